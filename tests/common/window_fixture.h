@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDate>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "common/fake_desktop_services.h"
+#include "ui/form1.h"
+
+// A main window on a temporary application folder, with a fixed today and a fake
+// desktop. Files are made before Start() to set up what the window finds.
+class WindowFixture {
+ public:
+  explicit WindowFixture(QDate today = QDate(2026, 12, 15));
+
+  QString applicationFolder() const { return folder.path() + u'/'; }
+  QString dataFolder() const { return applicationFolder() + QStringLiteral("data/"); }
+  QString dayPath(QDate date) const;
+
+  void writeDay(QDate date, const QByteArray& bytes) const;
+  QByteArray readDay(QDate date) const;
+  bool dayExists(QDate date) const;
+
+  // Builds the window and runs its start-up; returns the start-up's result.
+  bool Start();
+  // Clicks a date of the calendar as the user would (selects it, then the click).
+  void ClickDate(QDate date);
+  // Closes the window as the title bar's close button would; true when it closed.
+  bool Close();
+
+  QTemporaryDir folder;
+  QDate today;
+  FakeDesktopServices desktop;
+  std::unique_ptr<TForm1> form;
+};
+
+// Registers the Gothic font, the Fusion style and the Japanese locale for a test run.
+void PrepareGuiTestEnvironment();

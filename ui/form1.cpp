@@ -1,0 +1,100 @@
+#include "ui/form1.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "practice/file_error.h"
+#include "ui/controls.h"
+#include "ui/day_calendar.h"
+#include "ui/desktop_services.h"
+#include "ui/fonts.h"
+
+namespace {
+
+constexpr QSize ClientSize(633, 457);
+
+QPushButton* PlaceButton(QWidget* parent, const QString& caption, int y) {
+  auto* button = new QPushButton(caption, parent);
+  button->setGeometry(8, y, 145, 25);
+  button->setAutoDefault(false);
+  return button;
+}
+
+}  // namespace
+
+TForm1::TForm1(const QString& applicationFolder, QDate today, DesktopServices& desktop,
+               QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      desktop_(desktop),
+      applicationFolder_(applicationFolder),
+      dataFolder_(applicationFolder + QStringLiteral("data/")),
+      today_(today) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("カゼノキ"));
+  setFont(GothicFont());
+  setFixedSize(ClientSize);
+  CreateFrame();
+  CreateHitGridPage();
+  CreatePositionPage();
+  CreateCommentPage();
+  setTabOrder(PageControl, MonthCalendar);
+  setTabOrder(MonthCalendar, print);
+  MonthCalendar->setFocus();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::CreateFrame() {
+  PageControl = new QTabWidget(this);
+  PageControl->setGeometry(192, 8, 425, 441);
+  PageControl->setUsesScrollButtons(false);
+  TabSheet1 = new QWidget;
+  TabSheet2 = new QWidget;
+  TabSheet3 = new QWidget;
+  PageControl->addTab(TabSheet1, QStringLiteral("的中入力"));
+  PageControl->addTab(TabSheet2, QStringLiteral("的中位置入力"));
+  PageControl->addTab(TabSheet3, QStringLiteral("コメント入力"));
+
+  MonthCalendar = new DayCalendar(this);
+  MonthCalendar->setGeometry(16, 4, 162, 154);
+  connect(MonthCalendar, &DayCalendar::dayClicked, this, &TForm1::MonthCalendarClick);
+
+  Panel = new QFrame(this);
+  Panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  Panel->setGeometry(16, 160, 161, 289);
+  PlaceSunkenBox(Panel, 32, 8, 105, 97);
+  ResaltLabel = PlaceLabel(Panel, QStringLiteral("今日の成績"), 56, 16);
+  AllLabel = PlaceLabel(Panel, QStringLiteral("総本数：200本"), 48, 37);
+  HitLabel = PlaceLabel(Panel, QStringLiteral("的中数：200本"), 48, 53);
+  NotHittingLabel = PlaceLabel(Panel, QStringLiteral("外れ数：0本"), 48, 69);
+  PercentLabel = PlaceLabel(Panel, QStringLiteral("的中率：0％"), 48, 85);
+  PlaceSeparator(Panel, 8, 112, 145);
+  print = PlaceButton(Panel, QStringLiteral("成績を印刷用に表示"), 120);
+  toHTML = PlaceButton(Panel, QStringLiteral("成績をHTML形式で保存"), 152);
+  PrintSetup = PlaceButton(Panel, QStringLiteral("印刷表示＆保存設定"), 184);
+  PlaceSeparator(Panel, 8, 216, 145);
+  Erase = PlaceButton(Panel, QStringLiteral("今日のデータを削除"), 224);
+  Erase->setEnabled(false);
+  connect(Erase, &QPushButton::clicked, this, &TForm1::EraseClick);
+  PlaceSeparator(Panel, 8, 256, 145);
+  Label1 = PlaceLabel(Panel, QStringLiteral("カゼノキ　v.1.08"), 32, 268);
+}
+
+bool TForm1::Guarded(const std::function<void()>& handler) {
+  try {
+    handler();
+    return true;
+  } catch (const FileError& error) {
+    desktop_.ShowError(this, error.message());
+    return false;
+  }
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  // A day that cannot be written keeps the window open, so its entries are not lost.
+  if (!SaveIfModified()) event->ignore();
+}

@@ -1,0 +1,134 @@
+#pragma once
+
+#include <QDate>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+
+#include "practice/day_record.h"
+
+class DayCalendar;
+class DesktopServices;
+class PictureView;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollBar;
+class QTabWidget;
+
+// The main window: a month calendar picks the day, three pages edit it (the hit grid,
+// the hit positions on the target, the comment), and a panel shows the day's figures
+// and the report commands. Its member functions are spread over files by page.
+class TForm1 : public QWidget {
+  Q_OBJECT
+ public:
+  // applicationFolder ends with "/"; the day files live in its "data/" folder.
+  TForm1(const QString& applicationFolder, QDate today, DesktopServices& desktop,
+         QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // Start-up: creates the data folder and opens today. False when the data folder
+  // cannot be created (the error has been shown); the program then ends.
+  bool FormCreate();
+
+  // The day cycle (form1_days.cpp).
+  void MonthCalendarClick();
+  void EraseClick();
+  void CrearData();
+  void AllLoad();
+  void AllSave();
+  // Writes a modified day; false when that failed (the error has been shown).
+  bool SaveIfModified();
+
+  // Hit grid page (form1_hitgrid.cpp).
+  void RedrawHitImage();
+  void ScrollBarChange();
+  void HitImageClick(QPoint position);
+
+  // Hit position page (form1_position.cpp).
+  void RedrawPointImage();
+  void PointImageClick(QPoint position);
+  void ListBoxClick();
+  void CheckBoxClick();
+  void CheckBox1Click();
+
+  // Comment page (form1_comment.cpp).
+  void MemoChange();
+  void LoadPastComment();
+  void SplitterMoved();
+  // The comment's lines: the comment box's lines as it displays them.
+  QStringList CommentLines() const;
+
+  DayRecord& record() { return record_; }
+  const QString& dataFolder() const { return dataFolder_; }
+
+  // Frame (form1.cpp).
+  QTabWidget* PageControl = nullptr;
+  QWidget* TabSheet1 = nullptr;
+  QWidget* TabSheet2 = nullptr;
+  QWidget* TabSheet3 = nullptr;
+  DayCalendar* MonthCalendar = nullptr;
+  QFrame* Panel = nullptr;
+  QLabel* ResaltLabel = nullptr;
+  QLabel* AllLabel = nullptr;
+  QLabel* HitLabel = nullptr;
+  QLabel* NotHittingLabel = nullptr;
+  QLabel* PercentLabel = nullptr;
+  QPushButton* print = nullptr;
+  QPushButton* toHTML = nullptr;
+  QPushButton* PrintSetup = nullptr;
+  QPushButton* Erase = nullptr;
+  QLabel* Label1 = nullptr;
+
+  // Hit grid page.
+  QFrame* Bevel4 = nullptr;
+  PictureView* HitImage = nullptr;
+  QScrollBar* ScrollBar = nullptr;
+
+  // Hit position page.
+  QListWidget* ListBox = nullptr;
+  QFrame* Bevel3 = nullptr;
+  PictureView* PointImage = nullptr;
+  QLabel* HittingLabel = nullptr;
+  QCheckBox* CheckBox = nullptr;
+  QCheckBox* CheckBox2 = nullptr;
+  QCheckBox* CheckBox1 = nullptr;
+
+  // Comment page.
+  QLabel* Label5 = nullptr;
+  QPlainTextEdit* Memo = nullptr;
+  QWidget* UnderPanel = nullptr;
+  QLabel* Label4 = nullptr;
+  QPlainTextEdit* PastMemo = nullptr;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void CreateFrame();
+  void CreateHitGridPage();
+  void CreatePositionPage();
+  void CreateCommentPage();
+
+  // Opens CurrentDate: loads its file or clears the record. Throws FileError when the
+  // file exists but cannot be read; nothing has changed then.
+  void OpenCurrentDate();
+  // Selects an arrow in the list without running ListBoxClick.
+  void SelectArrow(int index);
+  // Empties the comment box, or fills it with lines, without running MemoChange.
+  void SetComment(const QStringList& lines);
+  // Runs a handler, showing a FileError in the error box instead of letting it escape
+  // into the event loop. False when it failed.
+  bool Guarded(const std::function<void()>& handler);
+
+  DesktopServices& desktop_;
+  QString applicationFolder_;
+  QString dataFolder_;
+  QDate today_;
+  DayRecord record_;
+};

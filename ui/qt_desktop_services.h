@@ -1,0 +1,14 @@
+#pragma once
+
+#include "ui/desktop_services.h"
+
+// The real desktop: QMessageBox, QApplication::beep, QFileDialog, QDesktopServices.
+class QtDesktopServices : public DesktopServices {
+ public:
+  void ShowError(QWidget* parent, const QString& message) override;
+  bool AskYesNo(QWidget* parent, const QString& caption, const QString& text) override;
+  void Beep() override;
+  std::optional<QString> AskSaveFileName(QWidget* parent, const QString& filter,
+                                         const QString& proposedName) override;
+  bool OpenDocument(const QString& path) override;
+};
