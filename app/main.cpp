@@ -2,6 +2,7 @@
 #include <QDate>
 #include <QStyleFactory>
 
+#include "app/termination.h"
 #include "ui/fonts.h"
 #include "ui/form1.h"
 #include "ui/qt_desktop_services.h"
@@ -15,6 +16,7 @@ int main(int argc, char* argv[]) {
   QtDesktopServices desktop;
   TForm1 form(QCoreApplication::applicationDirPath() + u'/', QDate::currentDate(), desktop);
   if (!form.FormCreate()) return 1;
+  CloseOnTermination(form);
   form.show();
   return app.exec();
 }
