@@ -46,24 +46,10 @@ Converter& Encoder() {
 
 bool IsAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
 
-// Characters that Windows maps onto a code whose glibc mapping is a look-alike.
-std::optional<QByteArray> LookAlike(char16_t c) {
-  switch (c) {
-    case 0x301C: case 0xFF5E: return QByteArray("\x81\x60", 2);  // wave dash
-    case 0x2212: case 0xFF0D: return QByteArray("\x81\x7C", 2);  // minus sign
-    case 0x2016: case 0x2225: return QByteArray("\x81\x61", 2);  // double vertical line
-    case 0x00A2: case 0xFFE0: return QByteArray("\x81\x91", 2);  // cent sign
-    case 0x00A3: case 0xFFE1: return QByteArray("\x81\x92", 2);  // pound sign
-    case 0x00AC: case 0xFFE2: return QByteArray("\x81\xCA", 2);  // not sign
-    default: return std::nullopt;
-  }
-}
-
 // Encodes one character (one or two UTF-16 units); nullopt when it has no code.
 std::optional<QByteArray> EncodeCharacter(QStringView character) {
   const char16_t c = character.front().unicode();
   if (c >= RawByteBase && c <= RawByteBase + 0xFF) return QByteArray(1, char(c - RawByteBase));
-  if (auto lookAlike = LookAlike(c)) return lookAlike;
   const char* in = reinterpret_cast<const char*>(character.utf16());
   size_t inSize = size_t(character.size()) * 2;
   char out[8];

@@ -1,0 +1,82 @@
+#include <QTest>
+
+#include "practice/shift_jis.h"
+
+class ShiftJisTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void decodesAsWindowsDoes_data();
+  void decodesAsWindowsDoes();
+  void encodesLookAlikesAsWindowsDoes_data();
+  void encodesLookAlikesAsWindowsDoes();
+  void undecodableBytesSurviveARoundTrip_data();
+  void undecodableBytesSurviveARoundTrip();
+  void unencodableCharacterIsNamed();
+  void htmlWritesUnencodableAsReference();
+};
+
+void ShiftJisTest::decodesAsWindowsDoes_data() {
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::addColumn<QString>("text");
+  QTest::newRow("ascii backslash and tilde") << QByteArray("a\\~") << QStringLiteral("a\\~");
+  QTest::newRow("wave dash") << QByteArray("\x81\x60") << QStringLiteral("～");
+  QTest::newRow("trail byte 5C") << QByteArray("\x95\x5C") << QStringLiteral("表");
+  QTest::newRow("NEC row 13") << QByteArray("\x87\x40") << QStringLiteral("①");
+  QTest::newRow("IBM extension") << QByteArray("\xFA\x40") << QStringLiteral("ⅰ");
+  QTest::newRow("half-width katakana") << QByteArray("\xB1") << QStringLiteral("ｱ");
+  QTest::newRow("kanji and kana") << QByteArray("\x8E\xB8\x82\xA0") << QStringLiteral("失あ");
+}
+
+void ShiftJisTest::decodesAsWindowsDoes() {
+  QFETCH(QByteArray, bytes);
+  QFETCH(QString, text);
+  QCOMPARE(DecodeShiftJis(bytes), text);
+  QCOMPARE(EncodeShiftJis(text), bytes);
+}
+
+void ShiftJisTest::encodesLookAlikesAsWindowsDoes_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::newRow("wave dash U+301C") << QString(QChar(0x301C)) << QByteArray("\x81\x60");
+  QTest::newRow("fullwidth tilde U+FF5E") << QString(QChar(0xFF5E)) << QByteArray("\x81\x60");
+  QTest::newRow("minus sign U+2212") << QString(QChar(0x2212)) << QByteArray("\x81\x7C");
+  QTest::newRow("fullwidth hyphen U+FF0D") << QString(QChar(0xFF0D)) << QByteArray("\x81\x7C");
+  QTest::newRow("double bar U+2016") << QString(QChar(0x2016)) << QByteArray("\x81\x61");
+  QTest::newRow("parallel U+2225") << QString(QChar(0x2225)) << QByteArray("\x81\x61");
+}
+
+void ShiftJisTest::encodesLookAlikesAsWindowsDoes() {
+  QFETCH(QString, text);
+  QFETCH(QByteArray, bytes);
+  QCOMPARE(EncodeShiftJis(text), bytes);
+}
+
+void ShiftJisTest::undecodableBytesSurviveARoundTrip_data() {
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::newRow("lead byte before a blank") << QByteArray("a\x81 b");
+  QTest::newRow("lone 0x80 and 0xFF") << QByteArray("\x80x\xFF");
+  QTest::newRow("lead byte at the end") << QByteArray("abc\x95");
+  QTest::newRow("unassigned code") << QByteArray("\x85\x40z");
+}
+
+void ShiftJisTest::undecodableBytesSurviveARoundTrip() {
+  QFETCH(QByteArray, bytes);
+  QCOMPARE(EncodeShiftJis(DecodeShiftJis(bytes)), bytes);
+}
+
+void ShiftJisTest::unencodableCharacterIsNamed() {
+  try {
+    EncodeShiftJis(QStringLiteral("的中😀"));
+    QFAIL("an emoji has no code");
+  } catch (const UnencodableCharacter& error) {
+    QCOMPARE(error.characterText(), QStringLiteral("😀"));
+  }
+  QVERIFY_THROWS_EXCEPTION(UnencodableCharacter, EncodeShiftJis(QStringLiteral("€")));
+}
+
+void ShiftJisTest::htmlWritesUnencodableAsReference() {
+  QCOMPARE(EncodeShiftJisWithReferences(QStringLiteral("a€😀<")), QByteArray("a&#8364;&#128512;<"));
+}
+
+QTEST_GUILESS_MAIN(ShiftJisTest)
+#include "test_shift_jis.moc"
