@@ -11,6 +11,7 @@
 #include "ui/day_calendar.h"
 #include "ui/desktop_services.h"
 #include "ui/fonts.h"
+#include "ui/page_control_style.h"
 
 namespace {
 
@@ -52,6 +53,9 @@ void TForm1::CreateFrame() {
   PageControl = new QTabWidget(this);
   PageControl->setGeometry(192, 8, 425, 441);
   PageControl->setUsesScrollButtons(false);
+  auto* pageStyle = new PageControlStyle;
+  pageStyle->setParent(PageControl);
+  PageControl->setStyle(pageStyle);
   TabSheet1 = new QWidget;
   TabSheet2 = new QWidget;
   TabSheet3 = new QWidget;

@@ -1,24 +1,298 @@
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QTabWidget>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTest>
+#include <QToolButton>
 
 #include "common/window_fixture.h"
+#include "ui/day_calendar.h"
+
+namespace {
+
+const QDate Today(2026, 12, 15);
+const QDate Other(2026, 12, 10);
+
+// A day file with arrow 1 a hit and a one-line comment.
+const QByteArray DayWithHit = "[Hit]\r\n0=1\r\n[Comment]\r\n稽古\r\n";
+
+
+// Types into the comment box as a keyboard would, Japanese and symbols included.
+void Type(WindowFixture& fixture, const QString& text) {
+  for (const QChar c : text)
+    QTest::sendKeyEvent(QTest::Click, fixture.form->Memo, Qt::Key_unknown, c, Qt::NoModifier);
+}
+
+}  // namespace
 
 class DayCycleTest : public QObject {
   Q_OBJECT
  private slots:
   void initTestCase() { PrepareGuiTestEnvironment(); }
+  void windowIsLaidOutAsDesigned();
   void firstStartCreatesDataFolderAndWritesNothing();
+  void undecodableCommentBytesSurviveTheBox();
+  void startOnDayWithFileLoadsIt();
+  void switchingWithoutEditsWritesNothing();
+  void editThenSwitchWritesTheDay();
+  void clickingTheSelectedDateReloads();
+  void closingWritesOnlyAModifiedDay();
+  void eraseAsksFirst();
+  void monthButtonsSwitchKeyboardDoesNot();
+  void unreadableDayKeepsThePreviousDayOpen();
+  void unreadableDayAtStartUpIsNeverOverwritten();
+  void failedWriteKeepsTheDayOpenAndModified();
+  void unencodableCommentIsNotWritten();
+  void missingDataFolderThatCannotBeMadeEndsStartUp();
+  void eraseThatFailsChangesNothing();
 };
 
 void DayCycleTest::firstStartCreatesDataFolderAndWritesNothing() {
-  WindowFixture fixture;
+  WindowFixture fixture(Today);
   QDir(fixture.dataFolder()).removeRecursively();
   QVERIFY(fixture.Start());
   QVERIFY(QFileInfo(fixture.dataFolder()).isDir());
-  QVERIFY(QDir(fixture.dataFolder()).isEmpty());
+  QCOMPARE(fixture.form->record().CurrentDate, Today);
+  QCOMPARE(fixture.form->MonthCalendar->selectedDate(), Today);
+  QVERIFY(fixture.form->MonthCalendar->hasFocus() || !fixture.form->isActiveWindow());
   QVERIFY(!fixture.form->Erase->isEnabled());
+  QVERIFY(fixture.form->Memo->toPlainText().isEmpty());
   QVERIFY(fixture.Close());
   QVERIFY(QDir(fixture.dataFolder()).isEmpty());
+  QVERIFY(fixture.desktop.errors.isEmpty());
+}
+
+void DayCycleTest::windowIsLaidOutAsDesigned() {
+  WindowFixture fixture(Today);
+  QVERIFY(fixture.Start());
+  TForm1& form = *fixture.form;
+  QCOMPARE(form.windowTitle(), QStringLiteral("カゼノキ"));
+  QCOMPARE(form.size(), QSize(633, 457));
+  QCOMPARE(form.minimumSize(), form.maximumSize());
+  QCOMPARE(form.PageControl->geometry(), QRect(192, 8, 425, 441));
+  QCOMPARE(form.PageControl->currentIndex(), 0);
+  for (QWidget* page : {form.TabSheet3, form.TabSheet2, form.TabSheet1}) {
+    form.PageControl->setCurrentWidget(page);
+    QCOMPARE(QRect(page->mapTo(&form, QPoint(0, 0)), page->size()), QRect(196, 31, 417, 414));
+  }
+  QCOMPARE(form.PageControl->tabText(1), QStringLiteral("的中位置入力"));
+  QCOMPARE(form.MonthCalendar->geometry(), QRect(16, 4, 162, 154));
+  QCOMPARE(form.Panel->geometry(), QRect(16, 160, 161, 289));
+  QCOMPARE(form.Erase->geometry(), QRect(8, 224, 145, 25));
+  QCOMPARE(form.PrintSetup->text(), QStringLiteral("印刷表示＆保存設定"));
+  QCOMPARE(form.Label1->pos(), QPoint(32, 268));
+  QCOMPARE(form.Label1->text(), QStringLiteral("カゼノキ　v.1.08"));
+}
+
+void DayCycleTest::undecodableCommentBytesSurviveTheBox() {
+  WindowFixture fixture(Today);
+  fixture.writeDay(Today, "[Comment]\r\nbad \x81 byte\xFF\r\n");
+  QVERIFY(fixture.Start());
+  fixture.form->Memo->moveCursor(QTextCursor::End);
+  Type(fixture, "z");
+  fixture.ClickDate(Other);
+  QVERIFY(fixture.readDay(Today).endsWith("[Comment]\r\nbad \x81 byte\xFF\r\nz\r\n"));
+}
+
+void DayCycleTest::startOnDayWithFileLoadsIt() {
+  WindowFixture fixture(Today);
+  fixture.writeDay(Today, "[Hit]\r\n0=1\r\n[Comment]\r\nline\r\n");
+  QVERIFY(fixture.Start());
+  QCOMPARE(fixture.form->record().Hit[0], 1);
+  QCOMPARE(fixture.form->CommentLines(), QStringList{"line"});
+  QVERIFY(fixture.form->Erase->isEnabled());
+  QVERIFY(!fixture.form->record().DayModified);
+}
+
+void DayCycleTest::switchingWithoutEditsWritesNothing() {
+  WindowFixture fixture(Today);
+  fixture.writeDay(Today, "[Hit]\n0=1\n");
+  QVERIFY(fixture.Start());
+  fixture.ClickDate(Other);
+  QCOMPARE(fixture.form->record().CurrentDate, Other);
+  QCOMPARE(fixture.form->record().Hit[0], 0);
+  QVERIFY(!fixture.form->Erase->isEnabled());
+  QCOMPARE(fixture.readDay(Today), QByteArray("[Hit]\n0=1\n"));  // not rewritten
+  QVERIFY(!fixture.dayExists(Other));
+}
+
+void DayCycleTest::editThenSwitchWritesTheDay() {
+  WindowFixture fixture(Today);
+  QVERIFY(fixture.Start());
+  Type(fixture, "abc");
+  QVERIFY(fixture.form->record().DayModified);
+  QVERIFY(!fixture.form->Erase->isEnabled());
+  fixture.ClickDate(Other);
+  QVERIFY(fixture.readDay(Today).endsWith("\r\n[Comment]\r\nabc\r\n"));
+  QVERIFY(fixture.form->Memo->toPlainText().isEmpty());
+  QVERIFY(!fixture.form->record().DayModified);
+
+  fixture.ClickDate(Today);
+  QCOMPARE(fixture.form->CommentLines(), QStringList{"abc"});
+  QVERIFY(fixture.form->Erase->isEnabled());
+}
+
+void DayCycleTest::clickingTheSelectedDateReloads() {
+  WindowFixture fixture(Today);
+  QVERIFY(fixture.Start());
+  fixture.form->ScrollBar->setValue(3);
+  fixture.form->ListBox->setCurrentRow(7);
+  fixture.form->CheckBox2->setChecked(true);
+  fixture.form->CheckBox1->setChecked(true);
+  Type(fixture, "x");
+  fixture.ClickDate(Today);
+  QVERIFY(fixture.dayExists(Today));
+  QCOMPARE(fixture.form->CommentLines(), QStringList{"x"});
+  QCOMPARE(fixture.form->ScrollBar->value(), 42);
+  QCOMPARE(fixture.form->ListBox->currentRow(), 0);
+  QVERIFY(!fixture.form->CheckBox2->isChecked());
+  QVERIFY(!fixture.form->CheckBox1->isChecked());
+  QVERIFY(!fixture.form->record().DayModified);
+}
+
+void DayCycleTest::closingWritesOnlyAModifiedDay() {
+  {
+    WindowFixture fixture(Today);
+    QVERIFY(fixture.Start());
+    QVERIFY(fixture.Close());
+    QVERIFY(!fixture.dayExists(Today));
+  }
+  WindowFixture fixture(Today);
+  QVERIFY(fixture.Start());
+  Type(fixture, "closing");
+  QVERIFY(fixture.Close());
+  QVERIFY(fixture.readDay(Today).endsWith("[Comment]\r\nclosing\r\n"));
+}
+
+void DayCycleTest::eraseAsksFirst() {
+  WindowFixture fixture(Today);
+  fixture.writeDay(Today, DayWithHit);
+  QVERIFY(fixture.Start());
+  fixture.desktop.answerYes = false;
+  QTest::mouseClick(fixture.form->Erase, Qt::LeftButton);
+  QCOMPARE(fixture.desktop.beeps, 1);
+  QCOMPARE(fixture.desktop.questions,
+           QStringList{"削除確認|データを削除すると元に戻せません。\n削除しますか？"});
+  QVERIFY(fixture.dayExists(Today));
+  QCOMPARE(fixture.form->record().Hit[0], 1);
+
+  fixture.desktop.answerYes = true;
+  QTest::mouseClick(fixture.form->Erase, Qt::LeftButton);
+  QVERIFY(!fixture.dayExists(Today));
+  QCOMPARE(fixture.form->record().Hit[0], 0);
+  QVERIFY(fixture.form->CommentLines().isEmpty());
+  QVERIFY(!fixture.form->Erase->isEnabled());
+  fixture.ClickDate(Other);
+  QVERIFY(!fixture.dayExists(Today));
+}
+
+void DayCycleTest::monthButtonsSwitchKeyboardDoesNot() {
+  WindowFixture fixture(QDate(2026, 1, 31));
+  QVERIFY(fixture.Start());
+  auto* view = fixture.form->MonthCalendar->findChild<QTableView*>("qt_calendar_calendarview");
+  QTest::keyClick(view, Qt::Key_Left);
+  QCOMPARE(fixture.form->MonthCalendar->selectedDate(), QDate(2026, 1, 30));
+  QCOMPARE(fixture.form->record().CurrentDate, QDate(2026, 1, 31));
+
+  Type(fixture, "x");
+  QTest::mouseClick(fixture.form->MonthCalendar->findChild<QToolButton*>("qt_calendar_nextmonth"),
+                    Qt::LeftButton);
+  QCOMPARE(fixture.form->record().CurrentDate, QDate(2026, 2, 28));
+  QCOMPARE(fixture.form->MonthCalendar->selectedDate(), QDate(2026, 2, 28));
+  // The keyboard's selection was taken by the next click: the day written was still 31.
+  QVERIFY(fixture.dayExists(QDate(2026, 1, 31)));
+}
+
+void DayCycleTest::unreadableDayKeepsThePreviousDayOpen() {
+  WindowFixture fixture(Today);
+  QVERIFY(fixture.Start());
+  QDir().mkdir(fixture.dayPath(Other));
+  Type(fixture, "kept");
+  fixture.ClickDate(Other);
+  QCOMPARE(fixture.desktop.errors,
+           QStringList{QStringLiteral("ファイル %1 は開けません").arg(fixture.dayPath(Other))});
+  QCOMPARE(fixture.form->record().CurrentDate, Today);
+  QCOMPARE(fixture.form->MonthCalendar->selectedDate(), Today);
+  QCOMPARE(fixture.form->CommentLines(), QStringList{"kept"});
+  QVERIFY(fixture.dayExists(Today));  // written before the switch was tried
+}
+
+void DayCycleTest::unreadableDayAtStartUpIsNeverOverwritten() {
+  WindowFixture fixture(Today);
+  QDir().mkdir(fixture.dayPath(Today));
+  QVERIFY(fixture.Start());
+  QCOMPARE(fixture.desktop.errors.size(), 1);
+  QVERIFY(fixture.desktop.errors[0].contains("は開けません"));
+  Type(fixture, "new");
+  fixture.ClickDate(Other);
+  QCOMPARE(fixture.desktop.errors.size(), 2);
+  QVERIFY(fixture.desktop.errors[1].contains("は開けません"));
+  QVERIFY(QFileInfo(fixture.dayPath(Today)).isDir());
+  QCOMPARE(fixture.form->record().CurrentDate, Today);
+  QCOMPARE(fixture.form->MonthCalendar->selectedDate(), Today);
+}
+
+void DayCycleTest::failedWriteKeepsTheDayOpenAndModified() {
+  WindowFixture fixture(Today);
+  QVERIFY(fixture.Start());
+  Type(fixture, "abc");
+  // A plain file where the data folder should be: nothing can be written into it.
+  QDir(fixture.dataFolder()).removeRecursively();
+  QFile(fixture.folder.path() + "/data").open(QIODevice::WriteOnly);
+  fixture.ClickDate(Other);
+  QCOMPARE(fixture.desktop.errors,
+           QStringList{QStringLiteral("ファイル %1 を作成できません").arg(fixture.dayPath(Today))});
+  QCOMPARE(fixture.form->record().CurrentDate, Today);
+  QCOMPARE(fixture.form->MonthCalendar->selectedDate(), Today);
+  QVERIFY(fixture.form->record().DayModified);
+  QVERIFY(!fixture.Close());  // the window stays open with the day
+
+  QFile::remove(fixture.folder.path() + "/data");
+  QDir(fixture.folder.path()).mkdir("data");
+  QVERIFY(fixture.Close());
+  QVERIFY(fixture.readDay(Today).endsWith("[Comment]\r\nabc\r\n"));
+}
+
+void DayCycleTest::unencodableCommentIsNotWritten() {
+  WindowFixture fixture(Today);
+  fixture.writeDay(Today, DayWithHit);
+  QVERIFY(fixture.Start());
+  Type(fixture, "€");
+  fixture.ClickDate(Other);
+  QCOMPARE(fixture.desktop.errors.size(), 1);
+  QVERIFY(fixture.desktop.errors[0].contains("€"));
+  QCOMPARE(fixture.readDay(Today), DayWithHit);
+  QVERIFY(fixture.form->record().DayModified);
+  QCOMPARE(fixture.form->record().CurrentDate, Today);
+}
+
+void DayCycleTest::missingDataFolderThatCannotBeMadeEndsStartUp() {
+  WindowFixture fixture(Today);
+  QDir(fixture.dataFolder()).removeRecursively();
+  QFile(fixture.folder.path() + "/data").open(QIODevice::WriteOnly);
+  QVERIFY(!fixture.Start());
+  QCOMPARE(fixture.desktop.errors.size(), 1);
+  QVERIFY(fixture.desktop.errors[0].startsWith("フォルダ"));
+}
+
+void DayCycleTest::eraseThatFailsChangesNothing() {
+  WindowFixture fixture(Today);
+  fixture.writeDay(Today, DayWithHit);
+  QVERIFY(fixture.Start());
+  // A folder with something in it cannot be removed as a file.
+  QFile::remove(fixture.dayPath(Today));
+  QDir().mkpath(fixture.dayPath(Today) + "/x");
+  fixture.desktop.answerYes = true;
+  QTest::mouseClick(fixture.form->Erase, Qt::LeftButton);
+  QCOMPARE(fixture.desktop.errors,
+           QStringList{QStringLiteral("ファイル %1 を削除できません").arg(fixture.dayPath(Today))});
+  QVERIFY(fixture.form->Erase->isEnabled());
+  QCOMPARE(fixture.form->record().Hit[0], 1);
 }
 
 QTEST_MAIN(DayCycleTest)
