@@ -3,6 +3,7 @@
 #include <QStyleFactory>
 
 #include "app/termination.h"
+#include "report/form2.h"
 #include "ui/fonts.h"
 #include "ui/form1.h"
 #include "ui/qt_desktop_services.h"
@@ -14,8 +15,12 @@ int main(int argc, char* argv[]) {
   QApplication::setFont(GothicFont());
 
   QtDesktopServices desktop;
-  TForm1 form(QCoreApplication::applicationDirPath() + u'/', QDate::currentDate(), desktop);
+  const QString applicationFolder = QCoreApplication::applicationDirPath() + u'/';
+  TForm1 form(applicationFolder, QDate::currentDate(), desktop);
   if (!form.FormCreate()) return 1;
+  TForm2 settings(applicationFolder, [&desktop, &settings](const QString& message) {
+    desktop.ShowError(&settings, message);
+  });
   CloseOnTermination(form);
   form.show();
   return app.exec();
