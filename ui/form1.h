@@ -98,6 +98,8 @@ class TForm1 : public QWidget {
   QCheckBox* CheckBox = nullptr;
   QCheckBox* CheckBox2 = nullptr;
   QCheckBox* CheckBox1 = nullptr;
+  // The pristine target that every redraw of PointImage starts from; never drawn on.
+  QImage BufferImage;
 
   // Comment page.
   QLabel* Label5 = nullptr;

@@ -3,12 +3,36 @@
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
+#include <QStyledItemDelegate>
+#include <array>
 
+#include "practice/number_text.h"
+#include "ui/canvas.h"
 #include "ui/controls.h"
 #include "ui/form1.h"
 #include "ui/picture_view.h"
+#include "ui/target_picture.h"
 
 namespace {
+
+constexpr int ListItemHeight = 12;
+const QColor MarkBlue(0, 0, 255);
+const QColor SelectedRed(255, 0, 0);
+const QColor NumberBackground(255, 255, 255);
+
+// Label texts for arNone, arHit, arMiss and arFault.
+const std::array<QString, 4> ResultTexts{
+    QStringLiteral("的中結果：(未入力)"), QStringLiteral("的中結果：○"),
+    QStringLiteral("的中結果：×"), QStringLiteral("的中結果：失")};
+
+// Rows of one fixed height, whatever the font would ask for.
+class FixedHeightDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return {QStyledItemDelegate::sizeHint(option, index).width(), ListItemHeight};
+  }
+};
 
 QCheckBox* PlaceCheckBox(QWidget* parent, const QString& caption, QRect geometry) {
   auto* box = new QCheckBox(caption, parent);
@@ -16,17 +40,34 @@ QCheckBox* PlaceCheckBox(QWidget* parent, const QString& caption, QRect geometry
   return box;
 }
 
+// Arrow index's mark in the canvas's current colours: its number on white, or a dot.
+void DrawMark(Canvas& canvas, const DayRecord& record, int index, bool asNumber) {
+  const int x = record.HittingX[index];
+  const int y = record.HittingY[index];
+  if (asNumber) {
+    canvas.SetBrushColor(NumberBackground);
+    canvas.TextOut(x - 2, y - 4, MakeItAString(index + 1));
+  } else {
+    canvas.Ellipse(x - 2, y - 2, x + 2, y + 2);
+  }
+}
+
 }  // namespace
 
 void TForm1::CreatePositionPage() {
   ListBox = new QListWidget(TabSheet2);
   ListBox->setGeometry(8, 8, 65, 401);
+  ListBox->setItemDelegate(new FixedHeightDelegate(ListBox));
+  ListBox->setUniformItemSizes(true);
+  ListBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Bevel3 = new QFrame(TabSheet2);
   Bevel3->setFrameStyle(QFrame::Box | QFrame::Sunken);
   Bevel3->setGeometry(79, 15, 332, 332);
+  BufferImage = DrawTargetPicture();
   PointImage = new PictureView(TabSheet2);
-  PointImage->setGeometry(80, 16, 329, 329);
-  HittingLabel = PlaceLabel(TabSheet2, QStringLiteral("的中結果：(未入力)"), 80, 352);
+  PointImage->setGeometry(80, 16, TargetPictureSize, TargetPictureSize);
+  PointImage->picture() = BufferImage;
+  HittingLabel = PlaceLabel(TabSheet2, ResultTexts[arNone], 80, 352);
   CheckBox = PlaceCheckBox(TabSheet2, QStringLiteral("この矢の的中を表示する"), {80, 368, 153, 17});
   CheckBox2 = PlaceCheckBox(TabSheet2, QStringLiteral("連続挿入モード"), {80, 384, 97, 17});
   CheckBox1 = PlaceCheckBox(TabSheet2, QStringLiteral("的中を数字で表示"), {248, 368, 113, 17});
@@ -39,12 +80,46 @@ void TForm1::CreatePositionPage() {
   connect(PointImage, &PictureView::clicked, this, &TForm1::PointImageClick);
 }
 
-void TForm1::RedrawPointImage() {}
+void TForm1::RedrawPointImage() {
+  const int selected = ListBox->currentRow();
+  const int result = record_.Hit[selected];
+  // Other values come only from a hand-edited file; the label then keeps its text.
+  if (result >= arNone && result <= arFault) SetCaption(HittingLabel, ResultTexts[result]);
 
-void TForm1::PointImageClick(QPoint) { record_.DayModified = true; }
+  const bool asNumbers = CheckBox1->isChecked();
+  {
+    Canvas canvas(PointImage->picture());
+    canvas.Draw(0, 0, BufferImage);
+    canvas.SetColors(MarkBlue);
+    for (int index = 0; index < ArrowCount; ++index)
+      if (record_.HasShownPosition(index)) DrawMark(canvas, record_, index, asNumbers);
+    canvas.SetColors(SelectedRed);
+    if (record_.HasShownPosition(selected)) DrawMark(canvas, record_, selected, asNumbers);
+  }
+  PointImage->update();
+}
 
-void TForm1::ListBoxClick() {}
+void TForm1::PointImageClick(QPoint position) {
+  const int selected = ListBox->currentRow();
+  record_.DayModified = true;
+  record_.HittingShow[selected] = true;
+  CheckBox->setChecked(true);
+  record_.HittingX[selected] = position.x();
+  record_.HittingY[selected] = position.y();
+  // Moved by code: the show box stays ticked whatever the next arrow's flag holds.
+  if (CheckBox2->isChecked() && selected < ArrowCount - 1) SelectArrow(selected + 1);
+  RedrawPointImage();
+}
 
-void TForm1::CheckBoxClick() {}
+void TForm1::ListBoxClick() {
+  CheckBox->setChecked(record_.HittingShow[ListBox->currentRow()]);
+  RedrawPointImage();
+}
 
-void TForm1::CheckBox1Click() {}
+// Showing or hiding a mark is not an edit of the day.
+void TForm1::CheckBoxClick() {
+  record_.HittingShow[ListBox->currentRow()] = CheckBox->isChecked();
+  RedrawPointImage();
+}
+
+void TForm1::CheckBox1Click() { RedrawPointImage(); }

@@ -1,0 +1,311 @@
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTest>
+
+#include "common/window_fixture.h"
+#include "ui/picture_view.h"
+#include "ui/target_picture.h"
+
+namespace {
+
+const QColor Blue(0, 0, 255);
+const QColor Red(255, 0, 0);
+const QColor White(255, 255, 255);
+
+// Today's day file with arrow 1 struck at (40, 40) and shown.
+const QByteArray DayWithArrow1 =
+    "[HittingX]\r\n0=40\r\n\r\n[HittingY]\r\n0=40\r\n\r\n[HittingShow]\r\n0=1\r\n\r\n"
+    "[Comment]\r\n";
+
+QImage Picture(const WindowFixture& fixture) { return fixture.form->PointImage->picture(); }
+
+// The smallest rectangle holding every pixel that differs from the bare target.
+QRect ChangedArea(const QImage& picture) {
+  const QImage target = DrawTargetPicture();
+  QRect area;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x)
+      if (picture.pixel(x, y) != target.pixel(x, y)) area |= QRect(x, y, 1, 1);
+  return area;
+}
+
+bool Contains(const QImage& picture, QColor colour) {
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x)
+      if (picture.pixelColor(x, y) == colour) return true;
+  return false;
+}
+
+// Gives arrow index a shown position, as a loaded day would.
+void Place(TForm1& form, int index, QPoint position) {
+  form.record().HittingX[index] = position.x();
+  form.record().HittingY[index] = position.y();
+  form.record().HittingShow[index] = true;
+}
+
+// Clicks through the window at the pixel's place on the page: the picture's top-left
+// corner lies at (276, 47) in the window. (A click on the widget itself at (0, 0) would
+// land in its middle: QTest reads a null point as "the centre".)
+void ClickPicture(WindowFixture& fixture, QPoint pixel) {
+  QTest::mouseClick(fixture.form->windowHandle(), Qt::LeftButton, {}, QPoint(276, 47) + pixel);
+}
+
+void ClickCheckBox(QCheckBox* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, 8)); }
+
+// Starts the window on the hit position page.
+void StartOnPositionPage(WindowFixture& fixture) {
+  QVERIFY(fixture.Start());
+  fixture.form->PageControl->setCurrentWidget(fixture.form->TabSheet2);
+}
+
+}  // namespace
+
+class HitPositionTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() { PrepareGuiTestEnvironment(); }
+  void dayWithoutPositionsShowsBareTarget();
+  void listShowsArrowsInTwelvePixelRows();
+  void resultLabelFollowsSelectedArrow_data();
+  void resultLabelFollowsSelectedArrow();
+  void dotCoversFourByFourBox();
+  void numberHasItsTopLeftAtTwoLeftFourUp();
+  void selectedArrowIsDrawnLastInRed_data();
+  void selectedArrowIsDrawnLastInRed();
+  void originIsDrawnPartlyOutside();
+  void negativeCoordinateIsNeverDrawn_data();
+  void negativeCoordinateIsNeverDrawn();
+  void clickStoresPicturePixel_data();
+  void clickStoresPicturePixel();
+  void continuousInsertMovesToNextArrow();
+  void continuousInsertStaysOnLastArrow();
+  void showBoxHidesWithoutLosingPositionOrMarkingDay();
+  void positionsSurviveDaySwitchAndRestart();
+};
+
+void HitPositionTest::dayWithoutPositionsShowsBareTarget() {
+  WindowFixture fixture;
+  StartOnPositionPage(fixture);
+  QCOMPARE(Picture(fixture), DrawTargetPicture());
+  QCOMPARE(fixture.form->HittingLabel->text(), QStringLiteral("的中結果：(未入力)"));
+}
+
+void HitPositionTest::listShowsArrowsInTwelvePixelRows() {
+  WindowFixture fixture;
+  StartOnPositionPage(fixture);
+  QListWidget* list = fixture.form->ListBox;
+  QCOMPARE(list->count(), 200);
+  QCOMPARE(list->currentRow(), 0);
+  QCOMPARE(list->item(199)->text(), QStringLiteral("200本目"));
+  QCOMPARE(list->visualItemRect(list->item(1)).top() - list->visualItemRect(list->item(0)).top(),
+           12);
+}
+
+void HitPositionTest::resultLabelFollowsSelectedArrow_data() {
+  QTest::addColumn<int>("result");
+  QTest::addColumn<QString>("label");
+  QTest::newRow("not entered") << 0 << QStringLiteral("的中結果：(未入力)");
+  QTest::newRow("hit") << 1 << QStringLiteral("的中結果：○");
+  QTest::newRow("miss") << 2 << QStringLiteral("的中結果：×");
+  QTest::newRow("fault") << 3 << QStringLiteral("的中結果：失");
+  QTest::newRow("4 keeps the label") << 4 << QStringLiteral("的中結果：×");
+  QTest::newRow("-1 keeps the label") << -1 << QStringLiteral("的中結果：×");
+}
+
+void HitPositionTest::resultLabelFollowsSelectedArrow() {
+  QFETCH(int, result);
+  QFETCH(QString, label);
+  WindowFixture fixture;
+  StartOnPositionPage(fixture);
+  fixture.form->record().Hit[1] = 2;
+  fixture.form->ListBox->setCurrentRow(1);
+  fixture.form->record().Hit[1] = result;
+  fixture.form->RedrawPointImage();
+  QCOMPARE(fixture.form->HittingLabel->text(), label);
+}
+
+void HitPositionTest::dotCoversFourByFourBox() {
+  WindowFixture fixture;
+  StartOnPositionPage(fixture);
+  Place(*fixture.form, 1, QPoint(20, 30));
+  fixture.form->RedrawPointImage();
+  const QImage picture = Picture(fixture);
+  QCOMPARE(ChangedArea(picture), QRect(QPoint(18, 28), QPoint(21, 31)));
+  for (const QPoint inner : {QPoint(19, 29), QPoint(20, 29), QPoint(19, 30), QPoint(20, 30)})
+    QCOMPARE(picture.pixelColor(inner), Blue);
+}
+
+void HitPositionTest::numberHasItsTopLeftAtTwoLeftFourUp() {
+  WindowFixture fixture;
+  StartOnPositionPage(fixture);
+  fixture.form->CheckBox1->setChecked(true);
+  // On the grey band, where the white box behind the number shows.
+  Place(*fixture.form, 11, QPoint(164, 70));
+  fixture.form->RedrawPointImage();
+  const QImage picture = Picture(fixture);
+  const QRect area = ChangedArea(picture);
+  QCOMPARE(area.topLeft(), QPoint(162, 66));
+  QVERIFY(area.width() >= 10);
+  const QImage number = picture.copy(area);
+  QVERIFY(Contains(number, Blue));
+  QVERIFY(Contains(number, White));
+  QVERIFY(!Contains(number, QColor(204, 204, 204)));
+}
+
+void HitPositionTest::selectedArrowIsDrawnLastInRed_data() {
+  QTest::addColumn<bool>("asNumbers");
+  QTest::newRow("dots") << false;
+  QTest::newRow("numbers") << true;
+}
+
+// Arrows 2 and 3 share a point: the selected arrow 2, drawn last, covers arrow 3.
+void HitPositionTest::selectedArrowIsDrawnLastInRed() {
+  QFETCH(bool, asNumbers);
+  WindowFixture fixture;
+  StartOnPositionPage(fixture);
+  Place(*fixture.form, 1, QPoint(30, 30));
+  Place(*fixture.form, 2, QPoint(30, 30));
+  fixture.form->CheckBox1->setChecked(asNumbers);
+  fixture.form->ListBox->setCurrentRow(1);
+  const QImage mark = Picture(fixture).copy(ChangedArea(Picture(fixture)));
+  QVERIFY(Contains(mark, Red));
+  QVERIFY(!Contains(mark, Blue));
+}
+
+void HitPositionTest::originIsDrawnPartlyOutside() {
+  WindowFixture fixture;
+  StartOnPositionPage(fixture);
+  Place(*fixture.form, 1, QPoint(0, 0));
+  fixture.form->RedrawPointImage();
+  QCOMPARE(ChangedArea(Picture(fixture)), QRect(0, 0, 2, 2));
+  QCOMPARE(Picture(fixture).pixelColor(0, 0), Blue);
+}
+
+void HitPositionTest::negativeCoordinateIsNeverDrawn_data() {
+  QTest::addColumn<QPoint>("position");
+  QTest::newRow("x -1") << QPoint(-1, 50);
+  QTest::newRow("y -1") << QPoint(50, -1);
+  QTest::newRow("both -1") << QPoint(-1, -1);
+  QTest::newRow("x -2, inside the dot's reach") << QPoint(-2, 0);
+}
+
+void HitPositionTest::negativeCoordinateIsNeverDrawn() {
+  QFETCH(QPoint, position);
+  WindowFixture fixture;
+  StartOnPositionPage(fixture);
+  Place(*fixture.form, 0, position);
+  fixture.form->RedrawPointImage();
+  QCOMPARE(Picture(fixture), DrawTargetPicture());
+}
+
+void HitPositionTest::clickStoresPicturePixel_data() {
+  QTest::addColumn<QPoint>("pixel");
+  QTest::newRow("top-left") << QPoint(0, 0);
+  QTest::newRow("bottom-right") << QPoint(328, 328);
+  QTest::newRow("target centre") << QPoint(164, 160);
+}
+
+void HitPositionTest::clickStoresPicturePixel() {
+  QFETCH(QPoint, pixel);
+  WindowFixture fixture;
+  StartOnPositionPage(fixture);
+  QVERIFY(!fixture.form->CheckBox->isChecked());
+  ClickPicture(fixture, pixel);
+  const DayRecord& record = fixture.form->record();
+  QCOMPARE(QPoint(record.HittingX[0], record.HittingY[0]), pixel);
+  QVERIFY(record.HittingShow[0]);
+  QVERIFY(record.DayModified);
+  QVERIFY(fixture.form->CheckBox->isChecked());
+  QCOMPARE(Picture(fixture).pixelColor(pixel), Red);
+}
+
+void HitPositionTest::continuousInsertMovesToNextArrow() {
+  WindowFixture fixture;
+  StartOnPositionPage(fixture);
+  TForm1& form = *fixture.form;
+  Place(form, 5, QPoint(200, 200));
+  form.record().HittingShow[5] = false;
+  form.ListBox->setCurrentRow(4);
+  ClickCheckBox(form.CheckBox2);
+  QVERIFY(form.CheckBox2->isChecked());
+
+  ClickPicture(fixture, QPoint(40, 50));
+  QCOMPARE(QPoint(form.record().HittingX[4], form.record().HittingY[4]), QPoint(40, 50));
+  QCOMPARE(form.ListBox->currentItem()->text(), QStringLiteral("6本目"));
+  QVERIFY(form.CheckBox->isChecked());
+  QVERIFY(!form.record().HittingShow[5]);
+  QCOMPARE(Picture(fixture).pixelColor(40, 50), Blue);
+  QCOMPARE(ChangedArea(Picture(fixture)), QRect(38, 48, 4, 4));
+}
+
+void HitPositionTest::continuousInsertStaysOnLastArrow() {
+  WindowFixture fixture;
+  StartOnPositionPage(fixture);
+  TForm1& form = *fixture.form;
+  form.ListBox->setCurrentRow(199);
+  ClickCheckBox(form.CheckBox2);
+  ClickPicture(fixture, QPoint(70, 80));
+  QCOMPARE(QPoint(form.record().HittingX[199], form.record().HittingY[199]), QPoint(70, 80));
+  QCOMPARE(form.ListBox->currentRow(), 199);
+  QCOMPARE(Picture(fixture).pixelColor(70, 80), Red);
+}
+
+void HitPositionTest::showBoxHidesWithoutLosingPositionOrMarkingDay() {
+  WindowFixture fixture;
+  fixture.writeDay(fixture.today, DayWithArrow1);
+  StartOnPositionPage(fixture);
+  TForm1& form = *fixture.form;
+  QVERIFY(form.CheckBox->isChecked());
+  QCOMPARE(Picture(fixture).pixelColor(40, 40), Red);
+
+  ClickCheckBox(form.CheckBox);
+  QVERIFY(!form.record().HittingShow[0]);
+  QCOMPARE(Picture(fixture), DrawTargetPicture());
+  ClickCheckBox(form.CheckBox);
+  QVERIFY(form.record().HittingShow[0]);
+  QCOMPARE(Picture(fixture).pixelColor(40, 40), Red);
+  QCOMPARE(QPoint(form.record().HittingX[0], form.record().HittingY[0]), QPoint(40, 40));
+
+  // Moving to arrow 2 with the keyboard shows its flag; arrow 1 is now blue.
+  QTest::keyClick(form.ListBox, Qt::Key_Down);
+  QCOMPARE(form.ListBox->currentRow(), 1);
+  QVERIFY(!form.CheckBox->isChecked());
+  QVERIFY(form.record().HittingShow[0]);
+  QCOMPARE(Picture(fixture).pixelColor(40, 40), Blue);
+
+  QTest::keyClick(form.ListBox, Qt::Key_Up);
+  ClickCheckBox(form.CheckBox);
+  QVERIFY(!form.record().HittingShow[0]);
+  QVERIFY(!form.record().DayModified);
+  fixture.ClickDate(fixture.today.addDays(1));
+  QCOMPARE(fixture.readDay(fixture.today), DayWithArrow1);
+}
+
+void HitPositionTest::positionsSurviveDaySwitchAndRestart() {
+  WindowFixture fixture;
+  StartOnPositionPage(fixture);
+  ClickCheckBox(fixture.form->CheckBox2);
+  ClickPicture(fixture, QPoint(10, 20));
+  ClickPicture(fixture, QPoint(300, 310));
+
+  const auto verifyBothArrows = [&fixture] {
+    const DayRecord& record = fixture.form->record();
+    QCOMPARE(QPoint(record.HittingX[0], record.HittingY[0]), QPoint(10, 20));
+    QCOMPARE(QPoint(record.HittingX[1], record.HittingY[1]), QPoint(300, 310));
+    QCOMPARE(Picture(fixture).pixelColor(10, 20), Red);
+    QCOMPARE(Picture(fixture).pixelColor(300, 310), Blue);
+    QVERIFY(fixture.form->CheckBox->isChecked());
+  };
+  fixture.ClickDate(fixture.today.addDays(1));
+  QCOMPARE(Picture(fixture), DrawTargetPicture());
+  fixture.ClickDate(fixture.today);
+  verifyBothArrows();
+  QVERIFY(fixture.Close());
+  QVERIFY(fixture.Start());
+  verifyBothArrows();
+}
+
+QTEST_MAIN(HitPositionTest)
+#include "test_hit_position.moc"
