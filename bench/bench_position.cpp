@@ -1,0 +1,112 @@
+// Redrawing the target picture with 200 shown marks, beside copying the bare target
+// and drawing the same marks with plain QPainter calls.
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include "bench/ratio.h"
+#include "practice/number_text.h"
+#include "ui/desktop_services.h"
+#include "ui/fonts.h"
+#include "ui/form1.h"
+#include "ui/target_picture.h"
+
+namespace {
+
+class SilentDesktop : public DesktopServices {
+ public:
+  void ShowError(QWidget*, const QString&) override {}
+  bool AskYesNo(QWidget*, const QString&, const QString&) override { return false; }
+  void Beep() override {}
+  std::optional<QString> AskSaveFileName(QWidget*, const QString&, const QString&) override {
+    return std::nullopt;
+  }
+  bool OpenDocument(const QString&) override { return false; }
+};
+
+// Arrow i's point: the 200 arrows spread over the target.
+QPoint ArrowPoint(int index) { return {64 + index, 60 + (index * 37) % 200}; }
+
+// A window on a temporary folder whose day has every arrow shown.
+struct Window {
+  QTemporaryDir folder;
+  SilentDesktop desktop;
+  TForm1 form{folder.path() + u'/', QDate(2026, 12, 15), desktop};
+  Window() {
+    form.FormCreate();
+    for (int i = 0; i < ArrowCount; ++i) {
+      form.record().HittingX[i] = ArrowPoint(i).x();
+      form.record().HittingY[i] = ArrowPoint(i).y();
+      form.record().HittingShow[i] = true;
+    }
+  }
+};
+
+// Made in main, after the application and before the benchmarks run.
+Window* sharedWindow = nullptr;
+
+void RunRedraw(benchmark::State& state, bool asNumbers) {
+  TForm1& form = sharedWindow->form;
+  form.CheckBox1->setChecked(asNumbers);
+  for (auto _ : state) form.RedrawPointImage();
+}
+
+// The same picture drawn directly: the bare target, 200 blue marks, the first again in
+// red, with each colour set once.
+void RunFloor(benchmark::State& state, bool asNumbers) {
+  const QImage target = DrawTargetPicture();
+  QImage picture = target.copy();
+  QFont font = GothicFont();
+  font.setStyleStrategy(QFont::NoAntialias);
+  const QFontMetrics metrics(font);
+  const auto drawMarks = [&](QPainter& painter, int first, int last, QColor colour) {
+    painter.setPen(QPen(colour, 0));
+    painter.setBrush(colour);
+    for (int index = first; index <= last; ++index) {
+      const QPoint point = ArrowPoint(index);
+      if (asNumbers) {
+        const QString number = MakeItAString(index + 1);
+        const QPoint corner = point - QPoint(2, 4);
+        painter.fillRect(QRect(corner, QSize(metrics.horizontalAdvance(number), metrics.height())),
+                         Qt::white);
+        painter.drawText(corner + QPoint(0, metrics.ascent()), number);
+      } else {
+        painter.drawEllipse(QRect(point - QPoint(2, 2), QSize(3, 3)));
+      }
+    }
+  };
+  for (auto _ : state) {
+    QPainter painter(&picture);
+    painter.setFont(font);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, target);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    drawMarks(painter, 0, ArrowCount - 1, Qt::blue);
+    drawMarks(painter, 0, 0, Qt::red);
+  }
+}
+
+void BM_RedrawDots(benchmark::State& state) { RunRedraw(state, false); }
+void BM_FloorDots(benchmark::State& state) { RunFloor(state, false); }
+void BM_RedrawNumbers(benchmark::State& state) { RunRedraw(state, true); }
+void BM_FloorNumbers(benchmark::State& state) { RunFloor(state, true); }
+
+BENCHMARK(BM_RedrawDots);
+BENCHMARK(BM_FloorDots);
+BENCHMARK(BM_RedrawNumbers);
+BENCHMARK(BM_FloorNumbers);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  RegisterFontSubstitutes();
+  QApplication::setFont(GothicFont());
+  Window window;
+  sharedWindow = &window;
+  return bench::RunWithRatios(
+      argc, argv, {{"BM_RedrawDots", "BM_FloorDots"}, {"BM_RedrawNumbers", "BM_FloorNumbers"}});
+}
