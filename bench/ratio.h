@@ -17,8 +17,13 @@ namespace bench {
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration) times[run.benchmark_name()] = run.GetAdjustedRealTime();
+    // With repetitions, the median stands for the benchmark.
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Iteration)
+        times.try_emplace(run.run_name.str(), run.GetAdjustedRealTime());
+      else if (run.aggregate_name == "median")
+        times[run.run_name.str()] = run.GetAdjustedRealTime();
+    }
     ConsoleReporter::ReportRuns(runs);
   }
   std::map<std::string, double> times;

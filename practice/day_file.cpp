@@ -1,7 +1,10 @@
 #include "practice/day_file.h"
 
 #include <QList>
+#include <algorithm>
 #include <array>
+#include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "practice/number_text.h"
@@ -34,6 +37,15 @@ bool IsSectionHeader(QByteArrayView line) {
   return line.size() >= 2 && line.front() == '[' && line.back() == ']';
 }
 
+qsizetype IndexOfEquals(QByteArrayView line) {
+  const void* equals = std::memchr(line.data(), '=', size_t(line.size()));
+  return equals ? static_cast<const char*>(equals) - line.data() : -1;
+}
+
+QByteArrayView SectionName(QByteArrayView header) {
+  return Trimmed(header.sliced(1, header.size() - 2));
+}
+
 // The arrow index that an entry name stands for: the number text of 0..199 exactly.
 int ArrowIndexOfKey(QByteArrayView key) {
   if (key.isEmpty() || key.size() > 3 || (key.size() > 1 && key.front() == '0')) return -1;
@@ -64,26 +76,18 @@ struct Section {
   QList<DataLine> lines;
 };
 
-struct ParsedFile {
+QList<Section> ParseDataPart(QByteArrayView bytes) {
   QList<Section> sections;
-  QList<QByteArrayView> comment;
-};
-
-ParsedFile Parse(QByteArrayView bytes) {
-  ParsedFile file;
-  const QList<QByteArrayView> lines = SplitLines(bytes);
-  qsizetype i = 0;
-  for (; i < lines.size(); ++i) {
-    if (EqualsIgnoringCase(lines[i], CommentHeader)) break;
-    const QByteArrayView line = Trimmed(lines[i]);
+  LineReader reader(bytes);
+  for (QByteArrayView line; reader.Next(line) && !EqualsIgnoringCase(line, CommentHeader);) {
+    line = Trimmed(line);
     if (line.isEmpty() || line.front() == ';') continue;
     if (IsSectionHeader(line))
-      file.sections.append({Trimmed(line.sliced(1, line.size() - 2)), {}});
-    else if (!file.sections.isEmpty())
-      file.sections.back().lines.append({line, line.indexOf('=')});
+      sections.append({SectionName(line), {}});
+    else if (!sections.isEmpty())
+      sections.back().lines.append({line, IndexOfEquals(line)});
   }
-  if (i < lines.size()) file.comment = lines.sliced(i + 1);
-  return file;
+  return sections;
 }
 
 // Section and entry names match without regard to case; the last of a name counts.
@@ -92,6 +96,72 @@ auto FindLastSection(Sections& sections, QByteArrayView name) -> decltype(&secti
   for (qsizetype i = sections.size() - 1; i >= 0; --i)
     if (EqualsIgnoringCase(sections[i].name, name)) return &sections[i];
   return nullptr;
+}
+
+int ArraySectionIndex(QByteArrayView name) {
+  for (size_t k = 0; k < ArraySections.size(); ++k)
+    if (EqualsIgnoringCase(name, ArraySections[k].name)) return int(k);
+  return -1;
+}
+
+// An entry as this program writes it: "<index>=<decimal>" and a line end. Read in one
+// step, with its length up to the next line; nullopt for any other form, which the
+// general rules then read.
+struct Entry {
+  int index;
+  std::int32_t value;
+};
+std::optional<Entry> ReadWrittenEntry(QByteArrayView text, qsizetype& length) {
+  const char* p = text.data();
+  const char* end = p + text.size();
+  auto digits = [&](std::int32_t& number, int most) {
+    const char* start = p;
+    const char* limit = std::min(end, p + most);
+    number = 0;
+    for (; p < limit && static_cast<unsigned char>(*p - '0') < 10; ++p) number = number * 10 + (*p - '0');
+    return p - start;
+  };
+  int index = 0;
+  const qsizetype keyLength = digits(index, 3);
+  if (keyLength == 0 || (keyLength > 1 && *text.data() == '0') || index >= ArrowCount ||
+      p == end || *p++ != '=')
+    return std::nullopt;
+  const bool negative = p < end && *p == '-';
+  if (negative) ++p;
+  std::int32_t value = 0;
+  if (digits(value, 9) == 0) return std::nullopt;
+  if (p < end && *p == '\r') ++p;
+  if (p < end && *p == '\n') ++p;
+  if (p < end && p[-1] != '\r' && p[-1] != '\n') return std::nullopt;
+  length = p - text.data();
+  return Entry{index, negative ? -value : value};
+}
+
+// Any entry line of an array's section, trimmed, by the general rules.
+std::optional<Entry> ReadEntry(QByteArrayView line, std::int32_t defaultValue) {
+  const qsizetype equals = IndexOfEquals(line);
+  if (equals < 0) return std::nullopt;
+  const int index = ArrowIndexOfKey(Trimmed(line.first(equals)));
+  if (index < 0) return std::nullopt;
+  return Entry{index, ReadInteger(AsStringView(Trimmed(line.sliced(equals + 1))), defaultValue)};
+}
+
+std::int32_t DefaultValue(const ArraySection& arraySection) {
+  return arraySection.values == nullptr || arraySection.values == &DayRecord::Hit ? 0 : -1;
+}
+
+void ClearArray(DayRecord& record, const ArraySection& arraySection) {
+  if (arraySection.values == nullptr)
+    record.HittingShow.fill(false);
+  else
+    (record.*arraySection.values).fill(DefaultValue(arraySection));
+}
+
+void Store(DayRecord& record, const ArraySection& arraySection, Entry entry) {
+  if (arraySection.values == nullptr)
+    record.HittingShow[entry.index] = entry.value != 0;
+  else
+    (record.*arraySection.values)[entry.index] = entry.value;
 }
 
 }  // namespace
@@ -103,26 +173,34 @@ QString DayFilePath(const QString& dataFolder, QDate date) {
 }
 
 QStringList ReadDayFile(QByteArrayView bytes, DayRecord& record) {
+  // One pass, as a day is read on every calendar click. When an array's section comes
+  // again, the array starts over, so the last section of a name is the one that counts.
   record.ClearArrows();
-  const ParsedFile file = Parse(bytes);
-  for (const ArraySection& arraySection : ArraySections) {
-    const Section* section = FindLastSection(file.sections, arraySection.name);
-    if (section == nullptr) continue;
-    for (const DataLine& line : section->lines) {
-      if (line.equals < 0) continue;
-      const int index = ArrowIndexOfKey(line.name());
-      if (index < 0) continue;
-      const std::string_view value = AsStringView(line.value());
-      if (arraySection.values == nullptr)
-        record.HittingShow[index] = ReadInteger(value, 0) != 0;
-      else
-        (record.*arraySection.values)[index] =
-            ReadInteger(value, arraySection.values == &DayRecord::Hit ? arNone : -1);
+  LineReader reader(bytes);
+  const ArraySection* current = nullptr;
+  QByteArrayView line;
+  qsizetype length = 0;
+  for (;;) {
+    if (current != nullptr) {
+      if (const auto entry = ReadWrittenEntry(reader.rest(), length)) {
+        reader.Skip(length);
+        Store(record, *current, *entry);
+        continue;
+      }
+    }
+    if (!reader.Next(line) || EqualsIgnoringCase(line, CommentHeader)) break;
+    line = Trimmed(line);
+    if (line.isEmpty() || line.front() == ';') continue;
+    if (IsSectionHeader(line)) {
+      const int k = ArraySectionIndex(SectionName(line));
+      current = k >= 0 ? &ArraySections[k] : nullptr;
+      if (current != nullptr) ClearArray(record, *current);
+    } else if (current != nullptr) {
+      if (const auto entry = ReadEntry(line, DefaultValue(*current))) Store(record, *current, *entry);
     }
   }
   QStringList comment;
-  comment.reserve(file.comment.size());
-  for (const QByteArrayView line : file.comment) comment.append(DecodeShiftJis(line));
+  while (reader.Next(line)) comment.append(DecodeShiftJis(line));
   return comment;
 }
 
@@ -134,9 +212,9 @@ struct OutputSection {
   QList<QByteArray> lines;
 };
 
-QList<OutputSection> NormalisedSections(const ParsedFile& file) {
+QList<OutputSection> NormalisedSections(const QList<Section>& parsed) {
   QList<OutputSection> sections;
-  for (const Section& section : file.sections) {
+  for (const Section& section : parsed) {
     OutputSection& out = sections.emplace_back(OutputSection{section.name.toByteArray(), {}});
     for (const DataLine& line : section.lines)
       out.lines.append(line.equals < 0 ? line.text.toByteArray()
@@ -178,7 +256,7 @@ void SetEntries(QList<OutputSection>& sections, const ArraySection& arraySection
 
 QByteArray ComposeDayFile(QByteArrayView previous, const DayRecord& record,
                           const QStringList& comment) {
-  QList<OutputSection> sections = NormalisedSections(Parse(previous));
+  QList<OutputSection> sections = NormalisedSections(ParseDataPart(previous));
   for (const ArraySection& arraySection : ArraySections) SetEntries(sections, arraySection, record);
 
   QList<QByteArray> lines;

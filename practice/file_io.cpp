@@ -2,8 +2,8 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <cerrno>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "practice/file_error.h"
@@ -18,34 +18,32 @@ QString CannotCreateMessage(const QString& path) {
 
 QByteArray ReadFileBytes(const QString& path) {
   // Plain POSIX calls: a day is opened on every calendar click, and QFile's extra
-  // bookkeeping costs more than the read itself for files this small.
+  // bookkeeping costs more than the read itself for files this small. A read shorter
+  // than asked for is the end of a regular file; a folder fails with EISDIR.
   const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) throw FileError(CannotOpenMessage(path));
-  struct stat info {};
-  QByteArray bytes;
-  bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-  if (ok) {
-    bytes.resize(qsizetype(info.st_size));
-    qsizetype done = 0;
-    for (;;) {
-      if (done == bytes.size()) bytes.resize(done + 4096);  // the file may have grown
-      const ssize_t n = ::read(fd, bytes.data() + done, size_t(bytes.size() - done));
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) {
-        ok = n == 0;
-        break;
-      }
-      done += n;
-    }
-    bytes.truncate(done);
+  QByteArray bytes(16 * 1024, Qt::Uninitialized);
+  qsizetype done = 0;
+  bool ok = true;
+  for (;;) {
+    const ssize_t n = ::read(fd, bytes.data() + done, size_t(bytes.size() - done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) ok = false;
+    if (n <= 0) break;
+    done += n;
+    if (done < bytes.size()) break;
+    bytes.resize(bytes.size() * 2);
   }
   ::close(fd);
   if (!ok) throw FileError(CannotOpenMessage(path));
+  bytes.truncate(done);
   return bytes;
 }
 
 void WriteFileAtomically(const QString& path, const QByteArray& bytes) {
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+  // Unbuffered, so that a short write (a full disk) is seen here: QSaveFile's commit
+  // does not report a failure of its final flush.
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() || !file.commit())
     throw FileError(CannotCreateMessage(path));
 }

@@ -3,7 +3,9 @@
 #include <iconv.h>
 
 #include <QList>
+#include <array>
 #include <cerrno>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -20,13 +22,12 @@ class Converter {
   Converter& operator=(const Converter&) = delete;
 
   // Converts as much of [in, in + inSize) as it can; returns the bytes written.
-  size_t Convert(const char*& in, size_t& inSize, char* out, size_t outSize, int& error) {
+  size_t Convert(const char* in, size_t& inSize, char* out, size_t outSize, int& error) {
     iconv(cd_, nullptr, nullptr, nullptr, nullptr);
     char* inPtr = const_cast<char*>(in);
     char* outPtr = out;
     size_t outLeft = outSize;
     error = iconv(cd_, &inPtr, &inSize, &outPtr, &outLeft) == static_cast<size_t>(-1) ? errno : 0;
-    in = inPtr;
     return outSize - outLeft;
   }
 
@@ -34,17 +35,59 @@ class Converter {
   iconv_t cd_;
 };
 
-Converter& Decoder() {
-  thread_local Converter decoder("UTF-16LE", "CP932");
-  return decoder;
-}
+// Decoding goes through a table: a day is opened on every calendar click, and iconv's
+// per-character cost dominated loading. The table is filled from glibc's CP932 on first
+// use, one row of trail bytes per lead byte as text needs it, so it decodes exactly as
+// iconv does.
+class DecodeTable {
+ public:
+  DecodeTable() : converter_("UTF-16LE", "CP932") {
+    for (int b = 0; b < 256; ++b) {
+      const char byte = char(b);
+      int error = 0;
+      single_[b] = Convert(&byte, 1, error);
+      lead_[b] = error == EINVAL;
+    }
+  }
+
+  // The character of a lone byte, or NoCharacter.
+  char16_t Single(unsigned char b) const { return single_[b]; }
+  bool IsLead(unsigned char b) const { return lead_[b]; }
+  // The character of a lead and trail byte pair, or NoCharacter.
+  char16_t Pair(unsigned char lead, unsigned char trail) {
+    auto& row = rows_[lead];
+    if (!row) {
+      row = std::make_unique<std::array<char16_t, 256>>();
+      for (int t = 0; t < 256; ++t) {
+        const char pair[2] = {char(lead), char(t)};
+        int error = 0;
+        (*row)[t] = Convert(pair, 2, error);
+      }
+    }
+    return (*row)[trail];
+  }
+
+  static constexpr char16_t NoCharacter = 0xFFFF;  // a noncharacter: never decoded
+
+ private:
+  char16_t Convert(const char* bytes, size_t size, int& error) {
+    char16_t out[2];
+    size_t left = size;
+    const size_t written =
+        converter_.Convert(bytes, left, reinterpret_cast<char*>(out), sizeof out, error);
+    return error == 0 && left == 0 && written == 2 ? out[0] : NoCharacter;
+  }
+
+  Converter converter_;
+  std::array<char16_t, 256> single_{};
+  std::array<bool, 256> lead_{};
+  std::array<std::unique_ptr<std::array<char16_t, 256>>, 256> rows_;
+};
 
 Converter& Encoder() {
   thread_local Converter encoder("CP932", "UTF-16LE");
   return encoder;
 }
-
-bool IsAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
 
 // Encodes one character (one or two UTF-16 units); nullopt when it has no code.
 std::optional<QByteArray> EncodeCharacter(QStringView character) {
@@ -84,33 +127,31 @@ QByteArray Encode(QStringView text, OnUnencodable onUnencodable) {
 }  // namespace
 
 QString DecodeShiftJis(QByteArrayView bytes) {
-  QString text;
-  text.reserve(bytes.size());
-  const char* in = bytes.data();
-  const char* end = in + bytes.size();
-  char16_t buffer[512];
+  thread_local DecodeTable table;
+  QString text(bytes.size(), Qt::Uninitialized);  // never more characters than bytes
+  QChar* out = text.data();
+  const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+  const auto* end = in + bytes.size();
   while (in < end) {
-    if (IsAscii(*in)) {  // ASCII is the same in both; most of a day file is ASCII
-      text.append(QChar(char16_t(*in++)));
+    const unsigned char b = *in;
+    if (b < 0x80) {
+      *out++ = QChar(char16_t(b));
+      ++in;
       continue;
     }
-    const char* runEnd = in;
-    while (runEnd < end && !IsAscii(*runEnd)) ++runEnd;
-    // A double-byte character may end in an ASCII-range trail byte: take one more.
-    if (runEnd < end) ++runEnd;
-    size_t inSize = size_t(runEnd - in);
-    while (inSize > 0) {
-      int error = 0;
-      const size_t written =
-          Decoder().Convert(in, inSize, reinterpret_cast<char*>(buffer), sizeof buffer, error);
-      text.append(reinterpret_cast<const QChar*>(buffer), qsizetype(written / 2));
-      if (error == EILSEQ || error == EINVAL) {
-        text.append(QChar(char16_t(RawByteBase + static_cast<unsigned char>(*in))));
-        ++in;
-        --inSize;
+    if (table.IsLead(b) && in + 1 < end) {
+      const char16_t c = table.Pair(b, in[1]);
+      if (c != DecodeTable::NoCharacter) {
+        *out++ = QChar(c);
+        in += 2;
+        continue;
       }
     }
+    const char16_t c = table.Single(b);
+    *out++ = QChar(c != DecodeTable::NoCharacter ? c : char16_t(RawByteBase + b));
+    ++in;
   }
+  text.truncate(out - text.constData());
   return text;
 }
 

@@ -2,19 +2,15 @@
 
 #include <cstring>
 
+LineReader::LineReader(QByteArrayView text) : text_(text) {
+  if (const void* nul = std::memchr(text.data(), '\0', size_t(text.size())))
+    text_.truncate(static_cast<const char*>(nul) - text.data());
+}
+
 QList<QByteArrayView> SplitLines(QByteArrayView bytes) {
-  if (const void* nul = std::memchr(bytes.data(), '\0', size_t(bytes.size())))
-    bytes.truncate(static_cast<const char*>(nul) - bytes.data());
   QList<QByteArrayView> lines;
-  qsizetype start = 0;
-  for (qsizetype i = 0; i < bytes.size(); ++i) {
-    const char c = bytes[i];
-    if (c != '\r' && c != '\n') continue;
-    lines.append(bytes.sliced(start, i - start));
-    if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-    start = i + 1;
-  }
-  if (start < bytes.size()) lines.append(bytes.sliced(start));
+  LineReader reader(bytes);
+  for (QByteArrayView line; reader.Next(line);) lines.append(line);
   return lines;
 }
 

@@ -5,7 +5,34 @@
 #include <QList>
 
 // The lines of a text file: split at CR LF, a lone CR or a lone LF; a NUL byte ends
-// the text; a final line break makes no extra empty line. The views point into bytes.
+// the text; a final line break makes no extra empty line.
+class LineReader {
+ public:
+  explicit LineReader(QByteArrayView text);
+  // The next line, a view into the text; false after the last one. Inline: day files
+  // are read line by line on every calendar click.
+  bool Next(QByteArrayView& line) {
+    if (position_ >= text_.size()) return false;
+    const char* begin = text_.data() + position_;
+    const char* end = text_.data() + text_.size();
+    const char* p = begin;
+    while (p < end && *p != '\r' && *p != '\n') ++p;
+    line = QByteArrayView(begin, p - begin);
+    if (p < end && *p == '\r' && p + 1 < end && p[1] == '\n') ++p;
+    position_ = (p < end ? p + 1 : p) - text_.data();
+    return true;
+  }
+  // The text from where the next line begins to the end.
+  QByteArrayView rest() const { return text_.sliced(position_); }
+  // Moves on by count bytes of rest(), which must end a line.
+  void Skip(qsizetype count) { position_ += count; }
+
+ private:
+  QByteArrayView text_;
+  qsizetype position_ = 0;
+};
+
+// All lines at once; the views point into bytes.
 QList<QByteArrayView> SplitLines(QByteArrayView bytes);
 
 // Every line followed by CR LF, the last one included.
