@@ -51,13 +51,16 @@ QString Heading(const QString& name) {
 void AppendBlock(const QString& dataFolder, const QString& name, QString& digest) {
   const QByteArray bytes = ReadFileBytes(dataFolder + name);
   digest += Heading(name);
-  const QList<QByteArrayView> lines = SplitLines(bytes);
-  const auto marker = std::find_if(lines.begin(), lines.end(), [](QByteArrayView line) {
-    return EqualsIgnoringCase(line, "[Comment]");
-  });
-  if (marker != lines.end())
-    for (auto line = marker + 1; line != lines.end(); ++line)
-      digest += DecodeShiftJis(*line) + u'\n';
+  // The comment: every line after the first marker line.
+  LineReader reader(bytes);
+  QByteArrayView line;
+  bool inComment = false;
+  while (reader.Next(line)) {
+    if (inComment)
+      digest += DecodeShiftJis(line) + u'\n';
+    else
+      inComment = EqualsIgnoringCase(line, "[Comment]");
+  }
   digest += QStringLiteral("\n\n");
 }
 

@@ -60,6 +60,8 @@ class TForm1 : public QWidget {
   // Comment page (form1_comment.cpp).
   void MemoChange();
   void LoadPastComment();
+  // Refuses a drag that would make the lower panel lower than 50 or higher than 350.
+  void SplitterCanResize(int& NewSize, bool& Accept);
   void SplitterMoved();
   // The comment's lines: the comment box's lines as it displays them.
   QStringList CommentLines() const;
@@ -104,6 +106,7 @@ class TForm1 : public QWidget {
   // Comment page.
   QLabel* Label5 = nullptr;
   QPlainTextEdit* Memo = nullptr;
+  QFrame* Splitter = nullptr;
   QWidget* UnderPanel = nullptr;
   QLabel* Label4 = nullptr;
   QPlainTextEdit* PastMemo = nullptr;

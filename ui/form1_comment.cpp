@@ -1,35 +1,122 @@
 // The comment page: the day's comment above, the last ten days' comments below.
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QTextBlock>
 #include <QTextLayout>
 
+#include "practice/past_comments.h"
+#include "ui/comment_splitter.h"
 #include "ui/controls.h"
 #include "ui/form1.h"
+
+namespace {
+
+constexpr int LowestPanel = 50;
+constexpr int HighestPanel = 350;
+constexpr int FirstPanelHeight = 142;
+
+// A read-only box that keeps the Tab key, as the comment box does, instead of passing the
+// focus on.
+class ReadOnlyBox : public QPlainTextEdit {
+ public:
+  explicit ReadOnlyBox(QWidget* parent) : QPlainTextEdit(parent) {
+    setReadOnly(true);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  }
+
+ protected:
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::NoModifier) {
+        key->accept();
+        return true;
+      }
+    }
+    return QPlainTextEdit::event(event);
+  }
+};
+
+void SetUpTextBox(QPlainTextEdit* box, int x, int y) {
+  box->setGeometry(x, y, 401, 0);
+  box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Long words and Japanese text without blanks break where the width ends.
+  box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
+// What showing a widget does first: tell it the size it was given while hidden.
+void DeliverPendingResize(QWidget* widget) {
+  if (!widget->testAttribute(Qt::WA_PendingResizeEvent)) return;
+  widget->setAttribute(Qt::WA_PendingResizeEvent, false);
+  QResizeEvent resize(widget->size(), QSize());
+  QCoreApplication::sendEvent(widget, &resize);
+}
+
+// The box's text layout as it is on screen. A box that was never shown (its page never
+// opened) has not wrapped its text at its width yet.
+QPlainTextDocumentLayout* LayoutAsShown(QPlainTextEdit* box) {
+  DeliverPendingResize(box);              // places the viewport
+  DeliverPendingResize(box->viewport());  // wraps the text at the viewport's width
+  return qobject_cast<QPlainTextDocumentLayout*>(box->document()->documentLayout());
+}
+
+}  // namespace
 
 void TForm1::CreateCommentPage() {
   Label5 = PlaceLabel(TabSheet3, QStringLiteral("今日のコメント："), 8, 4);
   Memo = new QPlainTextEdit(TabSheet3);
-  Memo->setGeometry(8, 20, 401, 236);
+  SetUpTextBox(Memo, 8, 20);
   UnderPanel = new QWidget(TabSheet3);
-  UnderPanel->setGeometry(0, 272, 417, 142);
+  auto* splitter = new CommentSplitter(UnderPanel, FirstPanelHeight, TabSheet3);
+  Splitter = splitter;
   Label4 = PlaceLabel(UnderPanel, QStringLiteral("過去10日分のコメント(参照専用)："), 8, 8);
-  PastMemo = new QPlainTextEdit(UnderPanel);
-  PastMemo->setGeometry(8, 24, 401, 114);
-  PastMemo->setReadOnly(true);
+  PastMemo = new ReadOnlyBox(UnderPanel);
+  SetUpTextBox(PastMemo, 8, 24);
   connect(Memo, &QPlainTextEdit::textChanged, this, &TForm1::MemoChange);
+  connect(splitter, &CommentSplitter::canResize, this, &TForm1::SplitterCanResize);
+  connect(splitter, &CommentSplitter::moved, this, &TForm1::SplitterMoved);
 }
 
 void TForm1::MemoChange() { record_.DayModified = true; }
 
-void TForm1::LoadPastComment() {}
+void TForm1::LoadPastComment() {
+  QString digest;
+  // Setting the text puts the caret and the view at the top, where the newest day is. The
+  // blocks read before a failure stay shown.
+  const auto show = qScopeGuard([&] { PastMemo->setPlainText(digest); });
+  AppendPastComments(dataFolder_, digest);
+}
 
-void TForm1::SplitterMoved() {}
+void TForm1::SplitterCanResize(int& NewSize, bool& Accept) {
+  if (NewSize < LowestPanel || NewSize > HighestPanel) Accept = false;
+}
+
+void TForm1::SplitterMoved() {
+  const int top = Splitter->y();
+  PastMemo->resize(PastMemo->width(), TabSheet3->height() - top - 36);
+  Memo->resize(Memo->width(), top - 28);
+}
 
 QStringList TForm1::CommentLines() const {
+  QPlainTextDocumentLayout* layout = LayoutAsShown(Memo);
   QStringList lines;
-  for (QTextBlock block = Memo->document()->begin(); block.isValid(); block = block.next())
-    lines.append(block.text());
+  for (QTextBlock block = Memo->document()->begin(); block.isValid(); block = block.next()) {
+    layout->ensureBlockLayout(block);
+    const QTextLayout* text = block.layout();
+    for (int i = 0; i < text->lineCount(); ++i) {
+      const QTextLine line = text->lineAt(i);
+      QString piece = block.text().mid(line.textStart(), line.textLength());
+      // A break made with Shift+Enter ends its display line; the line holds no break.
+      if (piece.endsWith(QChar::LineSeparator)) piece.chop(1);
+      lines.append(piece);
+    }
+  }
+  // The line after the text's last break is not counted when it is empty.
   if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
   return lines;
 }

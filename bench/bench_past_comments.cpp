@@ -1,0 +1,188 @@
+// The digest of past comments over ten and a hundred years of day files, and a whole day
+// switch, each against the raw file-system work it cannot avoid.
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+#include <map>
+#include <memory>
+
+#include "bench/ratio.h"
+#include "practice/day_file.h"
+#include "ui/day_calendar.h"
+#include "ui/desktop_services.h"
+#include "ui/fonts.h"
+#include "ui/form1.h"
+
+namespace {
+
+const QDate Today(2026, 12, 15);
+
+class SilentDesktop : public DesktopServices {
+ public:
+  void ShowError(QWidget*, const QString& message) override {
+    qFatal("unexpected error: %s", qPrintable(message));
+  }
+  bool AskYesNo(QWidget*, const QString&, const QString&) override { return false; }
+  void Beep() override {}
+  std::optional<QString> AskSaveFileName(QWidget*, const QString&, const QString&) override {
+    return std::nullopt;
+  }
+  bool OpenDocument(const QString&) override { return false; }
+};
+
+QByteArray PracticeDay(int seed) {
+  DayRecord record;
+  record.ClearArrows();
+  for (int i = 0; i < 40; ++i) {
+    record.Hit[i] = 1 + (i + seed) % 3;
+    record.HittingX[i] = 100 + i;
+    record.HittingY[i] = 120 + i;
+    record.HittingShow[i] = true;
+  }
+  return ComposeDayFile({}, record,
+                        {QStringLiteral("四十射、前半は的付けが甘い。"),
+                         QStringLiteral("後半は離れが鋭くなった。"), QString()});
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+    qFatal("cannot write %s", qPrintable(path));
+}
+
+// An application folder whose data folder holds one file for each of the last `days`
+// days. The ten newest are files of their own; the older ones share one file's content.
+class Practice {
+ public:
+  explicit Practice(int days) {
+    QDir(dir.path()).mkdir(QStringLiteral("data"));
+    const QString oldest = DayFilePath(dataFolder(), Today.addDays(1 - days));
+    WriteFile(oldest, PracticeDay(0));
+    for (int back = 0; back < days - 1; ++back) {
+      const QString path = DayFilePath(dataFolder(), Today.addDays(-back));
+      if (back < 10) {
+        WriteFile(path, PracticeDay(back));
+        newestTen.push_back(QFile::encodeName(path).toStdString());
+      } else if (::link(QFile::encodeName(oldest).constData(),
+                        QFile::encodeName(path).constData()) != 0) {
+        qFatal("cannot link %s", qPrintable(path));
+      }
+    }
+  }
+  QString applicationFolder() const { return dir.path() + u'/'; }
+  QString dataFolder() const { return applicationFolder() + QStringLiteral("data/"); }
+
+  QTemporaryDir dir;
+  std::vector<std::string> newestTen;
+};
+
+Practice& PracticeOf(int days) {
+  static std::map<int, std::unique_ptr<Practice>> practices;
+  auto& practice = practices[days];
+  if (!practice) practice = std::make_unique<Practice>(days);
+  return *practice;
+}
+
+// The window, started on today, on a practice of `days` days.
+std::unique_ptr<TForm1> StartedWindow(const Practice& practice) {
+  static SilentDesktop desktop;
+  auto form = std::make_unique<TForm1>(practice.applicationFolder(), Today, desktop);
+  if (!form->FormCreate()) qFatal("start-up failed");
+  return form;
+}
+
+// Raw work: list a folder, read a file, write a file whole and durably.
+int ListFolder(const std::string& folder) {
+  DIR* directory = ::opendir(folder.c_str());
+  int entries = 0;
+  while (::readdir(directory) != nullptr) ++entries;
+  ::closedir(directory);
+  return entries;
+}
+
+ssize_t ReadFile(const std::string& path) {
+  char buffer[16384];
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  ssize_t total = 0;
+  for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) total += n;
+  ::close(fd);
+  return total;
+}
+
+void WriteDurably(const std::string& path, const QByteArray& bytes) {
+  const std::string temporary = path + ".tmp";
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (::write(fd, bytes.constData(), size_t(bytes.size())) != bytes.size()) qFatal("short write");
+  ::fdatasync(fd);
+  ::close(fd);
+  ::rename(temporary.c_str(), path.c_str());
+}
+
+void BM_LoadPastComment(benchmark::State& state) {
+  const Practice& practice = PracticeOf(int(state.range(0)));
+  const std::unique_ptr<TForm1> form = StartedWindow(practice);
+  for (auto _ : state) form->LoadPastComment();
+}
+
+void BM_ListAndReadFloor(benchmark::State& state) {
+  const Practice& practice = PracticeOf(int(state.range(0)));
+  const std::string folder = QFile::encodeName(practice.dataFolder()).toStdString();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(ListFolder(folder));
+    for (const std::string& path : practice.newestTen) benchmark::DoNotOptimize(ReadFile(path));
+  }
+}
+
+// Today and yesterday in turn: the day left was edited, so it is written first.
+void BM_DaySwitch(benchmark::State& state) {
+  const Practice& practice = PracticeOf(3650);
+  const std::unique_ptr<TForm1> form = StartedWindow(practice);
+  QDate next = Today.addDays(-1);
+  for (auto _ : state) {
+    form->record().DayModified = true;
+    form->MonthCalendar->setSelectedDate(next);
+    form->MonthCalendarClick();
+    next = next == Today ? Today.addDays(-1) : Today;
+  }
+}
+
+// What the switch must do on disk: read the day left (its hand-made parts are kept) and
+// write it durably, list the folder and read the ten newest days, read the next day.
+void BM_DaySwitchFloor(benchmark::State& state) {
+  const Practice& practice = PracticeOf(3650);
+  const std::string folder = QFile::encodeName(practice.dataFolder()).toStdString();
+  const QByteArray day = PracticeDay(0);
+  size_t left = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(ReadFile(practice.newestTen[left]));
+    WriteDurably(practice.newestTen[left], day);
+    benchmark::DoNotOptimize(ListFolder(folder));
+    for (const std::string& path : practice.newestTen) benchmark::DoNotOptimize(ReadFile(path));
+    left = 1 - left;
+    benchmark::DoNotOptimize(ReadFile(practice.newestTen[left]));
+  }
+}
+
+BENCHMARK(BM_LoadPastComment)->Arg(3650)->Arg(36500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ListAndReadFloor)->Arg(3650)->Arg(36500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DaySwitch)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DaySwitchFloor)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  RegisterFontSubstitutes();
+  QApplication::setFont(GothicFont());
+  return bench::RunWithRatios(argc, argv,
+                              {{"BM_LoadPastComment/3650", "BM_ListAndReadFloor/3650"},
+                               {"BM_LoadPastComment/36500", "BM_ListAndReadFloor/36500"},
+                               {"BM_DaySwitch", "BM_DaySwitchFloor"}});
+}

@@ -1,0 +1,104 @@
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "practice/std_files.h"
+
+namespace {
+
+// A folder with empty files and with folders (the names ending in "/").
+class Folder {
+ public:
+  explicit Folder(const QStringList& entries) {
+    for (const QString& entry : entries) {
+      if (entry.endsWith(u'/')) {
+        QDir(dir.path()).mkdir(entry);
+      } else {
+        QFile file(dir.filePath(entry));
+        if (!file.open(QIODevice::WriteOnly)) qFatal("cannot make fixture file");
+      }
+    }
+  }
+  QString path() const { return dir.path() + u'/'; }
+
+  QTemporaryDir dir;
+};
+
+QStringList Sorted(QStringList names) {
+  names.sort();
+  return names;
+}
+
+}  // namespace
+
+class StdFilesTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void listsWhatMatches_data();
+  void listsWhatMatches();
+  void appendsToTheList();
+  void nothingMatchedLeavesTheListAlone();
+};
+
+void StdFilesTest::listsWhatMatches_data() {
+  QTest::addColumn<QStringList>("entries");
+  QTest::addColumn<QString>("pattern");
+  QTest::addColumn<int>("attributes");
+  QTest::addColumn<bool>("stripExtension");
+  QTest::addColumn<QStringList>("expected");
+
+  const QStringList days{"20240105.kyd", "SAMPLE.KYD", "x.kydx", "kyd", "a.kyd.bak", "Setting.ini"};
+  QTest::newRow("extension in any case")
+      << days << "*.kyd" << 0 << false << QStringList{"20240105.kyd", "SAMPLE.KYD"};
+  QTest::newRow("question marks take one character each")
+      << days << "2024????.KYD" << 0 << false << QStringList{"20240105.kyd"};
+  QTest::newRow("star backtracks") << QStringList{"aXbYbc", "abc", "abcd", "ac"} << "a*b*c" << 0
+                                   << false << QStringList{"aXbYbc", "abc"};
+  QTest::newRow("letters beyond ASCII ignore case")
+      << QStringList{"ÄＢ.kyd", "äb.kyd"} << "äｂ*" << 0 << false << QStringList{"ÄＢ.kyd"};
+  QTest::newRow("extension stripped at the last dot")
+      << QStringList{"a.b.kyd", "noext", ".hidden"} << "*" << faHidden << true
+      << QStringList{"", "a.b", "noext"};
+
+  const QStringList mixed{"day.kyd", "folder.kyd/", ".hidden.kyd", ".folder.kyd/"};
+  QTest::newRow("plain files only") << mixed << "*.kyd" << 0 << false << QStringList{"day.kyd"};
+  QTest::newRow("folders") << mixed << "*.kyd" << faDirectory << false
+                           << QStringList{"day.kyd", "folder.kyd"};
+  QTest::newRow("hidden files") << mixed << "*.kyd" << faHidden << false
+                                << QStringList{".hidden.kyd", "day.kyd"};
+  QTest::newRow("a hidden folder needs both")
+      << mixed << "*.kyd" << (faHidden | faDirectory) << false
+      << QStringList{".folder.kyd", ".hidden.kyd", "day.kyd", "folder.kyd"};
+}
+
+void StdFilesTest::listsWhatMatches() {
+  QFETCH(QStringList, entries);
+  QFETCH(QString, pattern);
+  QFETCH(int, attributes);
+  QFETCH(bool, stripExtension);
+  QFETCH(QStringList, expected);
+  const Folder folder(entries);
+  QStringList list;
+  QCOMPARE(ListFilesByMask(folder.path() + pattern, attributes, list, stripExtension),
+           !expected.isEmpty());
+  QCOMPARE(Sorted(list), expected);
+}
+
+void StdFilesTest::appendsToTheList() {
+  const Folder folder({"20240105.kyd"});
+  QStringList list{"kept"};
+  QVERIFY(ListFilesByMask(folder.path() + "*.kyd", 0, list, true));
+  QCOMPARE(list, QStringList({"kept", "20240105"}));
+}
+
+void StdFilesTest::nothingMatchedLeavesTheListAlone() {
+  const Folder folder({"a.txt", "folder.kyd/"});
+  QStringList list{"kept"};
+  QVERIFY(!ListFilesByMask(folder.path() + "*.kyd", 0, list, false));
+  QVERIFY(!ListFilesByMask(folder.path() + "missing/*.kyd", 0, list, false));
+  QCOMPARE(list, QStringList{"kept"});
+}
+
+QTEST_GUILESS_MAIN(StdFilesTest)
+#include "test_std_files.moc"

@@ -1,0 +1,403 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextBlock>
+
+#include "common/window_fixture.h"
+
+namespace {
+
+const QDate Today(2026, 12, 15);
+const QDate Other(2026, 12, 10);
+const int TextWidth = 377;  // the comment box's viewport less its text margins
+const QString Rule(45, u'-');
+
+QByteArray DayWithComment(const QByteArray& comment) {
+  return "[Hit]\r\n0=1\r\n\r\n[Comment]\r\n" + comment + "\r\n";
+}
+
+// The comment lines of a day file as the program wrote them.
+QStringList StoredComment(const QByteArray& file) {
+  const qsizetype marker = file.indexOf("[Comment]\r\n");
+  if (marker < 0) return {};
+  QString tail = QString::fromUtf8(file.mid(marker + 11));  // the tests write ASCII only
+  tail.chop(2);
+  return tail.split(QStringLiteral("\r\n"));
+}
+
+void ShowCommentPage(WindowFixture& fixture) {
+  fixture.form->PageControl->setCurrentIndex(2);
+  fixture.form->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(fixture.form.get()));
+  fixture.form->Memo->setFocus();
+}
+
+void SendMouse(QWidget* widget, QEvent::Type type, QPoint position) {
+  QMouseEvent event(type, position, widget->mapToGlobal(position), Qt::LeftButton,
+                    type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(widget, &event);
+}
+
+// Presses the splitter and moves it by dy pixels, one pixel a step as a hand does.
+void StartDrag(QWidget* splitter, int dy) {
+  const QPoint start(100, 4);
+  SendMouse(splitter, QEvent::MouseButtonPress, start);
+  const int step = dy < 0 ? -1 : 1;
+  for (int moved = step; moved != dy + step; moved += step)
+    SendMouse(splitter, QEvent::MouseMove, start + QPoint(0, moved));
+}
+
+void Release(QWidget* splitter) { SendMouse(splitter, QEvent::MouseButtonRelease, QPoint(100, 4)); }
+
+int WidthOf(const QString& text, const QFont& font) {
+  return QFontMetrics(font).horizontalAdvance(text);
+}
+
+bool HasBlackPixelInRow(const QImage& image, int y) {
+  for (int x = 0; x < image.width(); ++x)
+    if (image.pixelColor(x, y) == Qt::black) return true;
+  return false;
+}
+
+}  // namespace
+
+class CommentPageTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() { PrepareGuiTestEnvironment(); }
+  void commentLinesEndAtBreaks_data();
+  void commentLinesEndAtBreaks();
+  void japaneseWrapsBetweenCharacters();
+  void englishWrapsAtBlanks_data();
+  void englishWrapsAtBlanks();
+  void boxNeverShownWrapsAsShown();
+  void wideTypedLineIsStoredAsTwoLines();
+  void everyEditMarksTheDay_data();
+  void everyEditMarksTheDay();
+  void loadingAndClearingDoNotMarkTheDay();
+  void tabKeyStaysInBothBoxes();
+  void splitterStartsWithTheLayoutRule();
+  void splitterStopsAtTheLimits_data();
+  void splitterStopsAtTheLimits();
+  void splitterShowsTheDragBeforeApplyingIt();
+  void splitterRefusesPanelsOutsideTheLimits_data();
+  void splitterRefusesPanelsOutsideTheLimits();
+  void digestFollowsEveryWrite();
+  void digestShowsItsTopAfterRebuilding();
+  void unreadableDayFileInTheDigestIsReported();
+};
+
+void CommentPageTest::commentLinesEndAtBreaks_data() {
+  QTest::addColumn<QByteArray>("file");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QStringList>("expected");
+  // A day file loads its lines; typing a line break makes a line end.
+  QTest::newRow("loaded abc") << DayWithComment("abc") << QString() << QStringList{"abc"};
+  QTest::newRow("loaded empty line") << DayWithComment("") << QString() << QStringList{""};
+  QTest::newRow("loaded nothing") << QByteArray("[Hit]\r\n0=1\r\n[Comment]\r\n") << QString()
+                                  << QStringList{};
+  QTest::newRow("typed abc and a break") << QByteArray() << "abc\n" << QStringList{"abc"};
+  QTest::newRow("typed break") << QByteArray() << "\n" << QStringList{""};
+  QTest::newRow("typed empty lines between")
+      << QByteArray() << "a\n\n\tb" << QStringList{"a", "", "\tb"};
+}
+
+void CommentPageTest::commentLinesEndAtBreaks() {
+  QFETCH(QByteArray, file);
+  QFETCH(QString, typed);
+  QFETCH(QStringList, expected);
+  WindowFixture fixture(Today);
+  if (!file.isEmpty()) fixture.writeDay(Today, file);
+  QVERIFY(fixture.Start());
+  ShowCommentPage(fixture);
+  for (const QChar c : typed) {
+    if (c == u'\n')
+      QTest::keyClick(fixture.form->Memo, Qt::Key_Return);
+    else
+      QTest::keyClicks(fixture.form->Memo, QString(c));
+  }
+  QCOMPARE(fixture.form->CommentLines(), expected);
+}
+
+void CommentPageTest::japaneseWrapsBetweenCharacters() {
+  // 70 characters of 12 pixels: 31 fit into one line of the box.
+  const QString paragraph = QString(QStringLiteral("的中")).repeated(35);
+  WindowFixture fixture(Today);
+  QVERIFY(fixture.Start());
+  ShowCommentPage(fixture);
+  fixture.form->Memo->setPlainText(paragraph);
+  const QStringList lines = fixture.form->CommentLines();
+  QCOMPARE(lines, QStringList({paragraph.left(31), paragraph.mid(31, 31), paragraph.mid(62)}));
+  QCOMPARE(fixture.form->Memo->document()->firstBlock().layout()->lineCount(), 3);
+}
+
+void CommentPageTest::englishWrapsAtBlanks_data() {
+  QTest::addColumn<QString>("paragraph");
+  QTest::newRow("words") << QStringLiteral(
+                                "The archer raises the bow, draws it full and waits until the "
+                                "release comes by itself; the arrow strikes the target.")
+                                .repeated(2);
+  QTest::newRow("two blanks where it wraps")
+      << QStringLiteral("abcdefghij  ").repeated(12) + QStringLiteral("end");
+  QTest::newRow("a word wider than the box") << QString(150, u'w');
+}
+
+void CommentPageTest::englishWrapsAtBlanks() {
+  QFETCH(QString, paragraph);
+  WindowFixture fixture(Today);
+  QVERIFY(fixture.Start());
+  ShowCommentPage(fixture);
+  fixture.form->Memo->setPlainText(paragraph);
+  const QStringList lines = fixture.form->CommentLines();
+  QVERIFY(lines.size() >= 2);
+  QCOMPARE(lines.join(QString()), paragraph);
+  const QFont font = fixture.form->Memo->font();
+  const bool hasBlanks = paragraph.contains(u' ');
+  for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+    QVERIFY(WidthOf(lines[i].trimmed(), font) <= TextWidth);
+    // A line ends where the next word (or character) no longer fits.
+    const QString next = hasBlanks ? lines[i + 1].section(u' ', 0, 0) : lines[i + 1].left(1);
+    QVERIFY2(WidthOf(lines[i] + next, font) > TextWidth, qPrintable(lines[i]));
+    if (hasBlanks) QVERIFY(lines[i].endsWith(u' '));
+  }
+}
+
+void CommentPageTest::boxNeverShownWrapsAsShown() {
+  const QByteArray paragraph =
+      QByteArray("the quick brown fox jumps over the lazy dog ").repeated(4);
+  WindowFixture fixture(Today);
+  fixture.writeDay(Today, DayWithComment(paragraph));
+  fixture.form = std::make_unique<TForm1>(fixture.applicationFolder(), Today, fixture.desktop);
+  QVERIFY(fixture.form->FormCreate());
+  const QStringList beforeShown = fixture.form->CommentLines();
+  fixture.form->show();  // the comment page stays hidden behind the first page
+  const QStringList pageHidden = fixture.form->CommentLines();
+  ShowCommentPage(fixture);
+  QTest::qWait(0);
+  QCOMPARE(beforeShown, fixture.form->CommentLines());
+  QCOMPARE(pageHidden, beforeShown);
+  QCOMPARE(beforeShown.size(), fixture.form->Memo->document()->firstBlock().layout()->lineCount());
+  QVERIFY(beforeShown.size() >= 3);
+}
+
+void CommentPageTest::wideTypedLineIsStoredAsTwoLines() {
+  const QString typed = QStringLiteral(
+      "a line typed wider than the comment box, which wraps it on the screen and shows it as two");
+  WindowFixture fixture(Today);
+  QVERIFY(fixture.Start());
+  ShowCommentPage(fixture);
+  QTest::keyClicks(fixture.form->Memo, typed);
+  QVERIFY(fixture.form->record().DayModified);
+  fixture.ClickDate(Other);
+  const QStringList stored = StoredComment(fixture.readDay(Today));
+  QCOMPARE(stored.size(), 2);
+  QCOMPARE(stored.join(QString()), typed);
+  // Reopened, the two lines stay two lines.
+  fixture.ClickDate(Today);
+  QCOMPARE(fixture.form->Memo->toPlainText(), stored.join(u'\n') + u'\n');
+}
+
+void CommentPageTest::everyEditMarksTheDay_data() {
+  QTest::addColumn<QString>("typedBefore");  // typed, then the day counts as written
+  QTest::addColumn<bool>("selectAll");
+  QTest::addColumn<QKeySequence>("edit");
+  QTest::addColumn<QString>("expected");
+  QTest::newRow("typing") << QString() << false << QKeySequence(Qt::Key_X) << "xabc\n";
+  QTest::newRow("deleting") << QString() << false << QKeySequence(QKeySequence::Delete) << "bc\n";
+  QTest::newRow("pasting") << QString() << false << QKeySequence(QKeySequence::Paste)
+                           << "pasteabc\n";
+  QTest::newRow("cutting") << QString() << true << QKeySequence(QKeySequence::Cut) << "";
+  QTest::newRow("undoing") << "z" << false << QKeySequence(QKeySequence::Undo) << "abc\n";
+}
+
+void CommentPageTest::everyEditMarksTheDay() {
+  QFETCH(QString, typedBefore);
+  QFETCH(bool, selectAll);
+  QFETCH(QKeySequence, edit);
+  QFETCH(QString, expected);
+  WindowFixture fixture(Today);
+  fixture.writeDay(Today, DayWithComment("abc"));
+  QVERIFY(fixture.Start());
+  ShowCommentPage(fixture);
+  QApplication::clipboard()->setText(QStringLiteral("paste"));
+  QTest::keyClicks(fixture.form->Memo, typedBefore);
+  fixture.form->record().DayModified = false;
+  if (selectAll) QTest::keySequence(fixture.form->Memo, QKeySequence::SelectAll);
+  QVERIFY(!fixture.form->record().DayModified);  // moving and selecting are no edits
+  QTest::keySequence(fixture.form->Memo, edit);
+  QCOMPARE(fixture.form->Memo->toPlainText(), expected);
+  QVERIFY(fixture.form->record().DayModified);
+}
+
+void CommentPageTest::loadingAndClearingDoNotMarkTheDay() {
+  // A file as a hand might leave it: written again, it would change.
+  const QByteArray handMade = "; kept by hand\r\n[Hit]\r\n0 = 1\r\n[Comment]\r\nold\r\n";
+  WindowFixture fixture(Today);
+  fixture.writeDay(Today, handMade);
+  QVERIFY(fixture.Start());
+  QCOMPARE(fixture.form->Memo->toPlainText(), QStringLiteral("old\n"));
+  QVERIFY(!fixture.form->record().DayModified);
+  fixture.ClickDate(Other);  // loads nothing: the comment box is emptied
+  QCOMPARE(fixture.form->Memo->toPlainText(), QString());
+  QVERIFY(!fixture.form->record().DayModified);
+  fixture.ClickDate(Today);
+  QVERIFY(fixture.Close());
+  QCOMPARE(fixture.readDay(Today), handMade);
+  QVERIFY(!fixture.dayExists(Other));
+}
+
+void CommentPageTest::tabKeyStaysInBothBoxes() {
+  WindowFixture fixture(Today);
+  fixture.writeDay(Other, DayWithComment("past"));
+  QVERIFY(fixture.Start());
+  ShowCommentPage(fixture);
+  QTest::keyClicks(fixture.form->Memo, QStringLiteral("a"));
+  QTest::keyClick(fixture.form->Memo, Qt::Key_Tab);
+  QTest::keyClicks(fixture.form->Memo, QStringLiteral("b"));
+  QCOMPARE(fixture.form->CommentLines(), QStringList{"a\tb"});
+  QCOMPARE(QApplication::focusWidget(), fixture.form->Memo);
+
+  const QString digest = fixture.form->PastMemo->toPlainText();
+  fixture.form->PastMemo->setFocus();
+  QTest::keyClick(fixture.form->PastMemo, Qt::Key_Tab);
+  QTest::keyClicks(fixture.form->PastMemo, QStringLiteral("x"));
+  QCOMPARE(QApplication::focusWidget(), fixture.form->PastMemo);
+  QCOMPARE(fixture.form->PastMemo->toPlainText(), digest);
+
+  // Shift+Enter breaks the line as Enter does.
+  fixture.form->Memo->setFocus();
+  QTest::keyClick(fixture.form->Memo, Qt::Key_Return, Qt::ShiftModifier);
+  QTest::keyClicks(fixture.form->Memo, QStringLiteral("c"));
+  QCOMPARE(fixture.form->CommentLines(), QStringList({"a\tb", "c"}));
+}
+
+void CommentPageTest::splitterStartsWithTheLayoutRule() {
+  WindowFixture fixture(Today);
+  QVERIFY(fixture.Start());
+  ShowCommentPage(fixture);
+  TForm1& form = *fixture.form;
+  QCOMPARE(form.TabSheet3->height(), 414);
+  QCOMPARE(form.Splitter->geometry(), QRect(0, 264, form.TabSheet3->width(), 8));
+  QCOMPARE(form.UnderPanel->geometry(), QRect(0, 272, form.TabSheet3->width(), 142));
+  QCOMPARE(form.Memo->geometry(), QRect(8, 20, 401, 236));
+  QCOMPARE(form.PastMemo->geometry(), QRect(8, 24, 401, 114));
+  QCOMPARE(form.Splitter->cursor().shape(), Qt::SizeVerCursor);
+}
+
+void CommentPageTest::splitterStopsAtTheLimits_data() {
+  QTest::addColumn<int>("dy");
+  QTest::addColumn<int>("top");
+  QTest::addColumn<int>("memoHeight");
+  QTest::addColumn<int>("viewHeight");
+  QTest::newRow("up to a panel of 350") << -400 << 56 << 28 << 322;
+  QTest::newRow("down to a panel of 50") << 400 << 356 << 328 << 22;
+  QTest::newRow("between") << -40 << 224 << 196 << 154;
+  QTest::newRow("a drag that changes nothing") << 0 << 264 << 236 << 114;
+}
+
+void CommentPageTest::splitterStopsAtTheLimits() {
+  QFETCH(int, dy);
+  QFETCH(int, top);
+  QFETCH(int, memoHeight);
+  QFETCH(int, viewHeight);
+  WindowFixture fixture(Today);
+  QVERIFY(fixture.Start());
+  ShowCommentPage(fixture);
+  TForm1& form = *fixture.form;
+  StartDrag(form.Splitter, dy);
+  Release(form.Splitter);
+  QCOMPARE(form.Splitter->y(), top);
+  QCOMPARE(form.UnderPanel->geometry(), QRect(0, top + 8, form.TabSheet3->width(), 414 - top - 8));
+  QCOMPARE(form.Memo->geometry(), QRect(8, 20, 401, memoHeight));
+  QCOMPARE(form.PastMemo->geometry(), QRect(8, 24, 401, viewHeight));
+}
+
+void CommentPageTest::splitterShowsTheDragBeforeApplyingIt() {
+  WindowFixture fixture(Today);
+  QVERIFY(fixture.Start());
+  ShowCommentPage(fixture);
+  TForm1& form = *fixture.form;
+  QVERIFY(!HasBlackPixelInRow(form.TabSheet3->grab().toImage(), 100));
+  StartDrag(form.Splitter, -160);  // the line now stands at 104
+  QCOMPARE(form.UnderPanel->height(), 142);
+  QCOMPARE(form.Memo->height(), 236);
+  QVERIFY(HasBlackPixelInRow(form.TabSheet3->grab().toImage(), 108));
+  Release(form.Splitter);
+  QVERIFY(!HasBlackPixelInRow(form.TabSheet3->grab().toImage(), 108));
+  QCOMPARE(form.UnderPanel->height(), 302);
+  QCOMPARE(form.Memo->height(), 76);
+}
+
+void CommentPageTest::splitterRefusesPanelsOutsideTheLimits_data() {
+  QTest::addColumn<int>("newSize");
+  QTest::addColumn<bool>("accepted");
+  QTest::newRow("49") << 49 << false;
+  QTest::newRow("50") << 50 << true;
+  QTest::newRow("350") << 350 << true;
+  QTest::newRow("351") << 351 << false;
+}
+
+void CommentPageTest::splitterRefusesPanelsOutsideTheLimits() {
+  QFETCH(int, newSize);
+  QFETCH(bool, accepted);
+  WindowFixture fixture(Today);
+  QVERIFY(fixture.Start());
+  bool accept = true;
+  int size = newSize;
+  fixture.form->SplitterCanResize(size, accept);
+  QCOMPARE(accept, accepted);
+  QCOMPARE(size, newSize);
+}
+
+void CommentPageTest::digestFollowsEveryWrite() {
+  WindowFixture fixture(Today);
+  fixture.writeDay(Other, DayWithComment("earlier"));
+  QVERIFY(fixture.Start());
+  const QString earlier = QStringLiteral("・2026年12月10日%1\nearlier\n\n\n").arg(Rule);
+  QCOMPARE(fixture.form->PastMemo->toPlainText(), earlier);
+  ShowCommentPage(fixture);
+  QTest::keyClicks(fixture.form->Memo, QStringLiteral("today"));
+  QCOMPARE(fixture.form->PastMemo->toPlainText(), earlier);  // not before it is written
+  fixture.ClickDate(Other);
+  QCOMPARE(fixture.form->PastMemo->toPlainText(),
+           QStringLiteral("・2026年12月15日%1\ntoday\n\n\n").arg(Rule) + earlier);
+}
+
+void CommentPageTest::digestShowsItsTopAfterRebuilding() {
+  WindowFixture fixture(Today);
+  for (int day = 1; day <= 10; ++day)
+    fixture.writeDay(QDate(2026, 11, day), DayWithComment("a comment\r\nof three\r\nlines"));
+  QVERIFY(fixture.Start());
+  ShowCommentPage(fixture);
+  QPlainTextEdit* view = fixture.form->PastMemo;
+  view->moveCursor(QTextCursor::End);
+  view->ensureCursorVisible();
+  QVERIFY(view->verticalScrollBar()->value() > 0);
+  QTest::keyClicks(fixture.form->Memo, QStringLiteral("x"));
+  fixture.ClickDate(Other);
+  QCOMPARE(view->verticalScrollBar()->value(), 0);
+  QCOMPARE(view->textCursor().position(), 0);
+  QVERIFY(view->toPlainText().startsWith(QStringLiteral("・2026年12月15日")));
+}
+
+void CommentPageTest::unreadableDayFileInTheDigestIsReported() {
+  WindowFixture fixture(Today);
+  fixture.writeDay(QDate(2026, 12, 20), DayWithComment("later"));
+  QVERIFY(QFile::link(fixture.dataFolder() + "nowhere", fixture.dayPath(QDate(2026, 12, 18))));
+  QVERIFY(fixture.Start());
+  QCOMPARE(
+      fixture.desktop.errors,
+      QStringList{
+          QStringLiteral("ファイル %1 は開けません").arg(fixture.dayPath(QDate(2026, 12, 18)))});
+  QCOMPARE(fixture.form->PastMemo->toPlainText(),
+           QStringLiteral("・2026年12月20日%1\nlater\n\n\n").arg(Rule));
+}
+
+QTEST_MAIN(CommentPageTest)
+#include "test_comment_page.moc"
