@@ -189,8 +189,6 @@ void SettingsDialogTest::failingWriteKeepsFileAndDialog() {
     if (diskFull) limit.emplace(before.size());
     QTest::mouseClick(form.Button1, Qt::LeftButton);
   }
-  QEXPECT_FAIL("no room for more than the file has",
-               "WriteFileAtomically commits a file whose buffered write failed", Abort);
   QCOMPARE(fixture.errors,
            QStringList{fixture.settingsPath() + QStringLiteral(" に書き込めません")});
   QVERIFY(form.isVisible());
