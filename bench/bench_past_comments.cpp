@@ -181,6 +181,11 @@ int main(int argc, char** argv) {
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   RegisterFontSubstitutes();
   QApplication::setFont(GothicFont());
+  // Both folders are made and on disk before anything is measured: writing back tens of
+  // thousands of new entries would slow whichever benchmark ran meanwhile.
+  PracticeOf(3650);
+  PracticeOf(36500);
+  ::sync();
   return bench::RunWithRatios(argc, argv,
                               {{"BM_LoadPastComment/3650", "BM_ListAndReadFloor/3650"},
                                {"BM_LoadPastComment/36500", "BM_ListAndReadFloor/36500"},
