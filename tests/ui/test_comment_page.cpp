@@ -282,9 +282,9 @@ void CommentPageTest::splitterStartsWithTheLayoutRule() {
   QVERIFY(fixture.Start());
   ShowCommentPage(fixture);
   TForm1& form = *fixture.form;
-  QCOMPARE(form.TabSheet3->height(), 414);
-  QCOMPARE(form.Splitter->geometry(), QRect(0, 264, form.TabSheet3->width(), 8));
-  QCOMPARE(form.UnderPanel->geometry(), QRect(0, 272, form.TabSheet3->width(), 142));
+  QCOMPARE(form.TabSheet3->size(), QSize(417, 414));
+  QCOMPARE(form.Splitter->geometry(), QRect(0, 264, 417, 8));
+  QCOMPARE(form.UnderPanel->geometry(), QRect(0, 272, 417, 142));
   QCOMPARE(form.Memo->geometry(), QRect(8, 20, 401, 236));
   QCOMPARE(form.PastMemo->geometry(), QRect(8, 24, 401, 114));
   QCOMPARE(form.Splitter->cursor().shape(), Qt::SizeVerCursor);
@@ -313,7 +313,7 @@ void CommentPageTest::splitterStopsAtTheLimits() {
   StartDrag(form.Splitter, dy);
   Release(form.Splitter);
   QCOMPARE(form.Splitter->y(), top);
-  QCOMPARE(form.UnderPanel->geometry(), QRect(0, top + 8, form.TabSheet3->width(), 414 - top - 8));
+  QCOMPARE(form.UnderPanel->geometry(), QRect(0, top + 8, 417, 414 - top - 8));
   QCOMPARE(form.Memo->geometry(), QRect(8, 20, 401, memoHeight));
   QCOMPARE(form.PastMemo->geometry(), QRect(8, 24, 401, viewHeight));
 }
