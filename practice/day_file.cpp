@@ -3,6 +3,7 @@
 #include <QList>
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstring>
 #include <optional>
 #include <string_view>
@@ -206,67 +207,89 @@ QStringList ReadDayFile(QByteArrayView bytes, DayRecord& record) {
 
 namespace {
 
-// A section of the data part as it will be written.
-struct OutputSection {
-  QByteArray name;
-  QList<QByteArray> lines;
+// A data-part line as it will be written: as it was read (trimmed, blanks around the
+// "=" dropped), or the entry of an arrow, whose value comes from the record.
+struct OutputLine {
+  DataLine read;
+  int arrow = -1;
 };
 
-QList<OutputSection> NormalisedSections(const QList<Section>& parsed) {
+struct OutputSection {
+  QByteArrayView name;
+  const ArraySection* array = nullptr;  // the array whose entries it holds, if any
+  QList<OutputLine> lines;
+};
+
+QList<OutputSection> OutputSections(const QList<Section>& parsed) {
   QList<OutputSection> sections;
+  sections.reserve(parsed.size() + qsizetype(ArraySections.size()));
   for (const Section& section : parsed) {
-    OutputSection& out = sections.emplace_back(OutputSection{section.name.toByteArray(), {}});
-    for (const DataLine& line : section.lines)
-      out.lines.append(line.equals < 0 ? line.text.toByteArray()
-                                       : line.name().toByteArray() + '=' + line.value().toByteArray());
+    OutputSection& out = sections.emplace_back(OutputSection{section.name, nullptr, {}});
+    out.lines.reserve(section.lines.size());
+    for (const DataLine& line : section.lines) out.lines.append({line});
   }
   return sections;
 }
 
-QByteArray ValueText(const DayRecord& record, const ArraySection& arraySection, int index) {
-  if (arraySection.values == nullptr) return record.HittingShow[index] ? "1" : "0";
-  return QByteArray::number((record.*arraySection.values)[index]);
-}
-
 // Sets every arrow's entry of one array: replaced where it stands, appended if missing.
-void SetEntries(QList<OutputSection>& sections, const ArraySection& arraySection,
-                const DayRecord& record) {
+void SetEntries(QList<OutputSection>& sections, const ArraySection& arraySection) {
   OutputSection* section = FindLastSection(sections, arraySection.name);
-  if (section == nullptr)
-    section = &sections.emplace_back(OutputSection{arraySection.name.toByteArray(), {}});
+  if (section == nullptr) section = &sections.emplace_back(OutputSection{arraySection.name, {}, {}});
+  section->array = &arraySection;
   std::array<qsizetype, ArrowCount> lineOfArrow;
   lineOfArrow.fill(-1);
   for (qsizetype i = 0; i < section->lines.size(); ++i) {
-    const QByteArray& line = section->lines[i];
-    const qsizetype equals = line.indexOf('=');
-    if (equals < 0) continue;
-    const int index = ArrowIndexOfKey(QByteArrayView(line).first(equals));
+    const DataLine& line = section->lines[i].read;
+    if (line.equals < 0) continue;
+    const int index = ArrowIndexOfKey(line.name());
     if (index >= 0) lineOfArrow[index] = i;
   }
   for (int index = 0; index < ArrowCount; ++index) {
-    QByteArray entry = QByteArray::number(index) + '=' + ValueText(record, arraySection, index);
     if (lineOfArrow[index] >= 0)
-      section->lines[lineOfArrow[index]] = std::move(entry);
+      section->lines[lineOfArrow[index]].arrow = index;
     else
-      section->lines.append(std::move(entry));
+      section->lines.append({{}, index});
   }
+}
+
+void AppendNumber(QByteArray& out, std::int32_t number) {
+  char digits[12];
+  const auto result = std::to_chars(digits, digits + sizeof digits, number);
+  out.append(digits, result.ptr - digits);
+}
+
+void AppendLine(QByteArray& out, const OutputSection& section, const OutputLine& line,
+                const DayRecord& record) {
+  if (line.arrow >= 0) {
+    AppendNumber(out, line.arrow);
+    out.append('=');
+    if (section.array->values == nullptr)
+      out.append(record.HittingShow[line.arrow] ? '1' : '0');
+    else
+      AppendNumber(out, (record.*section.array->values)[line.arrow]);
+  } else if (line.read.equals >= 0) {
+    out.append(line.read.name()).append('=').append(line.read.value());
+  } else {
+    out.append(line.read.text);
+  }
+  out.append("\r\n", 2);
 }
 
 }  // namespace
 
 QByteArray ComposeDayFile(QByteArrayView previous, const DayRecord& record,
                           const QStringList& comment) {
-  QList<OutputSection> sections = NormalisedSections(ParseDataPart(previous));
-  for (const ArraySection& arraySection : ArraySections) SetEntries(sections, arraySection, record);
+  QList<OutputSection> sections = OutputSections(ParseDataPart(previous));
+  for (const ArraySection& arraySection : ArraySections) SetEntries(sections, arraySection);
 
-  QList<QByteArray> lines;
-  lines.reserve(4 * (ArrowCount + 2) + 1 + comment.size());
-  for (OutputSection& section : sections) {
-    lines.append('[' + section.name + ']');
-    lines.append(std::move(section.lines));
-    lines.append(QByteArray());
+  QByteArray out;
+  out.reserve(previous.size() + 8 * 1024);
+  for (const OutputSection& section : sections) {
+    out.append('[').append(section.name).append("]\r\n", 3);
+    for (const OutputLine& line : section.lines) AppendLine(out, section, line, record);
+    out.append("\r\n", 2);
   }
-  lines.append(CommentHeader.toByteArray());
-  for (const QString& line : comment) lines.append(EncodeShiftJis(line));
-  return JoinLines(lines);
+  out.append(CommentHeader).append("\r\n", 2);
+  for (const QString& line : comment) out.append(EncodeShiftJis(line)).append("\r\n", 2);
+  return out;
 }

@@ -5,6 +5,7 @@
 #include <QList>
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -89,38 +90,42 @@ Converter& Encoder() {
   return encoder;
 }
 
-// Encodes one character (one or two UTF-16 units); nullopt when it has no code.
-std::optional<QByteArray> EncodeCharacter(QStringView character) {
-  const char16_t c = character.front().unicode();
-  if (c >= RawByteBase && c <= RawByteBase + 0xFF) return QByteArray(1, char(c - RawByteBase));
-  const char* in = reinterpret_cast<const char*>(character.utf16());
-  size_t inSize = size_t(character.size()) * 2;
-  char out[8];
-  int error = 0;
-  const size_t written = Encoder().Convert(in, inSize, out, sizeof out, error);
-  if (error != 0 || inSize != 0) return std::nullopt;
-  return QByteArray(out, qsizetype(written));
-}
-
+// Encodes with iconv in as few calls as possible; at a character iconv refuses, a
+// raw-byte stand-in becomes its byte again and anything else goes to onUnencodable.
 template <typename OnUnencodable>
 QByteArray Encode(QStringView text, OnUnencodable onUnencodable) {
-  QByteArray bytes;
-  bytes.reserve(text.size() * 2);
-  for (qsizetype i = 0; i < text.size();) {
-    const QChar c = text[i];
-    if (c.unicode() < 0x80) {
-      bytes.append(char(c.unicode()));
-      ++i;
+  QByteArray bytes(text.size() * 2 + 16, Qt::Uninitialized);  // at most two bytes a unit
+  qsizetype written = 0;
+  const char* in = reinterpret_cast<const char*>(text.utf16());
+  size_t inLeft = size_t(text.size()) * 2;
+  while (inLeft > 0) {
+    int error = 0;
+    size_t left = inLeft;
+    written += qsizetype(Encoder().Convert(in, left, bytes.data() + written,
+                                           size_t(bytes.size() - written), error));
+    in += inLeft - left;
+    inLeft = left;
+    if (error == 0) continue;
+    if (error == E2BIG) {
+      bytes.resize(bytes.size() * 2);
       continue;
     }
-    const qsizetype length = c.isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-    const QStringView character = text.mid(i, length);
-    if (auto encoded = EncodeCharacter(character))
-      bytes.append(*encoded);
-    else
-      onUnencodable(bytes, character.toString().toUcs4().value(0, c.unicode()));
-    i += length;
+    const char16_t c = *reinterpret_cast<const char16_t*>(in);
+    const size_t units = QChar::isHighSurrogate(c) && inLeft >= 4 ? 2 : 1;
+    if (c >= RawByteBase && c <= RawByteBase + 0xFF) {
+      bytes[written++] = char(c - RawByteBase);
+    } else {
+      const QByteArray replacement = onUnencodable(
+          units == 2 ? QChar::surrogateToUcs4(c, reinterpret_cast<const char16_t*>(in)[1]) : c);
+      if (bytes.size() - written < replacement.size() + 2 * qsizetype(inLeft))
+        bytes.resize(written + replacement.size() + 2 * qsizetype(inLeft) + 16);
+      memcpy(bytes.data() + written, replacement.constData(), size_t(replacement.size()));
+      written += replacement.size();
+    }
+    in += units * 2;
+    inLeft -= units * 2;
   }
+  bytes.truncate(written);
   return bytes;
 }
 
@@ -156,13 +161,13 @@ QString DecodeShiftJis(QByteArrayView bytes) {
 }
 
 QByteArray EncodeShiftJis(QStringView text) {
-  return Encode(text, [](QByteArray&, char32_t character) -> void {
+  return Encode(text, [](char32_t character) -> QByteArray {
     throw UnencodableCharacter(character);
   });
 }
 
 QByteArray EncodeShiftJisWithReferences(QStringView text) {
-  return Encode(text, [](QByteArray& bytes, char32_t character) {
-    bytes.append("&#" + QByteArray::number(uint(character)) + ';');
+  return Encode(text, [](char32_t character) {
+    return "&#" + QByteArray::number(uint(character)) + ';';
   });
 }

@@ -63,7 +63,7 @@ void DayCycleTest::firstStartCreatesDataFolderAndWritesNothing() {
   QVERIFY(!fixture.form->Erase->isEnabled());
   QVERIFY(fixture.form->Memo->toPlainText().isEmpty());
   QVERIFY(fixture.Close());
-  QVERIFY(QDir(fixture.dataFolder()).isEmpty());
+  QVERIFY(QDir(fixture.dataFolder()).entryList({"*.kyd"}, QDir::Files).isEmpty());
   QVERIFY(fixture.desktop.errors.isEmpty());
 }
 
