@@ -2,10 +2,12 @@
 
 #include <QDate>
 #include <QImage>
+#include <QLockFile>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 #include "practice/day_record.h"
 
@@ -32,8 +34,9 @@ class TForm1 : public QWidget {
          QWidget* parent = nullptr);
   ~TForm1() override;
 
-  // Start-up: creates the data folder and opens today. False when the data folder
-  // cannot be created (the error has been shown); the program then ends.
+  // Start-up: creates the data folder, locks it and opens today. False when the data
+  // folder cannot be created or another copy has it open (the error has been shown); the
+  // program then ends.
   bool FormCreate();
 
   // The day cycle (form1_days.cpp).
@@ -136,4 +139,6 @@ class TForm1 : public QWidget {
   QString dataFolder_;
   QDate today_;
   DayRecord record_;
+  // Held from start-up on, so that a second copy cannot open the same data folder.
+  std::unique_ptr<QLockFile> recordLock_;
 };

@@ -16,6 +16,7 @@
 #include "practice/file_error.h"
 #include "practice/file_io.h"
 #include "practice/number_text.h"
+#include "practice/record_lock.h"
 #include "practice/shift_jis.h"
 #include "ui/day_calendar.h"
 #include "ui/desktop_services.h"
@@ -38,6 +39,7 @@ bool TForm1::FormCreate() {
                                       QString::fromLocal8Bit(std::strerror(errno))));
     return false;
   }
+  if (!Guarded([this] { recordLock_ = LockRecord(dataFolder_); })) return false;
   MonthCalendar->setSelectedDate(today_);
   record_.CurrentDate = today_;
   ListBox->clear();
