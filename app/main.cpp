@@ -21,6 +21,7 @@ int main(int argc, char* argv[]) {
   TForm2 settings(applicationFolder, [&desktop, &settings](const QString& message) {
     desktop.ShowError(&settings, message);
   });
+  form.SetSettingsDialog(&settings);
   CloseOnTermination(form);
   form.show();
   return app.exec();

@@ -7,24 +7,13 @@
 #include <QTemporaryDir>
 
 #include "bench/ratio.h"
+#include "bench/silent_desktop.h"
 #include "practice/number_text.h"
-#include "ui/desktop_services.h"
 #include "ui/fonts.h"
 #include "ui/form1.h"
 #include "ui/target_picture.h"
 
 namespace {
-
-class SilentDesktop : public DesktopServices {
- public:
-  void ShowError(QWidget*, const QString&) override {}
-  bool AskYesNo(QWidget*, const QString&, const QString&) override { return false; }
-  void Beep() override {}
-  std::optional<QString> AskSaveFileName(QWidget*, const QString&, const QString&) override {
-    return std::nullopt;
-  }
-  bool OpenDocument(const QString&) override { return false; }
-};
 
 // Arrow i's point: the 200 arrows spread over the target.
 QPoint ArrowPoint(int index) { return {64 + index, 60 + (index * 37) % 200}; }

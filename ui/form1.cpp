@@ -80,6 +80,9 @@ void TForm1::CreateFrame() {
   print = PlaceButton(Panel, QStringLiteral("成績を印刷用に表示"), 120);
   toHTML = PlaceButton(Panel, QStringLiteral("成績をHTML形式で保存"), 152);
   PrintSetup = PlaceButton(Panel, QStringLiteral("印刷表示＆保存設定"), 184);
+  connect(print, &QPushButton::clicked, this, &TForm1::printClick);
+  connect(toHTML, &QPushButton::clicked, this, &TForm1::toHTMLClick);
+  connect(PrintSetup, &QPushButton::clicked, this, &TForm1::PrintSetupClick);
   PlaceSeparator(Panel, 8, 216, 145);
   Erase = PlaceButton(Panel, QStringLiteral("今日のデータを削除"), 224);
   Erase->setEnabled(false);

@@ -22,6 +22,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QScrollBar;
 class QTabWidget;
+class TForm2;
 
 // The main window: a month calendar picks the day, three pages edit it (the hit grid,
 // the hit positions on the target, the comment), and a panel shows the day's figures
@@ -114,6 +115,16 @@ class TForm1 : public QWidget {
   QLabel* Label4 = nullptr;
   QPlainTextEdit* PastMemo = nullptr;
 
+  // Reports (form1_report.cpp).
+  // The settings dialog the reports read; set once, before the first report.
+  void SetSettingsDialog(TForm2* dialog) { settingsDialog_ = dialog; }
+  // Writes the day as an HTML report at FileName, with its picture in a companion
+  // folder beside it. Throws FileError.
+  void SaveToHTML(const QString& FileName);
+  void printClick();
+  void toHTMLClick();
+  void PrintSetupClick();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 
@@ -141,4 +152,9 @@ class TForm1 : public QWidget {
   DayRecord record_;
   // Held from start-up on, so that a second copy cannot open the same data folder.
   std::unique_ptr<QLockFile> recordLock_;
+
+  // Reports.
+  TForm2* settingsDialog_ = nullptr;
+  // The save dialog offers the name chosen last.
+  QString lastReportName_;
 };

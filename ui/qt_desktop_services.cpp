@@ -19,7 +19,9 @@ void QtDesktopServices::Beep() { QApplication::beep(); }
 
 std::optional<QString> QtDesktopServices::AskSaveFileName(QWidget* parent, const QString& filter,
                                                           const QString& proposedName) {
-  const QString path = QFileDialog::getSaveFileName(parent, QString(), proposedName, filter);
+  // The filter's description is shown as written, without Qt's repeat of its patterns.
+  const QString path = QFileDialog::getSaveFileName(parent, QString(), proposedName, filter,
+                                                    nullptr, QFileDialog::HideNameFilterDetails);
   if (path.isEmpty()) return std::nullopt;
   return path;
 }

@@ -35,6 +35,9 @@ bool WindowFixture::dayExists(QDate date) const { return QFileInfo::exists(dayPa
 bool WindowFixture::Start() {
   form = std::make_unique<TForm1>(applicationFolder(), today, desktop);
   const bool started = form->FormCreate();
+  settings = std::make_unique<TForm2>(
+      applicationFolder(), [this](const QString& message) { desktop.ShowError(nullptr, message); });
+  form->SetSettingsDialog(settings.get());
   form->show();
   return started;
 }

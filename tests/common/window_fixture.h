@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "common/fake_desktop_services.h"
+#include "report/form2.h"
 #include "ui/form1.h"
 
 // A main window on a temporary application folder, with a fixed today and a fake
@@ -22,7 +23,8 @@ class WindowFixture {
   QByteArray readDay(QDate date) const;
   bool dayExists(QDate date) const;
 
-  // Builds the window and runs its start-up; returns the start-up's result.
+  // Builds the window and runs its start-up, then the settings dialog as the program
+  // does; returns the start-up's result.
   bool Start();
   // Clicks a date of the calendar as the user would (selects it, then the click).
   void ClickDate(QDate date);
@@ -32,6 +34,7 @@ class WindowFixture {
   QTemporaryDir folder;
   QDate today;
   FakeDesktopServices desktop;
+  std::unique_ptr<TForm2> settings;
   std::unique_ptr<TForm1> form;
 };
 

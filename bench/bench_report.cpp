@@ -1,0 +1,93 @@
+// Writing a full report (every section, 200 marks, a 20-line comment) beside the raw
+// atomic writes of the same bytes: the HTML file and the bitmap.
+#include <fcntl.h>
+#include <unistd.h>
+#include <QApplication>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+
+#include "bench/ratio.h"
+#include "bench/silent_desktop.h"
+#include "report/form2.h"
+#include "ui/fonts.h"
+#include "ui/form1.h"
+
+namespace {
+
+// A window on a temporary folder whose day is full: every arrow entered and shown.
+struct Window {
+  QTemporaryDir folder;
+  SilentDesktop desktop;
+  TForm1 form{folder.path() + u'/', QDate(2026, 12, 15), desktop};
+  TForm2 settings{folder.path() + u'/', [](const QString&) {}};
+  QString reportPath = folder.filePath(QStringLiteral("day.htm"));
+
+  Window() {
+    form.FormCreate();
+    form.SetSettingsDialog(&settings);
+    for (int i = 0; i < ArrowCount; ++i) {
+      form.record().Hit[i] = 1 + i % 3;
+      form.record().HittingX[i] = 64 + i;
+      form.record().HittingY[i] = 60 + (i * 37) % 200;
+      form.record().HittingShow[i] = true;
+    }
+    QStringList comment;
+    for (int i = 0; i < 20; ++i)
+      comment.append(QStringLiteral("%1行目：弓手の押しが弱く、矢が前に集まった。").arg(i + 1));
+    form.Memo->setPlainText(comment.join(u'\n'));
+    form.show();
+  }
+};
+
+// Made in main, after the application and before the benchmarks run.
+Window* sharedWindow = nullptr;
+
+void BM_SaveReport(benchmark::State& state) {
+  for (auto _ : state) sharedWindow->form.SaveToHTML(sharedWindow->reportPath);
+}
+
+// A temporary file written, flushed to disk and renamed over the target.
+void RawAtomicWrite(const QByteArray& path, const QByteArray& bytes) {
+  const QByteArray temporary = path + ".tmp";
+  const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  benchmark::DoNotOptimize(::write(fd, bytes.constData(), size_t(bytes.size())));
+  ::fsync(fd);
+  ::close(fd);
+  ::rename(temporary.constData(), path.constData());
+}
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) qFatal("cannot read %s", qPrintable(path));
+  return file.readAll();
+}
+
+void BM_RawReportWrite(benchmark::State& state) {
+  Window& window = *sharedWindow;
+  window.form.SaveToHTML(window.reportPath);
+  const QString bitmapPath = window.folder.filePath(QStringLiteral("day.files/Hitting.bmp"));
+  const QByteArray html = ReadAll(window.reportPath);
+  const QByteArray bitmap = ReadAll(bitmapPath);
+  const QByteArray htmlName = QFile::encodeName(window.reportPath);
+  const QByteArray bitmapName = QFile::encodeName(bitmapPath);
+  for (auto _ : state) {
+    RawAtomicWrite(bitmapName, bitmap);
+    RawAtomicWrite(htmlName, html);
+  }
+}
+
+BENCHMARK(BM_SaveReport);
+BENCHMARK(BM_RawReportWrite);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  RegisterFontSubstitutes();
+  QApplication::setFont(GothicFont());
+  Window window;
+  sharedWindow = &window;
+  return bench::RunWithRatios(argc, argv, {{"BM_SaveReport", "BM_RawReportWrite"}});
+}

@@ -1,0 +1,136 @@
+#include "report/html_report.h"
+
+#include <sys/stat.h>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+
+#include "practice/day_statistics.h"
+#include "practice/file_error.h"
+#include "practice/file_io.h"
+#include "practice/number_text.h"
+#include "practice/shift_jis.h"
+#include "report/bmp_writer.h"
+#include "report/report_paths.h"
+
+namespace {
+
+constexpr int RoundsPerRow = 5;
+constexpr int TableRows = ArrowCount / (ArrowsPerRound * RoundsPerRow);
+
+// The symbol of an arrow's result; anything but a hit, miss or fault is not entered.
+QString ResultSymbol(std::int32_t result) {
+  switch (result) {
+    case arHit:
+      return QStringLiteral("○");
+    case arMiss:
+      return QStringLiteral("×");
+    case arFault:
+      return QStringLiteral("失");
+    default:
+      return QStringLiteral("＿");
+  }
+}
+
+void AppendStatistics(QStringList& lines, const ReportContent& content) {
+  const DayStatisticsTexts texts = StatisticsTexts(CountDayStatistics(content.results));
+  lines << QStringLiteral(
+               "<tr><td colspan=\"6\"></td></tr><tr><th colspan=\"6\">的中情報</th></tr>"
+               "<tr><td colspan=\"6\"><center>")
+        << texts.all + QStringLiteral("　　") << texts.hits + QStringLiteral("　　")
+        << texts.misses + QStringLiteral("　　") << texts.percent
+        << QStringLiteral("</center></td></tr>");
+}
+
+void AppendResults(QStringList& lines, const ReportContent& content) {
+  lines << QStringLiteral(
+               "<tr><td colspan=\"6\"></td></tr><tr><th colspan=\"6\">的中結果</th></tr>")
+        << QStringLiteral("<tr><th></th>") +
+               QStringLiteral("<td><center>１２３４</center></td>").repeated(RoundsPerRow) +
+               QStringLiteral("</tr>");
+  for (int row = 0; row < TableRows; ++row) {
+    const int firstRound = row * RoundsPerRow + 1;
+    lines << QStringLiteral("<tr><td>%1立ち目～%2立ち目</td>")
+                 .arg(MakeItAString(firstRound), MakeItAString(firstRound + RoundsPerRow - 1));
+    for (int round = firstRound; round < firstRound + RoundsPerRow; ++round) {
+      QString cell;
+      for (int k = 0; k < ArrowsPerRound; ++k)
+        cell += ResultSymbol(content.results[(round - 1) * ArrowsPerRound + k]);
+      lines << QStringLiteral("<td>") + cell + QStringLiteral("</td>");
+    }
+    lines << QStringLiteral("</tr>");
+  }
+}
+
+void AppendPosition(QStringList& lines, const QString& pictureReference) {
+  lines << QStringLiteral(
+               "<tr><td colspan=\"6\"></td></tr><tr><th colspan=\"6\">的中位置</th></tr>"
+               "<tr><td colspan=\"6\"><center><img src=\"") +
+               pictureReference + QStringLiteral("\"></center></td></tr>");
+}
+
+// The lines pass unescaped: markup in the comment is the user's own.
+void AppendComment(QStringList& lines, const ReportContent& content) {
+  lines << QStringLiteral(
+      "<tr><td colspan=\"6\"></td></tr><tr><th colspan=\"6\">コメント</th></tr>"
+      "<tr><td colspan=\"6\">");
+  for (const QString& line : content.commentLines) lines << line + QStringLiteral("<br>");
+  lines << QStringLiteral("</td></tr>");
+}
+
+// A missing folder of the path and denied access have texts of their own.
+QString FolderErrorMessage(int error) {
+  switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+      return QStringLiteral("不正なファイル名です");
+    case EACCES:
+    case EPERM:
+      return QStringLiteral("ファイルへのアクセスが拒否されました");
+    default:
+      return QStringLiteral("I/O エラー (%1)").arg(error);
+  }
+}
+
+void CreateFolderIfMissing(const QString& folder) {
+  if (QFileInfo(folder).isDir()) return;
+  if (::mkdir(QFile::encodeName(folder).constData(), 0777) != 0)
+    throw FileError(FolderErrorMessage(errno));
+}
+
+}  // namespace
+
+QStringList HtmlReportLines(const ReportContent& content, const QString& pictureReference) {
+  const ReportSettings& settings = content.settings;
+  QStringList lines{
+      QStringLiteral("<html>"),
+      QStringLiteral("<head>"),
+      QStringLiteral("<title>練習記録　%1</title>").arg(content.dateText),
+      QStringLiteral("</head>"),
+      QStringLiteral("<body>"),
+      QStringLiteral("<h1><center>練習記録　%1</center></h1>").arg(content.dateText),
+      QStringLiteral("<table style=\"border-collapse:collapse;\" align=\"center\"　border=\"1\" "
+                     "cellpadding=\"1\" bgcolor=\"#FFFFCC\" frame=\"border\" rules=\"all\">")};
+  if (settings.information) AppendStatistics(lines, content);
+  if (settings.result) AppendResults(lines, content);
+  if (settings.position) AppendPosition(lines, pictureReference);
+  if (settings.comment) AppendComment(lines, content);
+  lines
+      << QStringLiteral("</table>")
+      << QStringLiteral("</center><p align=\"right\">Printed by %1</p>").arg(content.versionCaption)
+      << QStringLiteral("</body>") << QStringLiteral("</html>");
+  return lines;
+}
+
+QByteArray HtmlReportBytes(const ReportContent& content, const QString& pictureReference) {
+  static const QString LineEnd = QStringLiteral("\r\n");
+  const QStringList lines = HtmlReportLines(content, pictureReference);
+  return EncodeShiftJisWithReferences(lines.join(LineEnd) + LineEnd);
+}
+
+void SaveHtmlReport(const QString& path, const ReportContent& content) {
+  const ReportPaths paths = DeriveReportPaths(path);
+  CreateFolderIfMissing(paths.companionFolder);
+  WriteBitmapFile(paths.bitmapFile, content.picture);
+  WriteFileAtomically(path, HtmlReportBytes(content, paths.pictureReference));
+}

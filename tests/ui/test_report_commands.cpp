@@ -1,0 +1,236 @@
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "common/window_fixture.h"
+#include "practice/shift_jis.h"
+#include "ui/day_calendar.h"
+
+namespace {
+
+const QString SaveFilter = QStringLiteral("HTMLファイル(*.htm,*.html) (*.htm *.html)");
+
+void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+QByteArray ReadBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(path));
+  file.write(bytes);
+}
+
+QString ReportText(const QString& path) { return DecodeShiftJis(ReadBytes(path)); }
+
+// What a folder holds, sorted; folders end with "/".
+QStringList Entries(const QString& folder) {
+  QStringList entries;
+  for (const QFileInfo& entry :
+       QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name))
+    entries.append(entry.fileName() + (entry.isDir() ? "/" : ""));
+  return entries;
+}
+
+}  // namespace
+
+class ReportCommandsTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() { PrepareGuiTestEnvironment(); }
+  void printViewWritesAndOpensPrintHtm();
+  void printViewShowsUnsavedDayAsHeld();
+  void printViewNamesFileWhenBrowserCannotStart();
+  void missingDataFolderWritesAndOpensNothing();
+  void failingFileStopsTheReport_data();
+  void failingFileStopsTheReport();
+  void saveAsReplacesExtension_data();
+  void saveAsReplacesExtension();
+  void saveAsOffersLastChosenName();
+  void cancelledSaveAsWritesNothing();
+  void saveAsAsksBeforeReplacingAnotherFile_data();
+  void saveAsAsksBeforeReplacingAnotherFile();
+  void settingsButtonShowsDialogModally();
+};
+
+void ReportCommandsTest::printViewWritesAndOpensPrintHtm() {
+  WindowFixture fixture;
+  QVERIFY(fixture.Start());
+  Click(fixture.form->print);
+  const QString path = fixture.dataFolder() + "Print.htm";
+  QCOMPARE(fixture.desktop.openedDocuments, QStringList{path});
+  QCOMPARE(fixture.desktop.errors, QStringList());
+  QVERIFY(ReportText(path).contains(u"<title>練習記録　2026/12/15</title>"));
+  QCOMPARE(QFileInfo(fixture.dataFolder() + "Print.files/Hitting.bmp").size(), 433018);
+}
+
+// The report is of the day held, with its unsaved edits, even when the calendar's
+// selection has been moved by keyboard; the day file is not written.
+void ReportCommandsTest::printViewShowsUnsavedDayAsHeld() {
+  WindowFixture fixture;
+  QVERIFY(fixture.Start());
+  fixture.form->record().Hit[0] = arHit;
+  fixture.form->record().DayModified = true;
+  fixture.form->Memo->setPlainText(QStringLiteral("押手が弱い"));
+  fixture.form->MonthCalendar->setSelectedDate(QDate(2026, 12, 16));
+  Click(fixture.form->print);
+  const QString report = ReportText(fixture.dataFolder() + "Print.htm");
+  QVERIFY(report.contains(u"<title>練習記録　2026/12/15</title>"));
+  QVERIFY(report.contains(u"<td>○＿＿＿</td>"));
+  QVERIFY(report.contains(u"\r\n押手が弱い<br>\r\n"));
+  QVERIFY(!fixture.dayExists(fixture.today));
+}
+
+void ReportCommandsTest::printViewNamesFileWhenBrowserCannotStart() {
+  WindowFixture fixture;
+  fixture.desktop.openSucceeds = false;
+  QVERIFY(fixture.Start());
+  Click(fixture.form->print);
+  QCOMPARE(fixture.desktop.errors.size(), 1);
+  QVERIFY(fixture.desktop.errors[0].contains(fixture.dataFolder() + "Print.htm"));
+}
+
+void ReportCommandsTest::missingDataFolderWritesAndOpensNothing() {
+  WindowFixture fixture;
+  QVERIFY(fixture.Start());
+  QVERIFY(QDir(fixture.dataFolder()).removeRecursively());
+  Click(fixture.form->print);
+  QCOMPARE(fixture.desktop.errors, QStringList{QStringLiteral("不正なファイル名です")});
+  QCOMPARE(fixture.desktop.openedDocuments, QStringList());
+  QCOMPARE(Entries(fixture.applicationFolder()), QStringList());
+}
+
+// Something in the way of one of the print view's files: a folder where a file goes, or
+// a file where the companion folder goes.
+void ReportCommandsTest::failingFileStopsTheReport_data() {
+  QTest::addColumn<QString>("blocked");
+  QTest::addColumn<QString>("error");
+  QTest::addColumn<bool>("bitmapWritten");
+  QTest::newRow("bitmap") << "Print.files/Hitting.bmp"
+                          << "ファイル %1Print.files/Hitting.bmp を作成できません" << false;
+  QTest::newRow("HTML file") << "Print.htm/"
+                             << "ファイル %1Print.htm を作成できません" << true;
+  QTest::newRow("companion folder is a file") << "Print.files"
+                                              << "I/O エラー (17)" << false;
+}
+
+void ReportCommandsTest::failingFileStopsTheReport() {
+  QFETCH(QString, blocked);
+  QFETCH(QString, error);
+  QFETCH(bool, bitmapWritten);
+  WindowFixture fixture;
+  QVERIFY(fixture.Start());
+  const QString data = fixture.dataFolder();
+  if (blocked == "Print.files")
+    WriteBytes(data + blocked, "x");
+  else
+    QVERIFY(QDir().mkpath(data + blocked));
+  if (!blocked.startsWith(u"Print.htm")) WriteBytes(data + "Print.htm", "earlier report");
+  Click(fixture.form->print);
+  QCOMPARE(fixture.desktop.errors, QStringList{error.arg(data)});
+  QCOMPARE(fixture.desktop.openedDocuments, QStringList());
+  if (!blocked.startsWith(u"Print.htm"))
+    QCOMPARE(ReadBytes(data + "Print.htm"), QByteArray("earlier report"));
+  QCOMPARE(QFileInfo(data + "Print.files/Hitting.bmp").isFile(), bitmapWritten);
+}
+
+void ReportCommandsTest::saveAsReplacesExtension_data() {
+  QTest::addColumn<QString>("chosen");
+  QTest::addColumn<QStringList>("written");
+  QTest::newRow("no extension") << "day" << QStringList{"day.files/", "day.htm"};
+  QTest::newRow("day.txt") << "day.txt" << QStringList{"day.files/", "day.htm"};
+  QTest::newRow("day.html") << "day.html" << QStringList{"day.files/", "day.htm"};
+  QTest::newRow("only the last extension") << "a.b" << QStringList{"a.files/", "a.htm"};
+}
+
+void ReportCommandsTest::saveAsReplacesExtension() {
+  QFETCH(QString, chosen);
+  QFETCH(QStringList, written);
+  WindowFixture fixture;
+  QVERIFY(fixture.Start());
+  const QString folder = fixture.applicationFolder() + "out/";
+  QVERIFY(QDir().mkdir(folder));
+  fixture.desktop.saveAnswer = folder + chosen;
+  Click(fixture.form->toHTML);
+  QCOMPARE(fixture.desktop.saveDialogs, QStringList{SaveFilter + "|"});
+  QCOMPARE(Entries(folder), written);
+  QCOMPARE(Entries(folder + written[0]), QStringList{"Hitting.bmp"});
+  QVERIFY(ReportText(folder + written[1])
+              .contains("<img src=\"" + written[0].chopped(1) + "\\Hitting.bmp\">"));
+  QCOMPARE(fixture.desktop.questions, QStringList());
+  QCOMPARE(fixture.desktop.errors, QStringList());
+}
+
+void ReportCommandsTest::saveAsOffersLastChosenName() {
+  WindowFixture fixture;
+  QVERIFY(fixture.Start());
+  const QString chosen = fixture.applicationFolder() + "day.html";
+  fixture.desktop.saveAnswer = chosen;
+  Click(fixture.form->toHTML);
+  fixture.desktop.saveAnswer = std::nullopt;
+  Click(fixture.form->toHTML);
+  QCOMPARE(fixture.desktop.saveDialogs, (QStringList{SaveFilter + "|", SaveFilter + "|" + chosen}));
+}
+
+void ReportCommandsTest::cancelledSaveAsWritesNothing() {
+  WindowFixture fixture;
+  QVERIFY(fixture.Start());
+  const QStringList before = Entries(fixture.applicationFolder()) + Entries(fixture.dataFolder());
+  Click(fixture.form->toHTML);
+  QCOMPARE(fixture.desktop.saveDialogs.size(), 1);
+  QCOMPARE(Entries(fixture.applicationFolder()) + Entries(fixture.dataFolder()), before);
+}
+
+// The dialog has asked about the chosen name; day.htm, which replacing the extension
+// leads to, is another file.
+void ReportCommandsTest::saveAsAsksBeforeReplacingAnotherFile_data() {
+  QTest::addColumn<QString>("chosen");
+  QTest::addColumn<bool>("answerYes");
+  QTest::addColumn<bool>("asked");
+  QTest::addColumn<bool>("replaced");
+  QTest::newRow("day.txt, refused") << "day.txt" << false << true << false;
+  QTest::newRow("day.txt, agreed") << "day.txt" << true << true << true;
+  QTest::newRow("day.htm itself") << "day.htm" << false << false << true;
+}
+
+void ReportCommandsTest::saveAsAsksBeforeReplacingAnotherFile() {
+  QFETCH(QString, chosen);
+  QFETCH(bool, answerYes);
+  QFETCH(bool, asked);
+  QFETCH(bool, replaced);
+  WindowFixture fixture;
+  QVERIFY(fixture.Start());
+  const QString existing = fixture.applicationFolder() + "day.htm";
+  WriteBytes(existing, "earlier report");
+  fixture.desktop.saveAnswer = fixture.applicationFolder() + chosen;
+  fixture.desktop.answerYes = answerYes;
+  Click(fixture.form->toHTML);
+  QCOMPARE(fixture.desktop.questions.size(), asked ? 1 : 0);
+  if (asked) QVERIFY(fixture.desktop.questions[0].contains(existing));
+  QCOMPARE(ReadBytes(existing) != "earlier report", replaced);
+  QCOMPARE(QFileInfo::exists(fixture.applicationFolder() + "day.files"), replaced);
+}
+
+// Shown modally and closed by its title bar: nothing is written.
+void ReportCommandsTest::settingsButtonShowsDialogModally() {
+  WindowFixture fixture;
+  QVERIFY(fixture.Start());
+  TForm2* dialog = fixture.settings.get();
+  bool shownModally = false;
+  QTimer::singleShot(0, dialog, [&] {
+    shownModally = dialog->isVisible() && dialog->isModal();
+    dialog->close();
+  });
+  Click(fixture.form->PrintSetup);
+  QVERIFY(shownModally);
+  QVERIFY(!dialog->isVisible());
+  QVERIFY(!QFileInfo::exists(fixture.dataFolder() + "Setting.ini"));
+}
+
+QTEST_MAIN(ReportCommandsTest)
+#include "test_report_commands.moc"

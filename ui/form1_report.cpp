@@ -1,0 +1,89 @@
+// The reports: the day as an HTML file with a picture of its positions, shown in the
+// user's browser for printing or saved under a chosen name.
+#include <QFileInfo>
+#include <QLabel>
+#include <QLocale>
+
+#include "practice/number_text.h"
+#include "report/form2.h"
+#include "report/html_report.h"
+#include "report/report_paths.h"
+#include "ui/canvas.h"
+#include "ui/desktop_services.h"
+#include "ui/form1.h"
+
+namespace {
+
+const QColor MarkBlue(0, 0, 255);
+const QColor NumberBackground(255, 255, 255);
+// One entry described as "HTMLファイル(*.htm,*.html)"; Qt takes the patterns from the
+// last parentheses.
+const QString SaveFilter = QStringLiteral("HTMLファイル(*.htm,*.html) (*.htm *.html)");
+
+// The target on a surface of its own, with a blue mark for every shown position; the
+// report has no selected arrow, so nothing is red.
+QImage DrawReportPicture(const QImage& target, const DayRecord& record, bool asNumbers) {
+  QImage picture(target.size(), QImage::Format_RGB32);
+  {
+    Canvas canvas(picture);
+    canvas.Draw(0, 0, target);
+    canvas.SetColors(MarkBlue);
+    if (asNumbers) canvas.SetBrushColor(NumberBackground);
+    for (int index = 0; index < ArrowCount; ++index) {
+      if (!record.HasShownPosition(index)) continue;
+      const int x = record.HittingX[index];
+      const int y = record.HittingY[index];
+      if (asNumbers)
+        canvas.TextOut(x - 2, y - 4, MakeItAString(index + 1));
+      else
+        canvas.Ellipse(x - 2, y - 2, x + 2, y + 2);
+    }
+  }
+  return picture;
+}
+
+ReportSettings SettingsOf(const TForm2& dialog) {
+  return {dialog.ShowsInformation(), dialog.ShowsResult(), dialog.ShowsPosition(),
+          dialog.ShowsComment(), dialog.MarksByNumber()};
+}
+
+}  // namespace
+
+// The report is of the day held, CurrentDate: the calendar's selection may have moved
+// away from it by keyboard.
+void TForm1::SaveToHTML(const QString& FileName) {
+  ReportContent content;
+  content.results = record_.Hit;
+  content.commentLines = CommentLines();
+  content.dateText = QLocale().toString(record_.CurrentDate, QLocale::ShortFormat);
+  content.versionCaption = Label1->text();
+  content.settings = SettingsOf(*settingsDialog_);
+  content.picture = DrawReportPicture(BufferImage, record_, content.settings.marksByNumber);
+  SaveHtmlReport(FileName, content);
+}
+
+void TForm1::printClick() {
+  const QString path = dataFolder_ + QStringLiteral("Print.htm");
+  if (!Guarded([&] { SaveToHTML(path); })) return;
+  if (!desktop_.OpenDocument(path))
+    desktop_.ShowError(this, QStringLiteral("ブラウザを起動できませんでした。\n"
+                                            "印刷用のファイルは %1 に作成しました。")
+                                 .arg(path));
+}
+
+void TForm1::toHTMLClick() {
+  const std::optional<QString> chosen = desktop_.AskSaveFileName(this, SaveFilter, lastReportName_);
+  if (!chosen) return;
+  lastReportName_ = *chosen;
+  const QString path = WithHtmExtension(*chosen);
+  // The dialog has asked about the chosen name only; another existing file that the
+  // new extension leads to is not replaced without asking.
+  if (path != *chosen && QFileInfo::exists(path) &&
+      !desktop_.AskYesNo(
+          this, QStringLiteral("上書き確認"),
+          QStringLiteral("ファイル %1 は既に存在します。\n置き換えますか？").arg(path)))
+    return;
+  Guarded([&] { SaveToHTML(path); });
+}
+
+void TForm1::PrintSetupClick() { settingsDialog_->exec(); }
