@@ -36,10 +36,15 @@ class Converter {
   iconv_t cd_;
 };
 
+Converter& Encoder() {
+  thread_local Converter encoder("CP932", "UTF-16LE");
+  return encoder;
+}
+
 // Decoding goes through a table: a day is opened on every calendar click, and iconv's
 // per-character cost dominated loading. The table is filled from glibc's CP932 on first
-// use, one row of trail bytes per lead byte as text needs it, so it decodes exactly as
-// iconv does.
+// use, one row of trail bytes per lead byte as text needs it, so it decodes as iconv does
+// (but for the second codes of EncodesBackTo).
 class DecodeTable {
  public:
   DecodeTable() : converter_("UTF-16LE", "CP932") {
@@ -62,7 +67,8 @@ class DecodeTable {
       for (int t = 0; t < 256; ++t) {
         const char pair[2] = {char(lead), char(t)};
         int error = 0;
-        (*row)[t] = Convert(pair, 2, error);
+        const char16_t c = Convert(pair, 2, error);
+        (*row)[t] = c != NoCharacter && EncodesBackTo(c, pair) ? c : NoCharacter;
       }
     }
     return (*row)[trail];
@@ -79,16 +85,23 @@ class DecodeTable {
     return error == 0 && left == 0 && written == 2 ? out[0] : NoCharacter;
   }
 
+  // Some characters have a second code (the NEC and IBM extension rows hold several twice).
+  // Windows writes only the first; the second stays raw bytes, so that a save gives back
+  // every byte the user did not edit.
+  static bool EncodesBackTo(char16_t c, const char (&pair)[2]) {
+    char out[4];
+    size_t inSize = sizeof c;
+    int error = 0;
+    const size_t written =
+        Encoder().Convert(reinterpret_cast<const char*>(&c), inSize, out, sizeof out, error);
+    return error == 0 && written == 2 && out[0] == pair[0] && out[1] == pair[1];
+  }
+
   Converter converter_;
   std::array<char16_t, 256> single_{};
   std::array<bool, 256> lead_{};
   std::array<std::unique_ptr<std::array<char16_t, 256>>, 256> rows_;
 };
-
-Converter& Encoder() {
-  thread_local Converter encoder("CP932", "UTF-16LE");
-  return encoder;
-}
 
 // Encodes with iconv in as few calls as possible; at a character iconv refuses, a
 // raw-byte stand-in becomes its byte again and anything else goes to onUnencodable.

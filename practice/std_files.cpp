@@ -41,13 +41,15 @@ bool MatchesPattern(QStringView name, QStringView pattern) {
 
 // Entry names are UTF-8 (see QFile::decodeName). Most are ASCII and are widened into a
 // buffer on the stack: in a folder of tens of thousands of day files, a string allocated
-// for each name would cost half as much again as the listing itself.
+// for each name would cost half as much again as the listing itself. A name that is not
+// valid UTF-8 has no text that would open the entry again: it gives an empty view.
 QStringView NameOf(const dirent& entry, std::array<char16_t, sizeof entry.d_name>& buffer,
                    QString& decoded) {
   qsizetype size = 0;
   for (; entry.d_name[size] != '\0'; ++size) {
     if (static_cast<unsigned char>(entry.d_name[size]) >= 0x80) {
-      decoded = QString::fromUtf8(entry.d_name);
+      decoded = QFile::decodeName(entry.d_name);
+      if (QFile::encodeName(decoded) != entry.d_name) return {};
       return decoded;
     }
     buffer[size] = char16_t(entry.d_name[size]);
@@ -77,7 +79,7 @@ bool VisitFilesByMask(const QString& mask, int attributes,
   QString decoded;
   while (const dirent* entry = ::readdir(directory)) {
     const QStringView name = NameOf(*entry, buffer, decoded);
-    if (!MatchesPattern(name, pattern)) continue;
+    if (name.isEmpty() || !MatchesPattern(name, pattern)) continue;
     if (name.front() == u'.' && !(attributes & faHidden)) continue;
     if (!(attributes & faDirectory) && IsDirectory(folder, *entry)) continue;
     visit(name);

@@ -1,9 +1,9 @@
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <csignal>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "common/window_fixture.h"
 #include "practice/record_lock.h"
@@ -11,7 +11,8 @@
 namespace {
 
 QString InUseMessage(const QString& dataFolder) {
-  return QStringLiteral("記録 %1 はすでに別のカゼノキのウィンドウで開かれています。").arg(dataFolder);
+  return QStringLiteral("記録 %1 はすでに別のカゼノキのウィンドウで開かれています。")
+      .arg(dataFolder);
 }
 
 // A second window on the fixture's folder, with a desktop of its own.

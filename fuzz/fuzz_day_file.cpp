@@ -1,0 +1,27 @@
+// Any day file reads without fault; writing what was read and reading that again gives the
+// same arrows and comment, and a second write changes nothing.
+#include <cstdint>
+#include <cstdlib>
+
+#include "practice/day_file.h"
+
+namespace {
+
+bool SameArrows(const DayRecord& a, const DayRecord& b) {
+  return a.Hit == b.Hit && a.HittingX == b.HittingX && a.HittingY == b.HittingY &&
+         a.HittingShow == b.HittingShow;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const QByteArrayView bytes(data, qsizetype(size));
+  DayRecord record;
+  const QStringList comment = ReadDayFile(bytes, record);
+
+  const QByteArray written = ComposeDayFile(bytes, record, comment);
+  DayRecord reread;
+  if (ReadDayFile(written, reread) != comment || !SameArrows(reread, record)) std::abort();
+  if (ComposeDayFile(written, reread, comment) != written) std::abort();
+  return 0;
+}
