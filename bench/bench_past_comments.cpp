@@ -12,28 +12,15 @@
 #include <memory>
 
 #include "bench/ratio.h"
+#include "bench/silent_desktop.h"
 #include "practice/day_file.h"
 #include "ui/day_calendar.h"
-#include "ui/desktop_services.h"
 #include "ui/fonts.h"
 #include "ui/form1.h"
 
 namespace {
 
 const QDate Today(2026, 12, 15);
-
-class SilentDesktop : public DesktopServices {
- public:
-  void ShowError(QWidget*, const QString& message) override {
-    qFatal("unexpected error: %s", qPrintable(message));
-  }
-  bool AskYesNo(QWidget*, const QString&, const QString&) override { return false; }
-  void Beep() override {}
-  std::optional<QString> AskSaveFileName(QWidget*, const QString&, const QString&) override {
-    return std::nullopt;
-  }
-  bool OpenDocument(const QString&) override { return false; }
-};
 
 QByteArray PracticeDay(int seed) {
   DayRecord record;
