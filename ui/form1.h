@@ -95,6 +95,15 @@ class TForm1 : public QWidget {
   QFrame* Bevel4 = nullptr;
   PictureView* HitImage = nullptr;
   QScrollBar* ScrollBar = nullptr;
+  // The square with the red frame: column from the right, row from the bottom.
+  int GridCursorCol = 0;
+  int GridCursorRow = 0;
+  // The pictures of a hit, a miss and a fault.
+  QImage Image1;
+  QImage Image2;
+  QImage Image3;
+  // An empty square of the grid: black outline, white inside.
+  QImage EmptySquare;
 
   // Hit position page.
   QListWidget* ListBox = nullptr;

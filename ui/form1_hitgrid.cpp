@@ -1,28 +1,150 @@
 // The hit-entry grid: eight rounds of four arrows, scrolled through the day's 50 rounds.
+// Columns count from the left and rows from the top; the rightmost column shows the
+// lowest round in view and the bottom row its first arrow.
 #include <QFrame>
+#include <QKeyEvent>
 #include <QScrollBar>
+#include <optional>
 
+#include "practice/day_statistics.h"
+#include "practice/number_text.h"
+#include "ui/canvas.h"
+#include "ui/controls.h"
 #include "ui/form1.h"
 #include "ui/picture_view.h"
+#include "ui/result_pictures.h"
+
+namespace {
+
+constexpr int GridColumns = 8;
+constexpr int GridRows = ArrowsPerRound;
+constexpr int Pitch = 40;
+constexpr int SquareSide = 32;
+constexpr int LastPosition = RoundCount - GridColumns;  // rounds 1 to 8 in view
+constexpr QSize SurfaceSize(401, 209);
+
+// The top-left corner of square (column, row); its outline is 32 pixels wide.
+QPoint SquareCorner(int column, int row) { return {60 + Pitch * column, 40 + Pitch * row}; }
+
+int RoundInColumn(int position, int column) { return RoundCount - position - column; }
+
+int ArrowIndex(int position, int column, int row) {
+  return ArrowsPerRound * (RoundInColumn(position, column) - 1) + GridRows - 1 - row;
+}
+
+// Where a click hits square (column, row): its inside and its right and bottom
+// outline, not its left and top one.
+QRect ClickZone(int column, int row) {
+  return {SquareCorner(column, row) + QPoint(1, 1), QSize(SquareSide - 1, SquareSide - 1)};
+}
+
+// The square (column, row) whose zone holds the point.
+std::optional<QPoint> SquareAt(QPoint point) {
+  for (int column = 0; column < GridColumns; ++column)
+    for (int row = 0; row < GridRows; ++row)
+      if (ClickZone(column, row).contains(point)) return QPoint(column, row);
+  return std::nullopt;
+}
+
+// Not entered, hit, miss, fault, and round again; a stray value from a day file
+// climbs towards the cycle or falls back to its start.
+std::int32_t NextResult(std::int32_t result) { return result >= arFault ? arNone : result + 1; }
+
+// Qt's horizontal scroll bar steps Left and Right the opposite way to its arrow
+// buttons; here Left goes towards the left end like the left button.
+class RoundsScrollBar : public QScrollBar {
+ public:
+  using QScrollBar::QScrollBar;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Left)
+      triggerAction(SliderSingleStepSub);
+    else if (event->key() == Qt::Key_Right)
+      triggerAction(SliderSingleStepAdd);
+    else
+      QScrollBar::keyPressEvent(event);
+  }
+};
+
+QImage DrawEmptySquare() {
+  QImage square(SquareSide, SquareSide, QImage::Format_RGB32);
+  Canvas(square).Rectangle(0, 0, SquareSide, SquareSide);
+  return square;
+}
+
+}  // namespace
 
 void TForm1::CreateHitGridPage() {
   Bevel4 = new QFrame(TabSheet1);
   Bevel4->setFrameStyle(QFrame::Box | QFrame::Sunken);
   Bevel4->setGeometry(6, 6, 405, 211);
   HitImage = new PictureView(TabSheet1);
-  HitImage->setGeometry(8, 8, 401, 209);
+  HitImage->setGeometry(QRect(QPoint(8, 8), SurfaceSize));
   HitImage->setCursor(Qt::PointingHandCursor);
-  ScrollBar = new QScrollBar(Qt::Horizontal, TabSheet1);
+  HitImage->picture() = QImage(SurfaceSize, QImage::Format_RGB32);
+  HitImage->picture().fill(Qt::white);
+  ScrollBar = new RoundsScrollBar(Qt::Horizontal, TabSheet1);
   ScrollBar->setGeometry(7, 219, 404, 16);
-  ScrollBar->setRange(0, 42);
+  ScrollBar->setRange(0, LastPosition);
   ScrollBar->setPageStep(1);
-  ScrollBar->setValue(42);
+  ScrollBar->setValue(LastPosition);
+  Image1 = HitPicture();
+  Image2 = MissPicture();
+  Image3 = FaultPicture();
+  EmptySquare = DrawEmptySquare();
   connect(ScrollBar, &QScrollBar::valueChanged, this, &TForm1::ScrollBarChange);
   connect(HitImage, &PictureView::clicked, this, &TForm1::HitImageClick);
 }
 
-void TForm1::RedrawHitImage() {}
+void TForm1::RedrawHitImage() {
+  const DayStatisticsTexts figures = StatisticsTexts(CountDayStatistics(record_.Hit));
+  SetCaption(AllLabel, figures.all);
+  SetCaption(HitLabel, figures.hits);
+  SetCaption(NotHittingLabel, figures.misses);
+  SetCaption(PercentLabel, figures.percent);
+
+  const int position = ScrollBar->value();
+  const QImage* const pictures[] = {&Image1, &Image2, &Image3};
+  {
+    // Black pen, white brush, black text on white.
+    Canvas canvas(HitImage->picture());
+    canvas.FillRect(0, 0, SurfaceSize.width(), SurfaceSize.height());
+    // Copying a drawn square is many times faster than drawing it again.
+    for (int column = 0; column < GridColumns; ++column)
+      for (int row = 0; row < GridRows; ++row) {
+        const QPoint corner = SquareCorner(column, row);
+        canvas.Draw(corner.x(), corner.y(), EmptySquare);
+      }
+    for (int row = 0; row < GridRows; ++row)
+      canvas.TextOut(20, 50 + Pitch * row, MakeItAString(GridRows - row) + QStringLiteral("本目"));
+    for (int column = 0; column < GridColumns; ++column)
+      canvas.TextOut(59 + Pitch * column, 20,
+                     MakeItAString(RoundInColumn(position, column)) + QStringLiteral("立目"));
+    canvas.SetPenColor(Qt::red);
+    const QPoint framed =
+        SquareCorner(GridColumns - 1 - GridCursorCol, GridRows - 1 - GridCursorRow);
+    canvas.Rectangle(framed.x(), framed.y(), framed.x() + SquareSide, framed.y() + SquareSide);
+    for (int column = 0; column < GridColumns; ++column)
+      for (int row = 0; row < GridRows; ++row) {
+        const std::int32_t result = record_.Hit[ArrowIndex(position, column, row)];
+        if (result < arHit || result > arFault) continue;
+        const QPoint interior = SquareCorner(column, row) + QPoint(1, 1);
+        canvas.Draw(interior.x(), interior.y(), *pictures[result - arHit]);
+      }
+  }
+  HitImage->update();
+}
 
 void TForm1::ScrollBarChange() { RedrawHitImage(); }
 
-void TForm1::HitImageClick(QPoint) { record_.DayModified = true; }
+void TForm1::HitImageClick(QPoint position) {
+  record_.DayModified = true;
+  if (const std::optional<QPoint> square = SquareAt(position)) {
+    std::int32_t& result = record_.Hit[ArrowIndex(ScrollBar->value(), square->x(), square->y())];
+    result = NextResult(result);
+    GridCursorCol = GridColumns - 1 - square->x();
+    GridCursorRow = GridRows - 1 - square->y();
+  }
+  RedrawHitImage();
+}
