@@ -20,9 +20,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
     // With repetitions, the median stands for the benchmark.
     for (const Run& run : runs) {
       if (run.run_type == Run::RT_Iteration)
-        times.try_emplace(run.run_name.str(), run.GetAdjustedRealTime());
+        times.try_emplace(run.run_name.function_name, run.GetAdjustedRealTime());
       else if (run.aggregate_name == "median")
-        times[run.run_name.str()] = run.GetAdjustedRealTime();
+        times[run.run_name.function_name] = run.GetAdjustedRealTime();
     }
     ConsoleReporter::ReportRuns(runs);
   }

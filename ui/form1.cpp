@@ -38,18 +38,19 @@ TForm1::TForm1(const QString& applicationFolder, QDate today, DesktopServices& d
   setWindowTitle(QStringLiteral("カゼノキ"));
   setFont(GothicFont());
   setFixedSize(ClientSize);
-  CreateFrame();
+  // Tab follows the order of creation: the pages and their controls, the calendar, the
+  // panel's buttons.
+  CreatePageControl();
   CreateHitGridPage();
   CreatePositionPage();
   CreateCommentPage();
-  setTabOrder(PageControl, MonthCalendar);
-  setTabOrder(MonthCalendar, print);
+  CreateCalendarAndPanel();
   MonthCalendar->setFocus();
 }
 
 TForm1::~TForm1() = default;
 
-void TForm1::CreateFrame() {
+void TForm1::CreatePageControl() {
   PageControl = new QTabWidget(this);
   PageControl->setGeometry(192, 8, 425, 441);
   PageControl->setUsesScrollButtons(false);
@@ -62,7 +63,9 @@ void TForm1::CreateFrame() {
   PageControl->addTab(TabSheet1, QStringLiteral("的中入力"));
   PageControl->addTab(TabSheet2, QStringLiteral("的中位置入力"));
   PageControl->addTab(TabSheet3, QStringLiteral("コメント入力"));
+}
 
+void TForm1::CreateCalendarAndPanel() {
   MonthCalendar = new DayCalendar(this);
   MonthCalendar->setGeometry(16, 4, 162, 154);
   connect(MonthCalendar, &DayCalendar::dayClicked, this, &TForm1::MonthCalendarClick);

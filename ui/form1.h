@@ -138,7 +138,8 @@ class TForm1 : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void CreateFrame();
+  void CreatePageControl();
+  void CreateCalendarAndPanel();
   void CreateHitGridPage();
   void CreatePositionPage();
   void CreateCommentPage();

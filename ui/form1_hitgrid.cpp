@@ -85,6 +85,7 @@ void TForm1::CreateHitGridPage() {
   HitImage->picture() = QImage(SurfaceSize, QImage::Format_RGB32);
   HitImage->picture().fill(Qt::white);
   ScrollBar = new RoundsScrollBar(Qt::Horizontal, TabSheet1);
+  ScrollBar->setFocusPolicy(Qt::StrongFocus);  // a stand-alone scroll bar, reached with Tab
   ScrollBar->setGeometry(7, 219, 404, 16);
   ScrollBar->setRange(0, LastPosition);
   ScrollBar->setPageStep(1);

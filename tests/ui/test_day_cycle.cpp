@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
@@ -35,6 +36,7 @@ class DayCycleTest : public QObject {
  private slots:
   void initTestCase() { PrepareGuiTestEnvironment(); }
   void windowIsLaidOutAsDesigned();
+  void tabGoesFromTheCalendarToThePanel();
   void firstStartCreatesDataFolderAndWritesNothing();
   void undecodableCommentBytesSurviveTheBox();
   void startOnDayWithFileLoadsIt();
@@ -87,6 +89,23 @@ void DayCycleTest::windowIsLaidOutAsDesigned() {
   QCOMPARE(form.PrintSetup->text(), QStringLiteral("印刷表示＆保存設定"));
   QCOMPARE(form.Label1->pos(), QPoint(32, 268));
   QCOMPARE(form.Label1->text(), QStringLiteral("カゼノキ　v.1.08"));
+}
+
+void DayCycleTest::tabGoesFromTheCalendarToThePanel() {
+  WindowFixture fixture(Today);
+  QVERIFY(fixture.Start());
+  QApplication::setActiveWindow(fixture.form.get());
+  QVERIFY(QTest::qWaitForWindowActive(fixture.form.get()));
+  fixture.form->MonthCalendar->setFocus();
+  QVERIFY(fixture.form->MonthCalendar->isAncestorOf(QApplication::focusWidget()));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), fixture.form->print);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // the erase button is disabled
+  QCOMPARE(QApplication::focusWidget()->parentWidget(), fixture.form->PageControl);  // its tabs
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), fixture.form->ScrollBar);
 }
 
 void DayCycleTest::undecodableCommentBytesSurviveTheBox() {
