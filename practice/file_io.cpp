@@ -4,6 +4,7 @@
 #include <QSaveFile>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "practice/file_error.h"
@@ -19,9 +20,15 @@ QString CannotCreateMessage(const QString& path) {
 QByteArray ReadFileBytes(const QString& path) {
   // Plain POSIX calls: a day is opened on every calendar click, and QFile's extra
   // bookkeeping costs more than the read itself for files this small. A read shorter
-  // than asked for is the end of a regular file; a folder fails with EISDIR.
-  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+  // than asked for is the end of a regular file. Anything else named like a file (a
+  // folder, a pipe, a device behind a link) is refused without waiting on it.
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) throw FileError(CannotOpenMessage(path));
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    throw FileError(CannotOpenMessage(path));
+  }
   QByteArray bytes(16 * 1024, Qt::Uninitialized);
   qsizetype done = 0;
   bool ok = true;
