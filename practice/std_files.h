@@ -14,8 +14,9 @@ constexpr int faDirectory = 16;
 // order the file system enumerates them. mask is the folder followed by the pattern
 // ("data/*.kyd"); * and ? match any run of characters and any one character, letters
 // match without regard to case. An entry that is hidden or a folder passes only when
-// attributes holds that flag. stripExtension drops everything from the name's last dot.
-// True when at least one entry was appended.
+// attributes holds that flag. Names that are not UTF-8 are never listed: no path made of
+// text would open them. stripExtension drops everything from the name's last dot. True
+// when at least one entry was appended.
 bool ListFilesByMask(const QString& mask, int attributes, QStringList& list, bool stripExtension);
 
 // The same search, handing each name to visit instead of keeping them all. The view is

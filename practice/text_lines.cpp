@@ -2,14 +2,15 @@
 
 #include <cstring>
 
-LineReader::LineReader(QByteArrayView text) : text_(text) {
-  if (const void* nul = std::memchr(text.data(), '\0', size_t(text.size())))
-    text_.truncate(static_cast<const char*>(nul) - text.data());
+LineReader::LineReader(QByteArrayView text, NulByte nul) : text_(text) {
+  if (nul == NulByte::IsText) return;
+  if (const void* found = std::memchr(text.data(), '\0', size_t(text.size())))
+    text_.truncate(static_cast<const char*>(found) - text.data());
 }
 
-QList<QByteArrayView> SplitLines(QByteArrayView bytes) {
+QList<QByteArrayView> SplitLines(QByteArrayView bytes, NulByte nul) {
   QList<QByteArrayView> lines;
-  LineReader reader(bytes);
+  LineReader reader(bytes, nul);
   for (QByteArrayView line; reader.Next(line);) lines.append(line);
   return lines;
 }

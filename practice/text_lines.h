@@ -4,11 +4,15 @@
 #include <QByteArrayView>
 #include <QList>
 
+// Whether a NUL byte ends a file's text (day files) or is text like any other byte (the
+// settings file, whose lines are kept as others wrote them).
+enum class NulByte { EndsText, IsText };
+
 // The lines of a text file: split at CR LF, a lone CR or a lone LF; a NUL byte ends
-// the text; a final line break makes no extra empty line.
+// the text unless told otherwise; a final line break makes no extra empty line.
 class LineReader {
  public:
-  explicit LineReader(QByteArrayView text);
+  explicit LineReader(QByteArrayView text, NulByte nul = NulByte::EndsText);
   // The next line, a view into the text; false after the last one. Inline: day files
   // are read line by line on every calendar click.
   bool Next(QByteArrayView& line) {
@@ -33,7 +37,7 @@ class LineReader {
 };
 
 // All lines at once; the views point into bytes.
-QList<QByteArrayView> SplitLines(QByteArrayView bytes);
+QList<QByteArrayView> SplitLines(QByteArrayView bytes, NulByte nul = NulByte::EndsText);
 
 // Every line followed by CR LF, the last one included.
 QByteArray JoinLines(const QList<QByteArray>& lines);

@@ -12,7 +12,8 @@ namespace {
 
 QList<QByteArray> Lines(QByteArrayView text) {
   QList<QByteArray> lines;
-  for (const QByteArrayView line : SplitLines(text)) lines.append(line.toByteArray());
+  for (const QByteArrayView line : SplitLines(text, NulByte::IsText))
+    lines.append(line.toByteArray());
   return lines;
 }
 

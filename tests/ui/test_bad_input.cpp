@@ -1,0 +1,227 @@
+// Damaged, huge and odd input: each case has a clear outcome, shows no error, and loses
+// nothing that a save is meant to keep.
+#include <sys/stat.h>
+#include <unistd.h>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QTest>
+
+#include "common/window_fixture.h"
+#include "practice/day_file.h"
+#include "practice/text_lines.h"
+#include "report/form2.h"
+#include "report/ini_file.h"
+
+namespace {
+
+const QDate Today(2026, 12, 15);
+
+QByteArray RandomBytes(qsizetype size, quint32 seed) {
+  QByteArray bytes(size, Qt::Uninitialized);
+  QRandomGenerator random(seed);
+  for (char& byte : bytes) byte = char(random.bounded(256));
+  return bytes;
+}
+
+// A day written by the program: arrow 1 a hit, and the comment's lines.
+QByteArray SystemDay(const QStringList& comment) {
+  DayRecord record;
+  record.ClearArrows();
+  record.Hit[0] = arHit;
+  return ComposeDayFile({}, record, comment);
+}
+
+QStringList ManyLines(int count) {
+  QStringList lines;
+  for (int i = 0; i < count; ++i)
+    lines.append(QStringLiteral("%1行目：弓を引いて的中を狙う。").arg(i));
+  return lines;
+}
+
+QString Heading(const QString& key) {
+  return QStringLiteral("・%1年%2月%3日").arg(key.first(4), key.mid(4, 2), key.mid(6, 2)) +
+         QString(45, u'-');
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+    qFatal("cannot write %s", qPrintable(path));
+}
+
+// Names that no QString holds, which QTemporaryDir cannot remove either.
+constexpr int NotTextNames = 500;
+QByteArray NotTextName(const QString& data, int i) {
+  return QFile::encodeName(data) + "\xFF\xFE" + QByteArray::number(i) + ".kyd";
+}
+
+// Thousands of entries that are no day files (no extension, another extension, names that
+// are not UTF-8, a folder and a link to one named like day files), among fourteen that are,
+// one of them reached through a link and one named in capitals.
+void LayOddFolder(const QString& data, const QString& outside) {
+  for (int i = 0; i < 1500; ++i) WriteFile(data + QStringLiteral("2099%1").arg(i), "x");
+  for (int i = 0; i < 1500; ++i) WriteFile(data + QStringLiteral("note%1.txt").arg(i), "x");
+  for (int i = 0; i < NotTextNames; ++i) {
+    FILE* raw = std::fopen(NotTextName(data, i).constData(), "wb");
+    if (!raw) qFatal("cannot write a name that is not UTF-8");
+    std::fclose(raw);
+  }
+  QDir(data).mkdir(QStringLiteral("99999999.kyd"));
+  QDir(outside).mkdir(QStringLiteral("folder"));
+  QFile::link(outside + QStringLiteral("folder"), data + QStringLiteral("99999998.kyd"));
+  for (int day = 1; day <= 12; ++day)
+    WriteFile(data + QStringLiteral("202612%1.kyd").arg(day, 2, 10, QChar(u'0')),
+              SystemDay({QStringLiteral("day %1").arg(day)}));
+  WriteFile(data + QStringLiteral("20261213.KYD"), SystemDay({QStringLiteral("capitals")}));
+  WriteFile(outside + QStringLiteral("linked.kyd"), SystemDay({QStringLiteral("linked")}));
+  QFile::link(outside + QStringLiteral("linked.kyd"), data + QStringLiteral("20261214.kyd"));
+}
+
+QStringList Headings(const QPlainTextEdit* digest) {
+  QStringList headings = digest->toPlainText().split(u'\n');
+  headings.removeIf([](const QString& line) { return !line.startsWith(u'・'); });
+  return headings;
+}
+
+QStringList Entries(const QString& folder) {
+  QStringList entries =
+      QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+  entries.removeAll(QStringLiteral("kazenoki.lock"));
+  return entries;
+}
+
+}  // namespace
+
+class BadInputTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() { PrepareGuiTestEnvironment(); }
+  void badInputIsReadWithoutLoss_data();
+  void badInputIsReadWithoutLoss();
+};
+
+void BadInputTest::badInputIsReadWithoutLoss_data() {
+  QTest::addColumn<QByteArray>("day");       // today's file; empty for none
+  QTest::addColumn<QString>("folder");       // "odd names", "link nowhere", "pipe" or empty
+  QTest::addColumn<QByteArray>("settings");  // Setting.ini; empty for none
+  QTest::addColumn<QString>("comment");      // what the comment box shows
+  QTest::addColumn<int>("firstArrow");       // arrow 1's result
+  QTest::addColumn<QByteArray>("kept");      // hand-made text that a save keeps
+  QTest::addColumn<QStringList>("digest");   // the digest's headings
+  QTest::addColumn<QString>("error");        // the error box at start-up, if any
+
+  const QStringList todayOnly{Heading("20261215")};
+  const QStringList many = ManyLines(100000);
+  QTest::newRow("day file of several megabytes")
+      << SystemDay(many) << QString() << QByteArray() << many.join(u'\n') + u'\n' << int(arHit)
+      << QByteArray() << todayOnly << QString();
+  QTest::newRow("day file of random bytes")
+      << RandomBytes(64 * 1024, 1) << QString() << QByteArray() << QString() << 0 << QByteArray()
+      << todayOnly << QString();
+  const QString longLine = QStringLiteral("弓を引く。").repeated(1024 * 1024 / 10);  // 1 MB
+  const QByteArray longEntry = "[Other]\r\nkey=" + QByteArray(1024 * 1024, 'b') + "\r\n";
+  QTest::newRow("lines of 1 MB") << longEntry + SystemDay({longLine}) << QString() << QByteArray()
+                                 << longLine + u'\n' << int(arHit) << longEntry << todayOnly
+                                 << QString();
+  // A NUL byte ends the text of a day file: what follows it is not read.
+  QTest::newRow("NUL bytes") << QByteArray("[Hit]\r\n0=1\r\n[Comment]\r\nbefore\0after\r\n", 33)
+                             << QString() << QByteArray() << QStringLiteral("before\n")
+                             << int(arHit) << QByteArray() << todayOnly << QString();
+  QTest::newRow("only CR line ends")
+      << QByteArray("[Hit]\r0=2\r[Other]\rkey=kept\r[Comment]\rline one\rline two\r") << QString()
+      << QByteArray() << QStringLiteral("line one\nline two\n") << int(arMiss)
+      << QByteArray("[Other]\r\nkey=kept\r\n") << todayOnly << QString();
+  QTest::newRow("key and value 99999999999")
+      << QByteArray("[Hit]\r\n99999999999=1\r\n0=99999999999\r\n[Comment]\r\nnote\r\n") << QString()
+      << QByteArray() << QStringLiteral("note\n") << 0 << QByteArray("99999999999=1\r\n")
+      << todayOnly << QString();
+  QStringList latestTen;
+  for (int day = 14; day >= 5; --day)
+    latestTen.append(Heading(QStringLiteral("202612%1").arg(day, 2, 10, QChar(u'0'))));
+  QTest::newRow("data folder of thousands of odd names")
+      << QByteArray() << QStringLiteral("odd names") << QByteArray() << QString() << 0
+      << QByteArray() << latestTen << QString();
+  // Named as the newest day, each is the first file the digest reads: it says so and stops,
+  // and waits on nothing.
+  for (const char* kind : {"link nowhere", "pipe"})
+    QTest::newRow(kind) << QByteArray() << QString::fromLatin1(kind) << QByteArray() << QString()
+                        << 0 << QByteArray() << QStringList()
+                        << QStringLiteral("ファイル %1 は開けません");
+  QTest::newRow("Setting.ini of random bytes")
+      << QByteArray() << QString() << RandomBytes(4096, 2) << QString() << 0 << QByteArray()
+      << QStringList() << QString();
+}
+
+void BadInputTest::badInputIsReadWithoutLoss() {
+  QFETCH(QByteArray, day);
+  QFETCH(QString, folder);
+  QFETCH(QByteArray, settings);
+  QFETCH(QString, comment);
+  QFETCH(int, firstArrow);
+  QFETCH(QByteArray, kept);
+  QFETCH(QStringList, digest);
+  QFETCH(QString, error);
+
+  WindowFixture fixture(Today);
+  QTemporaryDir outside;
+  const QString data = fixture.dataFolder();
+  if (!day.isEmpty()) fixture.writeDay(Today, day);
+  const QString newest = data + QStringLiteral("20261216.kyd");
+  if (folder == u"odd names") LayOddFolder(data, outside.path() + u'/');
+  if (folder == u"link nowhere") QFile::link(outside.path() + QStringLiteral("/nowhere"), newest);
+  if (folder == u"pipe") ::mkfifo(QFile::encodeName(newest).constData(), 0644);
+  const auto removeNotText = qScopeGuard([&] {
+    for (int i = 0; folder == u"odd names" && i < NotTextNames; ++i)
+      ::unlink(NotTextName(data, i).constData());
+  });
+  const QString settingsPath = data + QStringLiteral("Setting.ini");
+  if (!settings.isEmpty()) WriteFile(settingsPath, settings);
+  const QStringList entries = Entries(data);
+  const QStringList errors = error.isEmpty() ? QStringList() : QStringList{error.arg(newest)};
+
+  QVERIFY(fixture.Start());
+  TForm2 dialog(fixture.applicationFolder(),
+                [&fixture](const QString& message) { fixture.desktop.errors.append(message); });
+  QCOMPARE(fixture.desktop.errors, errors);
+  QCOMPARE(fixture.form->Memo->toPlainText(), comment);
+  QCOMPARE(fixture.form->record().Hit[0], firstArrow);
+  QCOMPARE(Headings(fixture.form->PastMemo), digest);
+
+  // Looking changes nothing on disk.
+  QVERIFY(fixture.Close());
+  QCOMPARE(fixture.readDay(Today), day);
+  QCOMPARE(Entries(data), entries);
+
+  // A save keeps every character of the comment, arrow 1 and the hand-made lines.
+  fixture.desktop.errors.clear();
+  fixture.form->AllSave();
+  QCOMPARE(fixture.desktop.errors, errors);  // the digest, rebuilt, meets the same entry
+  const QByteArray saved = fixture.readDay(Today);
+  DayRecord reread;
+  QCOMPARE(ReadDayFile(saved, reread).join(QString()), QString(comment).remove(u'\n'));
+  QCOMPARE(reread.Hit[0], firstArrow);
+  QVERIFY(saved.contains(kept));
+
+  // The settings read as their defaults; "OK" keeps every line that was in the file.
+  fixture.desktop.errors.clear();
+  QVERIFY(dialog.CheckBox1->isChecked() && dialog.CheckBox4->isChecked());
+  QVERIFY(dialog.RadioButton1->isChecked() && !dialog.RadioButton2->isChecked());
+  dialog.CheckBox3->setChecked(false);
+  dialog.Button1Click();
+  QCOMPARE(fixture.desktop.errors, QStringList());
+  QFile written(settingsPath);
+  QVERIFY(written.open(QIODevice::ReadOnly));
+  const QByteArray after = written.readAll();
+  const QList<QByteArrayView> before = SplitLines(settings, NulByte::IsText);
+  QCOMPARE(SplitLines(after, NulByte::IsText).first(before.size()), before);
+  QCOMPARE(IniValue(after, QStringLiteral("Print"), QStringLiteral("Comment")),
+           QStringLiteral("0"));
+}
+
+QTEST_MAIN(BadInputTest)
+#include "test_bad_input.moc"
