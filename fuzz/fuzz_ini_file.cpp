@@ -1,9 +1,10 @@
 // Any settings file reads without fault, and after the six keys are written each of them
-// reads back as written, whatever the file held before.
+// reads back as written, whatever the file held before, and no line of it is gone.
 #include <QList>
 #include <cstdint>
 #include <cstdlib>
 
+#include "practice/text_lines.h"
 #include "report/ini_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -17,6 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     before == u'1' ? QStringLiteral("0") : QStringLiteral("1")});
   }
   const QByteArray written = WithIniEntries(text, entries);
+  if (SplitLines(written, NulByte::IsText).size() < SplitLines(text, NulByte::IsText).size())
+    std::abort();
   for (const IniEntry& entry : entries)
     if (IniValue(written, entry.section, entry.key) != entry.value) std::abort();
   return 0;

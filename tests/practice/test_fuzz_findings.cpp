@@ -1,37 +1,17 @@
-// What the fuzzers in fuzz/ found, kept as regression cases.
+// What the fuzzers in fuzz/ found outside the codec (whose cases are in test_shift_jis),
+// kept as regression cases.
 #include <fcntl.h>
 #include <unistd.h>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "practice/file_error.h"
 #include "practice/past_comments.h"
-#include "practice/shift_jis.h"
 
 class FuzzFindingsTest : public QObject {
   Q_OBJECT
  private slots:
-  void secondCodesOfACharacterComeBackAsTheyWere_data();
-  void secondCodesOfACharacterComeBackAsTheyWere();
   void nameThatIsNotTextIsLeftOutOfTheDigest();
 };
-
-void FuzzFindingsTest::secondCodesOfACharacterComeBackAsTheyWere_data() {
-  QTest::addColumn<QByteArray>("bytes");
-  // Windows writes 纊 as FA 5C and ≒ as 81 E0; files from older machines may hold the
-  // other codes, which encoding the decoded character turned into the Windows ones.
-  QTest::newRow("NEC-selected IBM row ED 40") << QByteArray("\xED\x40");
-  QTest::newRow("NEC row 13 87 90") << QByteArray("\x87\x90");
-  QTest::newRow("IBM row FA 4A") << QByteArray("\xFA\x4A");
-  // A raw lead byte before such a code: once re-encoded as FB 6F, the lead byte paired
-  // with FB and the text itself changed on the next load.
-  QTest::newRow("raw EE before EE 53") << QByteArray("\x01\xEE\xEE\x53\xEE");
-}
-
-void FuzzFindingsTest::secondCodesOfACharacterComeBackAsTheyWere() {
-  QFETCH(QByteArray, bytes);
-  QCOMPARE(EncodeShiftJis(DecodeShiftJis(bytes)), bytes);
-}
 
 void FuzzFindingsTest::nameThatIsNotTextIsLeftOutOfTheDigest() {
   // A file whose name is not UTF-8 was listed under a name that opened nothing, and the

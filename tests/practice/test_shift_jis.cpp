@@ -57,6 +57,13 @@ void ShiftJisTest::undecodableBytesSurviveARoundTrip_data() {
   QTest::newRow("lone 0x80 and 0xFF") << QByteArray("\x80x\xFF");
   QTest::newRow("lead byte at the end") << QByteArray("abc\x95");
   QTest::newRow("unassigned code") << QByteArray("\x85\x40z");
+  // Second codes of a character, which Windows never writes (it writes 纊 as FA 5C, ≒ as
+  // 81 E0, Ⅰ as 87 54): found by fuzzing, they came back as the first code.
+  QTest::newRow("NEC-selected IBM row ED 40") << QByteArray("\xED\x40");
+  QTest::newRow("NEC row 13 87 90") << QByteArray("\x87\x90");
+  QTest::newRow("IBM row FA 4A") << QByteArray("\xFA\x4A");
+  // Once EE 53 came back as FB 6F, the raw EE before it paired with FB on the next load.
+  QTest::newRow("raw EE before EE 53") << QByteArray("\x01\xEE\xEE\x53\xEE");
 }
 
 void ShiftJisTest::undecodableBytesSurviveARoundTrip() {
