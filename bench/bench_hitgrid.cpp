@@ -1,14 +1,9 @@
 // Redrawing the hit grid against the least any full redraw must do: paint the surface
 // white and copy the 32 pictures of the squares into it.
-#include <QApplication>
 #include <QPainter>
-#include <QTemporaryDir>
-#include <memory>
 
+#include "bench/bench_window.h"
 #include "bench/ratio.h"
-#include "bench/silent_desktop.h"
-#include "ui/fonts.h"
-#include "ui/form1.h"
 #include "ui/result_pictures.h"
 
 namespace {
@@ -41,15 +36,9 @@ BENCHMARK(BM_FloorHitImage);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  RegisterFontSubstitutes();
-  QApplication::setFont(GothicFont());
-  QTemporaryDir folder;
-  SilentDesktop desktop;
-  auto window = std::make_unique<TForm1>(folder.path() + u'/', QDate(2026, 12, 15), desktop);
-  if (!window->FormCreate()) return 1;
-  window->show();
-  form = window.get();
+  BenchApplication app(argc, argv);
+  BenchWindow window;
+  window.form.show();
+  form = &window.form;
   return bench::RunWithRatios(argc, argv, {{"BM_RedrawHitImage", "BM_FloorHitImage"}});
 }

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "bench/ratio.h"
-#include "bench/silent_desktop.h"
+#include "bench/bench_window.h"
 #include "practice/day_file.h"
 #include "ui/day_calendar.h"
 #include "ui/fonts.h"
@@ -163,11 +163,7 @@ BENCHMARK(BM_DaySwitchFloor)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-  RegisterFontSubstitutes();
-  QApplication::setFont(GothicFont());
+  BenchApplication app(argc, argv);
   // Both folders are made and on disk before anything is measured: writing back tens of
   // thousands of new entries would slow whichever benchmark ran meanwhile.
   PracticeOf(3650);

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 
 #include "bench/ratio.h"
-#include "bench/silent_desktop.h"
+#include "bench/bench_window.h"
 #include "practice/number_text.h"
 #include "ui/fonts.h"
 #include "ui/form1.h"
@@ -19,12 +19,8 @@ namespace {
 QPoint ArrowPoint(int index) { return {64 + index, 60 + (index * 37) % 200}; }
 
 // A window on a temporary folder whose day has every arrow shown.
-struct Window {
-  QTemporaryDir folder;
-  SilentDesktop desktop;
-  TForm1 form{folder.path() + u'/', QDate(2026, 12, 15), desktop};
+struct Window : BenchWindow {
   Window() {
-    form.FormCreate();
     for (int i = 0; i < ArrowCount; ++i) {
       form.record().HittingX[i] = ArrowPoint(i).x();
       form.record().HittingY[i] = ArrowPoint(i).y();
@@ -90,10 +86,7 @@ BENCHMARK(BM_FloorNumbers);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  RegisterFontSubstitutes();
-  QApplication::setFont(GothicFont());
+  BenchApplication app(argc, argv);
   Window window;
   sharedWindow = &window;
   return bench::RunWithRatios(

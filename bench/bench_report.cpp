@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 
 #include "bench/ratio.h"
-#include "bench/silent_desktop.h"
+#include "bench/bench_window.h"
 #include "report/form2.h"
 #include "ui/fonts.h"
 #include "ui/form1.h"
@@ -16,15 +16,11 @@
 namespace {
 
 // A window on a temporary folder whose day is full: every arrow entered and shown.
-struct Window {
-  QTemporaryDir folder;
-  SilentDesktop desktop;
-  TForm1 form{folder.path() + u'/', QDate(2026, 12, 15), desktop};
+struct Window : BenchWindow {
   TForm2 settings{folder.path() + u'/', [](const QString&) {}};
   QString reportPath = folder.filePath(QStringLiteral("day.htm"));
 
   Window() {
-    form.FormCreate();
     form.SetSettingsDialog(&settings);
     for (int i = 0; i < ArrowCount; ++i) {
       form.record().Hit[i] = 1 + i % 3;
@@ -83,10 +79,7 @@ BENCHMARK(BM_RawReportWrite);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  RegisterFontSubstitutes();
-  QApplication::setFont(GothicFont());
+  BenchApplication app(argc, argv);
   Window window;
   sharedWindow = &window;
   return bench::RunWithRatios(argc, argv, {{"BM_SaveReport", "BM_RawReportWrite"}});

@@ -1,8 +1,15 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QApplication>
+#include <QDate>
+#include <QStyleFactory>
+#include <QTemporaryDir>
 
 #include "ui/desktop_services.h"
+#include "ui/fonts.h"
+#include "ui/form1.h"
+
+// What the window benchmarks share.
 
 // A desktop that answers no to every question and opens nothing. An error ends the
 // run: a benchmark that fails measures nothing.
@@ -17,4 +24,30 @@ class SilentDesktop : public DesktopServices {
     return std::nullopt;
   }
   bool OpenDocument(const QString&) override { return false; }
+};
+
+// The application with the program's look and font; offscreen unless a display is named.
+class BenchApplication : public QApplication {
+ public:
+  BenchApplication(int& argc, char** argv) : QApplication(OffscreenUnlessNamed(argc), argv) {
+    setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    RegisterFontSubstitutes();
+    setFont(GothicFont());
+  }
+
+ private:
+  static int& OffscreenUnlessNamed(int& argc) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    return argc;
+  }
+};
+
+// The main window started on 15 December 2026, in an application folder of its own.
+struct BenchWindow {
+  QTemporaryDir folder;
+  SilentDesktop desktop;
+  TForm1 form{folder.path() + u'/', QDate(2026, 12, 15), desktop};
+  BenchWindow() {
+    if (!form.FormCreate()) qFatal("start-up failed");
+  }
 };

@@ -17,12 +17,14 @@ namespace bench {
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
-    // With repetitions, the median stands for the benchmark.
+    // Named by function and arguments; with repetitions, the median stands for them all.
     for (const Run& run : runs) {
+      const std::string name = run.run_name.function_name +
+                               (run.run_name.args.empty() ? "" : "/" + run.run_name.args);
       if (run.run_type == Run::RT_Iteration)
-        times.try_emplace(run.run_name.function_name, run.GetAdjustedRealTime());
+        times.try_emplace(name, run.GetAdjustedRealTime());
       else if (run.aggregate_name == "median")
-        times[run.run_name.function_name] = run.GetAdjustedRealTime();
+        times[name] = run.GetAdjustedRealTime();
     }
     ConsoleReporter::ReportRuns(runs);
   }
