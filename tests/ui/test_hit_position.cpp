@@ -4,6 +4,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "common/target_changes.h"
 #include "common/window_fixture.h"
 #include "ui/picture_view.h"
 #include "ui/target_picture.h"
@@ -20,16 +21,6 @@ const QByteArray DayWithArrow1 =
     "[Comment]\r\n";
 
 QImage Picture(const WindowFixture& fixture) { return fixture.form->PointImage->picture(); }
-
-// The smallest rectangle holding every pixel that differs from the bare target.
-QRect ChangedArea(const QImage& picture) {
-  const QImage target = DrawTargetPicture();
-  QRect area;
-  for (int y = 0; y < picture.height(); ++y)
-    for (int x = 0; x < picture.width(); ++x)
-      if (picture.pixel(x, y) != target.pixel(x, y)) area |= QRect(x, y, 1, 1);
-  return area;
-}
 
 bool Contains(const QImage& picture, QColor colour) {
   for (int y = 0; y < picture.height(); ++y)
