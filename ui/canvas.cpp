@@ -1,5 +1,7 @@
 #include "ui/canvas.h"
 
+#include <cmath>
+
 #include <QFontMetrics>
 #include <QHash>
 
@@ -69,10 +71,30 @@ void Canvas::Rectangle(int left, int top, int right, int bottom) {
   painter_.drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
 }
 
+// Pixel by pixel: a pixel belongs to the ellipse when its centre lies inside the ellipse
+// inscribed in the rectangle, and to its outline when a neighbour above, below or beside
+// it does not. QPainter's aliased ellipse turns a 4 x 4 dot into a square.
 void Canvas::Ellipse(int left, int top, int right, int bottom) {
-  painter_.setPen(QPen(pen_, 0));
-  painter_.setBrush(brush_);
-  painter_.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
+  const double cx = (left + right) / 2.0, cy = (top + bottom) / 2.0;
+  const double rx = (right - left) / 2.0, ry = (bottom - top) / 2.0;
+  auto span = [&](int y) -> std::pair<int, int> {  // the row's pixels [first, last)
+    const double dy = (y + 0.5 - cy) / ry;
+    if (y < top || y >= bottom || dy * dy > 1) return {0, 0};
+    const double half = rx * std::sqrt(1 - dy * dy);
+    return {int(std::ceil(cx - half - 0.5)), int(std::floor(cx + half - 0.5)) + 1};
+  };
+  for (int y = top; y < bottom; ++y) {
+    const auto [first, last] = span(y);
+    if (first >= last) continue;
+    painter_.fillRect(QRect(first, y, last - first, 1), brush_);
+    const auto [aboveFirst, aboveLast] = span(y - 1);
+    const auto [belowFirst, belowLast] = span(y + 1);
+    for (int x = first; x < last; ++x) {
+      const bool inside = x > first && x < last - 1 && x >= aboveFirst && x < aboveLast &&
+                          x >= belowFirst && x < belowLast;
+      if (!inside) painter_.fillRect(QRect(x, y, 1, 1), pen_);
+    }
+  }
 }
 
 void Canvas::FillRect(int left, int top, int right, int bottom) {

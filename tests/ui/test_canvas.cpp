@@ -10,6 +10,7 @@ class CanvasTest : public QObject {
   void initTestCase() { PrepareGuiTestEnvironment(); }
   void rectangleExcludesRightAndBottom();
   void ellipseStaysInsideItsRectangle();
+  void smallDotIsADisc();
   void fillRectHasNoOutline();
   void textIsOpaqueAndNotAntialiased();
   void drawCopiesPixelForPixel();
@@ -73,6 +74,23 @@ void CanvasTest::ellipseStaysInsideItsRectangle() {
   QCOMPARE(image.pixel(7, 2), Black);
   QCOMPARE(image.pixel(7, 7), Red);
   QCOMPARE(Colours(image), (QSet<QRgb>{White, Black, Red}));
+}
+
+void CanvasTest::smallDotIsADisc() {
+  // The marks of arrow positions: a 4 x 4 dot without its corners.
+  QImage image = WhiteImage(6, 6);
+  {
+    Canvas canvas(image);
+    canvas.SetColors(Qt::blue);
+    canvas.Ellipse(1, 1, 5, 5);
+  }
+  QStringList rows;
+  for (int y = 0; y < 6; ++y) {
+    QString row;
+    for (int x = 0; x < 6; ++x) row += image.pixel(x, y) == White ? u'.' : u'X';
+    rows.append(row);
+  }
+  QCOMPARE(rows, (QStringList{"......", "..XX..", ".XXXX.", ".XXXX.", "..XX..", "......"}));
 }
 
 void CanvasTest::fillRectHasNoOutline() {
