@@ -87,6 +87,7 @@ void Canvas::Ellipse(int left, int top, int right, int bottom) {
     const auto [first, last] = span(y);
     if (first >= last) continue;
     painter_.fillRect(QRect(first, y, last - first, 1), brush_);
+    if (pen_ == brush_) continue;  // the marks: outline and fill alike
     const auto [aboveFirst, aboveLast] = span(y - 1);
     const auto [belowFirst, belowLast] = span(y + 1);
     for (int x = first; x < last; ++x) {
