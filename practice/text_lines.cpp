@@ -3,7 +3,7 @@
 #include <cstring>
 
 LineReader::LineReader(QByteArrayView text, NulByte nul) : text_(text) {
-  if (nul == NulByte::IsText) return;
+  if (nul == NulByte::IsText || text.isEmpty()) return;  // no memchr on an empty view's null
   if (const void* found = std::memchr(text.data(), '\0', size_t(text.size())))
     text_.truncate(static_cast<const char*>(found) - text.data());
 }
