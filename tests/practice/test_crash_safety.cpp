@@ -160,7 +160,8 @@ void CrashSafetyTest::killedWriterLeavesEveryFileWhole() {
                  qlonglong(bytes.size()));
       }
     }
-    // A write cut off by the kill leaves its temporary file beside the target.
+    // A kill between naming the finished temporary file and renaming it leaves it beside
+    // the target; the target itself is whole.
     const QStringList entries = QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot);
     for (const QString& entry : entries) {
       if (targetNames.contains(entry)) continue;
