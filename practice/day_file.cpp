@@ -285,7 +285,11 @@ QByteArray ComposeDayFile(QByteArrayView previous, const DayRecord& record,
   QByteArray out;
   out.reserve(previous.size() + 8 * 1024);
   for (const OutputSection& section : sections) {
-    out.append('[').append(section.name).append("]\r\n", 3);
+    out.append('[').append(section.name).append(']');
+    // A data section named Comment (read from a header such as "[Comment] ") stays one: as
+    // "[Comment]" it would read as the comment's header and take the data after it along.
+    if (EqualsIgnoringCase(section.name, "Comment")) out.append(' ');
+    out.append("\r\n", 2);
     for (const OutputLine& line : section.lines) AppendLine(out, section, line, record);
     out.append("\r\n", 2);
   }

@@ -5,12 +5,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "practice/day_file.h"
 #include "practice/past_comments.h"
 
 class FuzzFindingsTest : public QObject {
   Q_OBJECT
  private slots:
   void nameThatIsNotTextIsLeftOutOfTheDigest();
+  void sectionNamedCommentStaysASection();
 };
 
 void FuzzFindingsTest::nameThatIsNotTextIsLeftOutOfTheDigest() {
@@ -30,6 +32,21 @@ void FuzzFindingsTest::nameThatIsNotTextIsLeftOutOfTheDigest() {
   AppendPastComments(QFile::decodeName(folder), digest);
   QCOMPARE(digest,
            QStringLiteral("・2026年12月15日") + QString(45, u'-') + QStringLiteral("\nx\n\n\n"));
+}
+
+void FuzzFindingsTest::sectionNamedCommentStaysASection() {
+  // "[Comment] " is no comment header but a data section named Comment. Written back as
+  // "[Comment]", it became the header: the arrows after it were read as comment lines.
+  const QByteArray bytes = "[Comment] \r\nkept=1\r\n[Hit]\r\n0=1\r\n[Comment]\r\nreal\r\n";
+  DayRecord record;
+  const QStringList comment = ReadDayFile(bytes, record);
+  QCOMPARE(comment, QStringList{"real"});
+  const QByteArray written = ComposeDayFile(bytes, record, comment);
+  QVERIFY(written.startsWith("[Comment] \r\nkept=1\r\n\r\n[Hit]\r\n0=1\r\n"));
+  DayRecord reread;
+  QCOMPARE(ReadDayFile(written, reread), comment);
+  QCOMPARE(reread.Hit, record.Hit);
+  QCOMPARE(reread.Hit[0], 1);
 }
 
 QTEST_GUILESS_MAIN(FuzzFindingsTest)
