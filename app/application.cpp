@@ -17,13 +17,11 @@ std::unique_ptr<Application> StartApplication() {
   application->form =
       std::make_unique<TForm1>(applicationFolder, QDate::currentDate(), application->desktop);
   if (!application->form->FormCreate()) return nullptr;
-  TForm2* settings = nullptr;
   application->settings = std::make_unique<TForm2>(
-      applicationFolder, [desktop = &application->desktop, &settings](const QString& message) {
-        desktop->ShowError(settings, message);
+      applicationFolder, [windows = application.get()](const QString& message) {
+        windows->desktop.ShowError(windows->settings.get(), message);
       });
-  settings = application->settings.get();
-  application->form->SetSettingsDialog(settings);
+  application->form->SetSettingsDialog(application->settings.get());
   CloseOnTermination(*application->form);
   application->form->show();
   return application;
