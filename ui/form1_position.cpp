@@ -6,19 +6,17 @@
 #include <QStyledItemDelegate>
 #include <array>
 
-#include "practice/number_text.h"
 #include "ui/canvas.h"
 #include "ui/controls.h"
 #include "ui/form1.h"
 #include "ui/picture_view.h"
+#include "ui/position_marks.h"
 #include "ui/target_picture.h"
 
 namespace {
 
 constexpr int ListItemHeight = 12;
-const QColor MarkBlue(0, 0, 255);
 const QColor SelectedRed(255, 0, 0);
-const QColor NumberBackground(255, 255, 255);
 
 // Label texts for arNone, arHit, arMiss and arFault.
 const std::array<QString, 4> ResultTexts{
@@ -38,18 +36,6 @@ QCheckBox* PlaceCheckBox(QWidget* parent, const QString& caption, QRect geometry
   auto* box = new QCheckBox(caption, parent);
   box->setGeometry(geometry);
   return box;
-}
-
-// Arrow index's mark in the canvas's current colours: its number on white, or a dot.
-void DrawMark(Canvas& canvas, const DayRecord& record, int index, bool asNumber) {
-  const int x = record.HittingX[index];
-  const int y = record.HittingY[index];
-  if (asNumber) {
-    canvas.SetBrushColor(NumberBackground);
-    canvas.TextOut(x - 2, y - 4, MakeItAString(index + 1));
-  } else {
-    canvas.Ellipse(x - 2, y - 2, x + 2, y + 2);
-  }
 }
 
 }  // namespace
@@ -90,11 +76,9 @@ void TForm1::RedrawPointImage() {
   {
     Canvas canvas(PointImage->picture());
     canvas.Draw(0, 0, BufferImage);
-    canvas.SetColors(MarkBlue);
-    for (int index = 0; index < ArrowCount; ++index)
-      if (record_.HasShownPosition(index)) DrawMark(canvas, record_, index, asNumbers);
+    DrawPositionMarks(canvas, record_, asNumbers);
     canvas.SetColors(SelectedRed);
-    if (record_.HasShownPosition(selected)) DrawMark(canvas, record_, selected, asNumbers);
+    if (record_.HasShownPosition(selected)) DrawPositionMark(canvas, record_, selected, asNumbers);
   }
   PointImage->update();
 }

@@ -4,18 +4,16 @@
 #include <QLabel>
 #include <QLocale>
 
-#include "practice/number_text.h"
 #include "report/form2.h"
 #include "report/html_report.h"
 #include "report/report_paths.h"
 #include "ui/canvas.h"
 #include "ui/desktop_services.h"
 #include "ui/form1.h"
+#include "ui/position_marks.h"
 
 namespace {
 
-const QColor MarkBlue(0, 0, 255);
-const QColor NumberBackground(255, 255, 255);
 // One entry described as "HTMLファイル(*.htm,*.html)"; Qt takes the patterns from the
 // last parentheses.
 const QString SaveFilter = QStringLiteral("HTMLファイル(*.htm,*.html) (*.htm *.html)");
@@ -27,17 +25,7 @@ QImage DrawReportPicture(const QImage& target, const DayRecord& record, bool asN
   {
     Canvas canvas(picture);
     canvas.Draw(0, 0, target);
-    canvas.SetColors(MarkBlue);
-    if (asNumbers) canvas.SetBrushColor(NumberBackground);
-    for (int index = 0; index < ArrowCount; ++index) {
-      if (!record.HasShownPosition(index)) continue;
-      const int x = record.HittingX[index];
-      const int y = record.HittingY[index];
-      if (asNumbers)
-        canvas.TextOut(x - 2, y - 4, MakeItAString(index + 1));
-      else
-        canvas.Ellipse(x - 2, y - 2, x + 2, y + 2);
-    }
+    DrawPositionMarks(canvas, record, asNumbers);
   }
   return picture;
 }
