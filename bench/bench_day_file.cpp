@@ -1,10 +1,10 @@
 // Loading and saving a full day file, each beside the raw I/O of the same bytes.
+#include <fcntl.h>
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "bench/ratio.h"
 #include "practice/day_file.h"

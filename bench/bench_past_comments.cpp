@@ -11,8 +11,8 @@
 #include <map>
 #include <memory>
 
-#include "bench/ratio.h"
 #include "bench/bench_window.h"
+#include "bench/ratio.h"
 #include "practice/day_file.h"
 #include "ui/day_calendar.h"
 #include "ui/fonts.h"

@@ -6,8 +6,8 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
-#include "bench/ratio.h"
 #include "bench/bench_window.h"
+#include "bench/ratio.h"
 #include "practice/number_text.h"
 #include "ui/fonts.h"
 #include "ui/form1.h"

@@ -7,8 +7,8 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
-#include "bench/ratio.h"
 #include "bench/bench_window.h"
+#include "bench/ratio.h"
 #include "report/form2.h"
 #include "ui/fonts.h"
 #include "ui/form1.h"

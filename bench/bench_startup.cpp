@@ -1,12 +1,12 @@
 // Start-up to the first painted window, as a whole process, beside a process that
 // only shows an empty QWidget. The two are started alternately: this program runs
 // itself with "startup" or "empty" as the child.
-#include <QApplication>
-#include <QTimer>
-#include <QWidget>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
 
 #include "app/application.h"
 #include "bench/ratio.h"

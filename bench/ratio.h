@@ -19,8 +19,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     // Named by function and arguments; with repetitions, the median stands for them all.
     for (const Run& run : runs) {
-      const std::string name = run.run_name.function_name +
-                               (run.run_name.args.empty() ? "" : "/" + run.run_name.args);
+      const std::string name =
+          run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args);
       if (run.run_type == Run::RT_Iteration)
         times.try_emplace(name, run.GetAdjustedRealTime());
       else if (run.aggregate_name == "median")

@@ -58,9 +58,7 @@ int ArrowIndexOfKey(QByteArrayView key) {
   return index < ArrowCount ? index : -1;
 }
 
-std::string_view AsStringView(QByteArrayView bytes) {
-  return {bytes.data(), size_t(bytes.size())};
-}
+std::string_view AsStringView(QByteArrayView bytes) { return {bytes.data(), size_t(bytes.size())}; }
 
 // A data-part line as the reader sees it: trimmed, and for an entry its name and value.
 struct DataLine {
@@ -119,13 +117,14 @@ std::optional<Entry> ReadWrittenEntry(QByteArrayView text, qsizetype& length) {
     const char* start = p;
     const char* limit = std::min(end, p + most);
     number = 0;
-    for (; p < limit && static_cast<unsigned char>(*p - '0') < 10; ++p) number = number * 10 + (*p - '0');
+    for (; p < limit && static_cast<unsigned char>(*p - '0') < 10; ++p)
+      number = number * 10 + (*p - '0');
     return p - start;
   };
   int index = 0;
   const qsizetype keyLength = digits(index, 3);
-  if (keyLength == 0 || (keyLength > 1 && *text.data() == '0') || index >= ArrowCount ||
-      p == end || *p++ != '=')
+  if (keyLength == 0 || (keyLength > 1 && *text.data() == '0') || index >= ArrowCount || p == end ||
+      *p++ != '=')
     return std::nullopt;
   const bool negative = p < end && *p == '-';
   if (negative) ++p;
@@ -197,7 +196,8 @@ QStringList ReadDayFile(QByteArrayView bytes, DayRecord& record) {
       current = k >= 0 ? &ArraySections[k] : nullptr;
       if (current != nullptr) ClearArray(record, *current);
     } else if (current != nullptr) {
-      if (const auto entry = ReadEntry(line, DefaultValue(*current))) Store(record, *current, *entry);
+      if (const auto entry = ReadEntry(line, DefaultValue(*current)))
+        Store(record, *current, *entry);
     }
   }
   QStringList comment;
@@ -234,7 +234,8 @@ QList<OutputSection> OutputSections(const QList<Section>& parsed) {
 // Sets every arrow's entry of one array: replaced where it stands, appended if missing.
 void SetEntries(QList<OutputSection>& sections, const ArraySection& arraySection) {
   OutputSection* section = FindLastSection(sections, arraySection.name);
-  if (section == nullptr) section = &sections.emplace_back(OutputSection{arraySection.name, {}, {}});
+  if (section == nullptr)
+    section = &sections.emplace_back(OutputSection{arraySection.name, {}, {}});
   section->array = &arraySection;
   std::array<qsizetype, ArrowCount> lineOfArrow;
   lineOfArrow.fill(-1);

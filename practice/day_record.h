@@ -9,10 +9,10 @@
 // The one day that the main window shows. The comment is not here: it is the text of
 // the comment box, read from there when the day is written.
 struct DayRecord {
-  std::array<std::int32_t, ArrowCount> Hit{};        // ArrowResult values
-  std::array<std::int32_t, ArrowCount> HittingX{};   // -1: no position
-  std::array<std::int32_t, ArrowCount> HittingY{};   // -1: no position
-  std::array<bool, ArrowCount> HittingShow{};        // draw the position
+  std::array<std::int32_t, ArrowCount> Hit{};       // ArrowResult values
+  std::array<std::int32_t, ArrowCount> HittingX{};  // -1: no position
+  std::array<std::int32_t, ArrowCount> HittingY{};  // -1: no position
+  std::array<bool, ArrowCount> HittingShow{};       // draw the position
   bool DayModified = false;
   QDate CurrentDate;
 

@@ -1,11 +1,11 @@
 #include "practice/file_io.h"
 
-#include <QFile>
-#include <QSaveFile>
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QFile>
+#include <QSaveFile>
+#include <cerrno>
 
 #include "practice/file_error.h"
 
@@ -51,6 +51,7 @@ void WriteFileAtomically(const QString& path, const QByteArray& bytes) {
   QSaveFile file(path);
   // Unbuffered, so that a short write (a full disk) is seen here: QSaveFile's commit
   // does not report a failure of its final flush.
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() || !file.commit())
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+      file.write(bytes) != bytes.size() || !file.commit())
     throw FileError(CannotCreateMessage(path));
 }

@@ -114,8 +114,8 @@ QByteArray Encode(QStringView text, OnUnencodable onUnencodable) {
   while (inLeft > 0) {
     int error = 0;
     size_t left = inLeft;
-    written += qsizetype(Encoder().Convert(in, left, bytes.data() + written,
-                                           size_t(bytes.size() - written), error));
+    written += qsizetype(
+        Encoder().Convert(in, left, bytes.data() + written, size_t(bytes.size() - written), error));
     in += inLeft - left;
     inLeft = left;
     if (error == 0) continue;
@@ -174,13 +174,11 @@ QString DecodeShiftJis(QByteArrayView bytes) {
 }
 
 QByteArray EncodeShiftJis(QStringView text) {
-  return Encode(text, [](char32_t character) -> QByteArray {
-    throw UnencodableCharacter(character);
-  });
+  return Encode(text,
+                [](char32_t character) -> QByteArray { throw UnencodableCharacter(character); });
 }
 
 QByteArray EncodeShiftJisWithReferences(QStringView text) {
-  return Encode(text, [](char32_t character) {
-    return "&#" + QByteArray::number(uint(character)) + ';';
-  });
+  return Encode(
+      text, [](char32_t character) { return "&#" + QByteArray::number(uint(character)) + ';'; });
 }

@@ -28,5 +28,6 @@ QByteArray JoinLines(const QList<QByteArray>& lines) {
 }
 
 bool EqualsIgnoringCase(QByteArrayView line, QByteArrayView ascii) {
-  return line.size() == ascii.size() && qstrnicmp(line.data(), ascii.data(), size_t(ascii.size())) == 0;
+  return line.size() == ascii.size() &&
+         qstrnicmp(line.data(), ascii.data(), size_t(ascii.size())) == 0;
 }

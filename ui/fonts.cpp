@@ -13,7 +13,8 @@ void RegisterFontSubstitutes() {
   // Without these, fontconfig answers a Latin font with borrowed fixed-width kana.
   const QStringList gothicFamilies{GothicFamily, QStringLiteral("IPAexGothic"),
                                    QStringLiteral("Noto Sans CJK JP")};
-  for (const QString& windowsName : {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic")})
+  for (const QString& windowsName :
+       {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic")})
     QFont::insertSubstitutions(windowsName, gothicFamilies);
 }
 

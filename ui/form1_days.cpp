@@ -1,4 +1,5 @@
 // The day cycle: start-up, switching days, clearing, loading, saving and erasing.
+#include <sys/stat.h>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -10,7 +11,6 @@
 #include <QSignalBlocker>
 #include <cerrno>
 #include <cstring>
-#include <sys/stat.h>
 
 #include "practice/day_file.h"
 #include "practice/file_error.h"

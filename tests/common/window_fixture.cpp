@@ -45,8 +45,10 @@ bool WindowFixture::Start() {
 void WindowFixture::ClickDate(QDate date) {
   // Moving the selection does not switch the day; the click on its cell does.
   form->MonthCalendar->setSelectedDate(date);
-  auto* view = form->MonthCalendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
-  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->currentIndex()).center());
+  auto* view =
+      form->MonthCalendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                    view->visualRect(view->currentIndex()).center());
 }
 
 bool WindowFixture::Close() { return form->close(); }

@@ -40,7 +40,8 @@ class DayFileTest : public QObject {
 
 void DayFileTest::pathIsNamedAfterTheDay() {
   QCOMPARE(DayFilePath("/app/data/", QDate(2004, 3, 5)), QStringLiteral("/app/data/20040305.kyd"));
-  QCOMPARE(DayFilePath("/app/data/", QDate(2004, 12, 25)), QStringLiteral("/app/data/20041225.kyd"));
+  QCOMPARE(DayFilePath("/app/data/", QDate(2004, 12, 25)),
+           QStringLiteral("/app/data/20041225.kyd"));
 }
 
 void DayFileTest::emptyDayIsWrittenByteForByte() {
@@ -90,8 +91,10 @@ void DayFileTest::readingRules_data() {
   QTest::newRow("$1F") << hit("0=$1F") << "Hit" << 0 << 31;
   QTest::newRow("+5") << hit("0=+5") << "Hit" << 0 << 5;
   QTest::newRow("abc gives the default") << hit("0=abc") << "Hit" << 0 << 0;
-  QTest::newRow("empty value gives the default") << QByteArray("[HittingX]\n0=\n") << "HittingX" << 0 << -1;
-  QTest::newRow("out of range gives the default") << QByteArray("[HittingX]\n0=2147483648") << "HittingX" << 0 << -1;
+  QTest::newRow("empty value gives the default")
+      << QByteArray("[HittingX]\n0=\n") << "HittingX" << 0 << -1;
+  QTest::newRow("out of range gives the default")
+      << QByteArray("[HittingX]\n0=2147483648") << "HittingX" << 0 << -1;
   QTest::newRow("out-of-range result kept") << hit("0=7") << "Hit" << 0 << 7;
   QTest::newRow("show 2 is true") << QByteArray("[HittingShow]\n3=2") << "HittingShow" << 3 << 1;
   QTest::newRow("show -1 is true") << QByteArray("[HittingShow]\n3=-1") << "HittingShow" << 3 << 1;
@@ -100,15 +103,18 @@ void DayFileTest::readingRules_data() {
   QTest::newRow("last duplicate entry wins") << hit("5=1\r\n5=2\r\n") << "Hit" << 5 << 2;
   QTest::newRow("last section wins") << QByteArray("[Hit]\n5=1\n[Hit]\n6=1\n") << "Hit" << 5 << 0;
   QTest::newRow("section name without case") << QByteArray("[hIT]\n5=3") << "Hit" << 5 << 3;
-  QTest::newRow("blanks around name and value") << QByteArray("  [ Hit ]  \n 5 = 3 \n") << "Hit" << 5 << 3;
+  QTest::newRow("blanks around name and value")
+      << QByteArray("  [ Hit ]  \n 5 = 3 \n") << "Hit" << 5 << 3;
   QTest::newRow("key with a leading zero is another key") << hit("07=3") << "Hit" << 7 << 0;
-  QTest::newRow("line before the first section ignored") << QByteArray("5=3\n[Hit]\n") << "Hit" << 5 << 0;
+  QTest::newRow("line before the first section ignored")
+      << QByteArray("5=3\n[Hit]\n") << "Hit" << 5 << 0;
   QTest::newRow("semicolon line ignored") << hit(";5=3\n") << "Hit" << 5 << 0;
   QTest::newRow("lone CR line ends") << QByteArray("[Hit]\r4=1\r5=2\r") << "Hit" << 5 << 2;
   QTest::newRow("NUL ends the text") << QByteArray("[Hit]\n4=1\n\0\n5=2\n", 17) << "Hit" << 5 << 0;
   QTest::newRow("comment lines never set values")
       << QByteArray("[Hit]\n0=1\n[Comment]\n[Hit]\n0=3\n;note\n") << "Hit" << 0 << 1;
-  QTest::newRow("[comment] header works") << QByteArray("[Hit]\n0=1\n[comment]\n[Hit]\n0=3\n") << "Hit" << 0 << 1;
+  QTest::newRow("[comment] header works")
+      << QByteArray("[Hit]\n0=1\n[comment]\n[Hit]\n0=3\n") << "Hit" << 0 << 1;
   QTest::newRow("indented header is no header")
       << QByteArray("[Hit]\n0=1\n [Comment]\n[Hit]\n0=3\n") << "Hit" << 0 << 3;
 }

@@ -2,11 +2,11 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
-#include <QTabWidget>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -21,7 +21,6 @@ const QDate Other(2026, 12, 10);
 
 // A day file with arrow 1 a hit and a one-line comment.
 const QByteArray DayWithHit = "[Hit]\r\n0=1\r\n[Comment]\r\n稽古\r\n";
-
 
 // Types into the comment box as a keyboard would, Japanese and symbols included.
 void Type(WindowFixture& fixture, const QString& text) {
