@@ -17,7 +17,21 @@ QString CannotCreateMessage(const QString& path) {
   return QStringLiteral("ファイル %1 を作成できません").arg(path);
 }
 
-QByteArray ReadFileBytes(const QString& path) {
+namespace {
+
+FileStamp StampOf(const struct stat& info) {
+  return {qint64(info.st_size), qint64(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
+}
+
+}  // namespace
+
+std::optional<FileStamp> StampOfFile(const QString& path) {
+  struct stat info {};
+  if (::stat(QFile::encodeName(path).constData(), &info) != 0) return std::nullopt;
+  return StampOf(info);
+}
+
+QByteArray ReadFileBytes(const QString& path, FileStamp* stamp) {
   // Plain POSIX calls: a day is opened on every calendar click, and QFile's extra
   // bookkeeping costs more than the read itself for files this small. A read shorter
   // than asked for is the end of a regular file. Anything else named like a file (a
@@ -29,6 +43,7 @@ QByteArray ReadFileBytes(const QString& path) {
     ::close(fd);
     throw FileError(CannotOpenMessage(path));
   }
+  if (stamp != nullptr) *stamp = StampOf(info);
   QByteArray bytes(16 * 1024, Qt::Uninitialized);
   qsizetype done = 0;
   bool ok = true;

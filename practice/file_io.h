@@ -2,11 +2,24 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QtGlobal>
+#include <optional>
+
+// What tells whether a file changed since it was read: its size and modification time.
+struct FileStamp {
+  qint64 size = -1;
+  qint64 modified = -1;  // nanoseconds since the epoch
+  friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
+// The stamp of a file as it is now; nullopt when there is nothing at path to look at.
+std::optional<FileStamp> StampOfFile(const QString& path);
 
 // Whole-file reads and writes. Both throw FileError with the text the user sees.
 
-// "ファイル %s は開けません" when the file cannot be read.
-QByteArray ReadFileBytes(const QString& path);
+// "ファイル %s は開けません" when the file cannot be read. stamp, when given, receives
+// the stamp of the very file read.
+QByteArray ReadFileBytes(const QString& path, FileStamp* stamp = nullptr);
 
 // Writes to a temporary file in the same folder and renames it over path only when
 // complete and flushed to disk, so a failure at any point leaves the old file whole.
