@@ -1,0 +1,95 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "practice/arrows.h"
+#include "practice/day_record.h"
+
+// Results counted over some arrows. An arrow is entered when it is ○, × or 失; any other
+// stored value (a hand-edited day file may hold one) counts as not entered.
+struct HitTally {
+  int arrows = 0;  // 総本数: entered arrows
+  int hits = 0;    // 的中数: ○
+  int faults = 0;  // 失
+
+  // 外れ数: × and 失 together.
+  int misses() const { return arrows - hits; }
+  // 的中率: whole percent, any fraction dropped; 0 while nothing is entered.
+  int rate() const { return Percent(hits, arrows); }
+
+  HitTally& operator+=(const HitTally& other);
+  friend bool operator==(const HitTally&, const HitTally&) = default;
+
+  // part of whole in whole percent, truncated; 0 when whole is 0.
+  static int Percent(std::int64_t part, std::int64_t whole);
+};
+
+// What the arrows of a day, or of many days, add up to.
+struct ArrowFigures {
+  HitTally results;
+  // 射順別: [0] is 1本目 of every round, [3] 4本目.
+  std::array<HitTally, ArrowsPerRound> byArrow{};
+  // 立: the rounds whose four arrows are all entered, by their hits (0 to 4).
+  std::array<int, ArrowsPerRound + 1> roundsByHits{};
+
+  int rounds() const;
+  // 皆中: rounds of four hits, and their share of rounds() in whole percent, truncated.
+  int allHitRounds() const { return roundsByHits[ArrowsPerRound]; }
+  int allHitShare() const { return HitTally::Percent(allHitRounds(), rounds()); }
+
+  ArrowFigures& operator+=(const ArrowFigures& other);
+};
+
+// The groups of positions that the figures tell apart: all of them, those of 的中 and of
+// 外れ, and those of each arrow of the round.
+enum PositionGroup : int { pgAll, pgHits, pgMisses, pgFirstArrow };
+constexpr int PositionGroupCount = pgFirstArrow + ArrowsPerRound;
+
+// The shown position of an arrow: where it struck, which arrow of the day it was and
+// what became of it.
+struct ShotPosition {
+  std::int32_t x;
+  std::int32_t y;
+  std::uint8_t arrow;   // index 0..199 of the day
+  std::uint8_t result;  // arHit, arMiss, arFault, or arNone for an arrow not entered
+};
+
+// Calls visit with each group a position belongs to: pgAll; pgHits or pgMisses when its
+// arrow was entered; the group of its arrow of the round.
+template <typename Visit>
+void ForEachGroupOf(const ShotPosition& position, Visit visit) {
+  visit(pgAll);
+  if (position.result == arHit)
+    visit(pgHits);
+  else if (position.result != arNone)
+    visit(pgMisses);
+  visit(pgFirstArrow + position.arrow % ArrowsPerRound);
+}
+
+// Positions summed: enough to find their mean.
+struct PositionSum {
+  int count = 0;
+  std::int64_t x = 0;
+  std::int64_t y = 0;
+
+  PositionSum& operator+=(const PositionSum& other) {
+    count += other.count;
+    x += other.x;
+    y += other.y;
+    return *this;
+  }
+};
+
+// One day's figures, which the figures of a period add up.
+struct DayFigures : ArrowFigures {
+  // 最長連続的中: the longest run of hits in shooting order.
+  int longestRun = 0;
+  std::array<PositionSum, PositionGroupCount> positionSums{};
+};
+
+DayFigures FiguresOfDay(const DayRecord& record);
+
+// The arrows of a day that have a position and its show flag, in arrow order.
+std::vector<ShotPosition> ShownPositions(const DayRecord& record);

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <map>
+#include <span>
+#include <vector>
+
+#include "practice/day_record.h"
+#include "practice/file_io.h"
+#include "practice/recorded_day.h"
+
+// Every recorded day of a data folder, in memory. A day file is named by its day key and
+// ".kyd" in any letter case (20261213.kyd, 20261213.KYD); other names, and eight digits
+// that are no date, are not day files. Where one day has several such files, the exact
+// lower-case name counts, else the first readable one by name.
+//
+// Nothing is read until the first Refresh(), which reads every day file. After that the
+// day cycle keeps the history current (DayWritten, DayErased), and later calls of
+// Refresh() take in what other programs changed.
+//
+// The spans and pointers handed out stay valid until the history next changes.
+class PracticeHistory {
+ public:
+  // dataFolder ends with "/".
+  explicit PracticeHistory(QString dataFolder);
+
+  // Brings the history up to date with the folder. The first call reads every day file;
+  // later calls read only the files that are new or whose size or modification time
+  // changed, and drop the days whose files are gone. A file that cannot be read (a folder
+  // named like a day file, a failing read) is skipped and counted, and tried again next
+  // time. When the folder cannot be listed, folderError() says why and the days stay as
+  // they were.
+  void Refresh();
+
+  // The day cycle wrote the day file of date with these arrows and comment. Takes them as
+  // they are, without reading the file. Does nothing before the first Refresh().
+  void DayWritten(QDate date, const DayRecord& record, const QStringList& comment);
+  // The day cycle erased the day file of date. Does nothing before the first Refresh().
+  void DayErased(QDate date);
+
+  // Whether Refresh() has run: before that, the history holds no day.
+  bool isFilled() const { return filled_; }
+  // Every recorded day, in date order.
+  std::span<const RecordedDay> AllDays() const { return days_; }
+  // The recorded days from first to last, both included, in date order.
+  std::span<const RecordedDay> Days(QDate first, QDate last) const;
+  // The day of date; nullptr when it has no day file.
+  const RecordedDay* Day(QDate date) const;
+  // Day files that the last Refresh() could not read.
+  int skippedFiles() const { return skippedFiles_; }
+  // The system's message when the last Refresh() could not list the folder; else empty.
+  const QString& folderError() const { return folderError_; }
+
+ private:
+  // The file a day was read from, as it was then.
+  struct Source {
+    QString name;
+    FileStamp stamp;
+  };
+
+  std::vector<RecordedDay>::const_iterator LowerBound(QDate date) const;
+
+  QString dataFolder_;
+  bool filled_ = false;
+  std::vector<RecordedDay> days_;  // date order
+  std::map<QDate, Source> sources_;
+  int skippedFiles_ = 0;
+  QString folderError_;
+};

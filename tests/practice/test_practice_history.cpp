@@ -1,0 +1,172 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "practice/day_file.h"
+#include "practice/file_io.h"
+#include "practice/practice_history.h"
+
+namespace {
+
+QDate D(int day) { return QDate(2026, 12, day); }
+
+// A day whose first `hits` arrows hit, with a one-line comment.
+DayRecord Hits(int hits) {
+  DayRecord record;
+  record.ClearArrows();
+  for (int i = 0; i < hits; ++i) record.Hit[i] = arHit;
+  return record;
+}
+
+QByteArray DayFileOf(int hits, const QString& comment) {
+  return ComposeDayFile({}, Hits(hits), {comment});
+}
+
+class DataFolder {
+ public:
+  QString path() const { return dir.path() + u'/'; }
+  void Write(const QString& name, const QByteArray& bytes) const {
+    QFile file(path() + name);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+      qFatal("cannot write %s", qPrintable(name));
+  }
+  // Sets a file's modification time, so that a rewrite within the same tick still shows.
+  void Touch(const QString& name, qint64 seconds) const {
+    const timespec times[2] = {{seconds, 0}, {seconds, 0}};
+    if (::utimensat(AT_FDCWD, QFile::encodeName(path() + name).constData(), times, 0) != 0)
+      qFatal("cannot touch %s", qPrintable(name));
+  }
+
+  QTemporaryDir dir;
+};
+
+// Each day of the history as "date:hits:comment".
+QStringList Summary(const PracticeHistory& history) {
+  QStringList days;
+  for (const RecordedDay& day : history.AllDays())
+    days.append(QStringLiteral("%1:%2:%3")
+                    .arg(day.date().toString(Qt::ISODate),
+                         QString::number(day.figures().results.hits), day.comment().join(u'|')));
+  return days;
+}
+
+}  // namespace
+
+class PracticeHistoryTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void fillsFromDayFilesOnly();
+  void refreshRereadsOnlyChangedFiles();
+  void dayCycleKeepsItCurrentWithoutReading();
+  void periodsAndDays();
+  void folderThatCannotBeListed();
+};
+
+void PracticeHistoryTest::fillsFromDayFilesOnly() {
+  DataFolder folder;
+  folder.Write("20261201.kyd", DayFileOf(1, "first"));
+  folder.Write("20261202.KYD", DayFileOf(2, "upper case"));
+  folder.Write("20261203.Kyd", DayFileOf(9, "mixed case, second"));
+  folder.Write("20261203.kyd", DayFileOf(3, "lower case wins"));
+  for (const char* odd : {"2026120.kyd", "202612040.kyd", "x20261205.kyd", "20261206.kyd.bak",
+                          "20261332.kyd", "20261207.txt", "Setting.ini", ".20261208.kyd"})
+    folder.Write(odd, DayFileOf(5, "not a day"));
+  QDir(folder.path()).mkdir("20261209.kyd");
+
+  PracticeHistory history(folder.path());
+  QVERIFY(!history.isFilled());
+  QVERIFY(history.AllDays().empty());
+  history.Refresh();
+  QVERIFY(history.isFilled());
+  QCOMPARE(Summary(history), (QStringList{"2026-12-01:1:first", "2026-12-02:2:upper case",
+                                          "2026-12-03:3:lower case wins"}));
+  QCOMPARE(history.skippedFiles(), 1);
+  QCOMPARE(history.folderError(), QString());
+}
+
+void PracticeHistoryTest::refreshRereadsOnlyChangedFiles() {
+  DataFolder folder;
+  folder.Write("20261201.kyd", DayFileOf(1, "unchanged"));
+  folder.Write("20261202.kyd", DayFileOf(2, "to change"));
+  folder.Write("20261203.kyd", DayFileOf(3, "to remove"));
+  folder.Touch("20261201.kyd", 1'700'000'000);
+  QDir(folder.path()).mkdir("20261204.kyd");
+  PracticeHistory history(folder.path());
+  history.Refresh();
+  QCOMPARE(history.skippedFiles(), 1);
+
+  // Same size and time: a refresh must not read it, so the garbage never shows.
+  folder.Write("20261201.kyd", QByteArray(DayFileOf(1, "unchanged").size(), '?'));
+  folder.Touch("20261201.kyd", 1'700'000'000);
+  folder.Write("20261202.kyd", DayFileOf(4, "changed"));
+  QFile::remove(folder.path() + "20261203.kyd");
+  folder.Write("20261205.kyd", DayFileOf(5, "new"));
+  QDir(folder.path()).rmdir("20261204.kyd");
+  history.Refresh();
+  QCOMPARE(Summary(history),
+           (QStringList{"2026-12-01:1:unchanged", "2026-12-02:4:changed", "2026-12-05:5:new"}));
+  QCOMPARE(history.skippedFiles(), 0);
+
+  // A new time is a change, even at the same size.
+  folder.Touch("20261201.kyd", 1'700'000'001);
+  history.Refresh();
+  QCOMPARE(Summary(history).first(), QStringLiteral("2026-12-01:0:"));
+}
+
+void PracticeHistoryTest::dayCycleKeepsItCurrentWithoutReading() {
+  DataFolder folder;
+  folder.Write("20261202.kyd", DayFileOf(2, "second"));
+  folder.Write("20261203.kyd", DayFileOf(3, "third"));
+  PracticeHistory history(folder.path());
+  history.DayWritten(D(1), Hits(1), {"before the first refresh"});
+  QVERIFY(history.AllDays().empty());
+  history.Refresh();
+  QCOMPARE(Summary(history), (QStringList{"2026-12-02:2:second", "2026-12-03:3:third"}));
+
+  // The window writes or erases the file, then tells the history. Here the file written
+  // and what the history is told differ, to show that it takes what it is told...
+  folder.Write("20261201.kyd", DayFileOf(1, "on disk"));
+  history.DayWritten(D(1), Hits(7), {"told"});
+  QFile::remove(folder.path() + "20261202.kyd");
+  history.DayErased(D(2));
+  QCOMPARE(Summary(history), (QStringList{"2026-12-01:7:told", "2026-12-03:3:third"}));
+  // ...and that it took the file's stamp then: a refresh does not read the file again.
+  history.Refresh();
+  QCOMPARE(Summary(history), (QStringList{"2026-12-01:7:told", "2026-12-03:3:third"}));
+}
+
+void PracticeHistoryTest::periodsAndDays() {
+  DataFolder folder;
+  for (int day : {1, 5, 6, 31}) folder.Write(DayKey(D(day)) + ".kyd", DayFileOf(day, "c"));
+  PracticeHistory history(folder.path());
+  history.Refresh();
+
+  const auto dates = [&history](QDate first, QDate last) {
+    QList<int> days;
+    for (const RecordedDay& day : history.Days(first, last)) days.append(day.date().day());
+    return days;
+  };
+  QCOMPARE(dates(D(1), D(31)), (QList<int>{1, 5, 6, 31}));
+  QCOMPARE(dates(D(5), D(6)), (QList<int>{5, 6}));
+  QCOMPARE(dates(D(2), D(4)), (QList<int>{}));
+  QCOMPARE(dates(D(6), D(5)), (QList<int>{}));
+  QCOMPARE(dates(QDate(2026, 11, 1), D(1)), (QList<int>{1}));
+  QCOMPARE(history.Day(D(6))->figures().results.hits, 6);
+  QVERIFY(history.Day(D(7)) == nullptr);
+}
+
+void PracticeHistoryTest::folderThatCannotBeListed() {
+  DataFolder folder;
+  folder.Write("data", "a file where the folder should be");
+  PracticeHistory history(folder.path() + "data/");
+  history.Refresh();
+  QVERIFY(history.isFilled());
+  QVERIFY(history.AllDays().empty());
+  QVERIFY(!history.folderError().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(PracticeHistoryTest)
+#include "test_practice_history.moc"
