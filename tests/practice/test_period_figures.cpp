@@ -1,0 +1,254 @@
+#include <QTest>
+#include <vector>
+
+#include "practice/figures_json.h"
+#include "practice/period_figures.h"
+
+namespace {
+
+// A shown position of an arrow (1 to 200), or a position kept but not shown.
+struct Shot {
+  int arrow;
+  int x;
+  int y;
+  bool shown = true;
+};
+
+// A hand-made day. results: one character an arrow from arrow 1 on, ○ × 失, "-" not
+// entered, a digit for that stored value; blanks between rounds are for the eye.
+struct TestDay {
+  QDate date;
+  QString results;
+  QList<Shot> shots = {};
+};
+using TestDays = QList<TestDay>;
+
+QDate D(int month, int day) { return QDate(2026, month, day); }
+
+RecordedDay Recorded(const TestDay& day) {
+  DayRecord record;
+  record.ClearArrows();
+  int arrow = 0;
+  for (const QChar c : day.results) {
+    if (c == u' ') continue;
+    record.Hit[arrow++] = c == u'○'     ? arHit
+                          : c == u'×'   ? arMiss
+                          : c == u'失'  ? arFault
+                          : c.isDigit() ? c.digitValue()
+                                        : arNone;
+  }
+  for (const Shot& shot : day.shots) {
+    record.HittingX[shot.arrow - 1] = shot.x;
+    record.HittingY[shot.arrow - 1] = shot.y;
+    record.HittingShow[shot.arrow - 1] = shot.shown;
+  }
+  return RecordedDay(day.date, record, {});
+}
+
+PeriodFigures Figures(QDate first, QDate last, const TestDays& testDays) {
+  std::vector<RecordedDay> days;
+  for (const TestDay& day : testDays) days.push_back(Recorded(day));
+  return FiguresOfPeriod(first, last, days);
+}
+
+// Pieces of the JSON that many rows share.
+const QByteArray NoArrows = R"({"arrows": 0, "hits": 0, "rate": 0})";
+const QByteArray NoPositions =
+    R"("positions": {"count": 0, "centre": null, "offset_px": null, "offset_cm": null, )"
+    R"("clock": null, "spread_px": null, "spread_cm": null})";
+
+// Six positions about (200, 130), 12, 13, 5, 5, 5 and 6 pixels from it; arrows 1-4 hit.
+const QList<Shot> SixShots{{1, 212, 130}, {2, 188, 135}, {3, 200, 125},
+                           {4, 204, 133}, {5, 196, 133}, {6, 200, 124}};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(TestDays)
+Q_DECLARE_METATYPE(TrendStep)
+
+class PeriodFiguresTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void figuresAndJson_data();
+  void figuresAndJson();
+  void positionsSplitByResultAndArrow();
+  void clockDirection_data();
+  void clockDirection();
+  void trendSteps_data();
+  void trendSteps();
+};
+
+void PeriodFiguresTest::figuresAndJson_data() {
+  QTest::addColumn<TestDays>("days");
+  QTest::addColumn<QDate>("first");
+  QTest::addColumn<QDate>("last");
+  QTest::addColumn<QByteArray>("json");
+
+  QTest::newRow("a period without days")
+      << TestDays{} << D(12, 1) << D(12, 31)
+      << R"({"from": "2026-12-01", "to": "2026-12-31", "days": 0, "arrows": 0, "hits": 0, )"
+         R"("misses": 0, "faults": 0, "rate": 0, "by_arrow": [)" +
+             NoArrows + ", " + NoArrows + ", " + NoArrows + ", " + NoArrows +
+             R"(], "rounds": 0, "rounds_by_hits": [0, 0, 0, 0, 0], "all_hit_rounds": 0, )"
+             R"("longest_run": {"hits": 0, "date": null}, )" +
+             NoPositions + R"(, "skipped_files": 0})";
+  QTest::newRow("a partial round is no round; 失 is a miss")
+      << TestDays{{D(12, 1), "○○×失 ○○"}} << D(12, 1) << D(12, 1)
+      << R"({"from": "2026-12-01", "to": "2026-12-01", "days": 1, "arrows": 6, "hits": 4, )"
+         R"("misses": 2, "faults": 1, "rate": 66, "by_arrow": [)"
+         R"({"arrows": 2, "hits": 2, "rate": 100}, {"arrows": 2, "hits": 2, "rate": 100}, )"
+         R"({"arrows": 1, "hits": 0, "rate": 0}, {"arrows": 1, "hits": 0, "rate": 0}], )"
+         R"("rounds": 1, "rounds_by_hits": [0, 0, 1, 0, 0], "all_hit_rounds": 0, )"
+         R"("longest_run": {"hits": 2, "date": "2026-12-01"}, )" +
+             NoPositions + R"(, "skipped_files": 0})";
+  QTest::newRow("皆中, and 失 ends a run")
+      << TestDays{{D(12, 2), "○○○○ ○○失○ ○○○○"}} << D(12, 1) << D(12, 31)
+      << R"({"from": "2026-12-01", "to": "2026-12-31", "days": 1, "arrows": 12, "hits": 11, )"
+         R"("misses": 1, "faults": 1, "rate": 91, "by_arrow": [)"
+         R"({"arrows": 3, "hits": 3, "rate": 100}, {"arrows": 3, "hits": 3, "rate": 100}, )"
+         R"({"arrows": 3, "hits": 2, "rate": 66}, {"arrows": 3, "hits": 3, "rate": 100}], )"
+         R"("rounds": 3, "rounds_by_hits": [0, 0, 0, 1, 2], "all_hit_rounds": 2, )"
+         R"("longest_run": {"hits": 6, "date": "2026-12-02"}, )" +
+             NoPositions + R"(, "skipped_files": 0})";
+  QTest::newRow(
+      "an arrow not entered ends a run; the earliest longest run; a day without "
+      "entered arrows")
+      << TestDays{{D(12, 3), "○○○- ○○"}, {D(12, 4), "7"}, {D(12, 5), "×○○○"}} << D(12, 3)
+      << D(12, 5)
+      << R"({"from": "2026-12-03", "to": "2026-12-05", "days": 2, "arrows": 9, "hits": 8, )"
+         R"("misses": 1, "faults": 0, "rate": 88, "by_arrow": [)"
+         R"({"arrows": 3, "hits": 2, "rate": 66}, {"arrows": 3, "hits": 3, "rate": 100}, )"
+         R"({"arrows": 2, "hits": 2, "rate": 100}, {"arrows": 1, "hits": 1, "rate": 100}], )"
+         R"("rounds": 1, "rounds_by_hits": [0, 0, 0, 1, 0], "all_hit_rounds": 0, )"
+         R"("longest_run": {"hits": 3, "date": "2026-12-03"}, )" +
+             NoPositions + R"(, "skipped_files": 0})";
+  // Arrow 7 has a position that is not shown, arrow 8 the show flag without a position.
+  QTest::newRow("positions: centre, offset, clock and the median of an even count")
+      << TestDays{{D(12, 6), "○○○○ ××○○", SixShots + QList<Shot>{{7, 10, 10, false}, {8, -1, 5}}}}
+      << D(12, 6) << D(12, 6)
+      << QByteArray(
+             R"({"from": "2026-12-06", "to": "2026-12-06", "days": 1, "arrows": 8, "hits": 6, )"
+             R"("misses": 2, "faults": 0, "rate": 75, "by_arrow": [)"
+             R"({"arrows": 2, "hits": 1, "rate": 50}, {"arrows": 2, "hits": 1, "rate": 50}, )"
+             R"({"arrows": 2, "hits": 2, "rate": 100}, {"arrows": 2, "hits": 2, "rate": 100}], )"
+             R"("rounds": 2, "rounds_by_hits": [0, 0, 1, 0, 1], "all_hit_rounds": 1, )"
+             R"("longest_run": {"hits": 4, "date": "2026-12-06"}, )"
+             R"("positions": {"count": 6, "centre": {"x": 200.0, "y": 130.0}, "offset_px": 46.9, )"
+             R"("offset_cm": 8.4, "clock": 2, "spread_px": 5.5, "spread_cm": 1.0}, )"
+             R"("skipped_files": 0})");
+  QTest::newRow("a lone position at the target's centre: no offset, no clock")
+      << TestDays{{D(12, 7), "○", {{1, 164, 160}}}} << D(12, 7) << D(12, 7)
+      << R"({"from": "2026-12-07", "to": "2026-12-07", "days": 1, "arrows": 1, "hits": 1, )"
+         R"("misses": 0, "faults": 0, "rate": 100, "by_arrow": [)"
+         R"({"arrows": 1, "hits": 1, "rate": 100}, )" +
+             NoArrows + ", " + NoArrows + ", " + NoArrows +
+             R"(], "rounds": 0, "rounds_by_hits": [0, 0, 0, 0, 0], "all_hit_rounds": 0, )"
+             R"("longest_run": {"hits": 1, "date": "2026-12-07"}, )"
+             R"("positions": {"count": 1, "centre": {"x": 164.0, "y": 160.0}, )"
+             R"("offset_px": 0.0, "offset_cm": 0.0, "clock": null, "spread_px": 0.0, )"
+             R"("spread_cm": 0.0}, "skipped_files": 0})";
+}
+
+void PeriodFiguresTest::figuresAndJson() {
+  QFETCH(TestDays, days);
+  QFETCH(QDate, first);
+  QFETCH(QDate, last);
+  QFETCH(QByteArray, json);
+
+  QCOMPARE(FiguresJson(Figures(first, last, days), 0), json);
+}
+
+void PeriodFiguresTest::positionsSplitByResultAndArrow() {
+  // Arrows 1-4 hit, 5 and 6 miss, 7 is not entered; 1 and 5 are 1本目, 2 and 6 2本目.
+  const PeriodPositions positions =
+      Figures(D(12, 6), D(12, 6), {{D(12, 6), "○○○○ ××", SixShots + QList<Shot>{{7, 10, 10}}}})
+          .positions;
+  QCOMPARE(positions.all.count, 7);
+  QCOMPARE(positions.hits.count, 4);
+  QCOMPARE(positions.hits.centre, QPointF(201, 130.75));
+  // Distances 11.03, 13.68, 5.84 and 3.75: the mean of 5.84 and 11.03.
+  QCOMPARE(positions.hits.spread, (std::hypot(1, 5.75) + std::hypot(11, 0.75)) / 2);
+  QCOMPARE(positions.misses.count, 2);
+  QCOMPARE(positions.misses.centre, QPointF(198, 128.5));
+  QCOMPARE(positions.misses.clock.value_or(0), 2);
+  QCOMPARE(positions.byArrow[0].count, 2);
+  QCOMPARE(positions.byArrow[0].centre, QPointF(204, 131.5));
+  QCOMPARE(positions.byArrow[1].centre, QPointF(194, 129.5));
+  QCOMPARE(positions.byArrow[2].count, 2);
+  QCOMPARE(positions.byArrow[2].centre, QPointF(105, 67.5));
+  QCOMPARE(positions.byArrow[3].count, 1);
+  QCOMPARE(positions.byArrow[3].spread, 0.0);
+}
+
+void PeriodFiguresTest::clockDirection_data() {
+  QTest::addColumn<QPoint>("centre");
+  QTest::addColumn<int>("clock");
+
+  QTest::newRow("straight up") << QPoint(164, 60) << 12;
+  QTest::newRow("right") << QPoint(264, 160) << 3;
+  QTest::newRow("down") << QPoint(164, 260) << 6;
+  QTest::newRow("left") << QPoint(64, 160) << 9;
+  QTest::newRow("just left of up") << QPoint(163, 60) << 12;
+  QTest::newRow("halfway 1 and 2 takes 2") << QPoint(194, 130) << 2;
+  QTest::newRow("halfway 10 and 11 takes 11") << QPoint(134, 130) << 11;
+  QTest::newRow("low right, 4時") << QPoint(194, 180) << 4;
+}
+
+void PeriodFiguresTest::clockDirection() {
+  QFETCH(QPoint, centre);
+  QFETCH(int, clock);
+
+  const PeriodFigures figures =
+      Figures(D(12, 1), D(12, 1), {{D(12, 1), "○", {{1, centre.x(), centre.y()}}}});
+  QCOMPARE(figures.positions.all.clock.value_or(0), clock);
+}
+
+void PeriodFiguresTest::trendSteps_data() {
+  QTest::addColumn<QDate>("first");
+  QTest::addColumn<QDate>("last");
+  QTest::addColumn<TrendStep>("step");
+  QTest::addColumn<int>("points");
+  QTest::addColumn<QDate>("firstPointEnd");
+  QTest::addColumn<QDate>("lastPointStart");
+
+  QTest::newRow("four days: a point a day")
+      << D(12, 1) << D(12, 4) << TrendStep::Day << 4 << D(12, 1) << D(12, 4);
+  QTest::newRow("sixty days: a point a day")
+      << D(1, 1) << D(3, 1) << TrendStep::Day << 60 << D(1, 1) << D(3, 1);
+  QTest::newRow("61 days: a point a week, weeks from Monday")
+      << D(1, 1) << D(3, 2) << TrendStep::Week << 10 << D(1, 4) << D(3, 2);
+  QTest::newRow("over 60 weeks: a point a month")
+      << QDate(2025, 1, 15) << D(12, 14) << TrendStep::Month << 24 << QDate(2025, 1, 31)
+      << D(12, 1);
+  QTest::newRow("five years: a point a month")
+      << QDate(2022, 1, 1) << D(12, 31) << TrendStep::Month << 60 << QDate(2022, 1, 31) << D(12, 1);
+  QTest::newRow("over 60 months: a point a year")
+      << QDate(2021, 12, 31) << D(12, 31) << TrendStep::Year << 6 << QDate(2021, 12, 31) << D(1, 1);
+}
+
+void PeriodFiguresTest::trendSteps() {
+  QFETCH(QDate, first);
+  QFETCH(QDate, last);
+  QFETCH(TrendStep, step);
+  QFETCH(int, points);
+  QFETCH(QDate, firstPointEnd);
+  QFETCH(QDate, lastPointStart);
+
+  // A day at each end of the period: its results go to the first and the last point.
+  const Trend trend = Figures(first, last, {{first, "○×"}, {last, "×××"}}).trend;
+  QCOMPARE(trend.step, step);
+  QCOMPARE(int(trend.points.size()), points);
+  QCOMPARE(trend.points.front().first, first);
+  QCOMPARE(trend.points.front().last, firstPointEnd);
+  QCOMPARE(trend.points.front().results, (HitTally{2, 1, 0}));
+  QCOMPARE(trend.points.back().first, lastPointStart);
+  QCOMPARE(trend.points.back().last, last);
+  QCOMPARE(trend.points.back().results, (HitTally{3, 0, 0}));
+  for (size_t i = 1; i + 1 < trend.points.size(); ++i) {
+    QCOMPARE(trend.points[i].first, trend.points[i - 1].last.addDays(1));
+    QCOMPARE(trend.points[i].results.arrows, 0);
+  }
+}
+
+QTEST_GUILESS_MAIN(PeriodFiguresTest)
+#include "test_period_figures.moc"
