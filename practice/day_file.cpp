@@ -164,19 +164,11 @@ void Store(DayRecord& record, const ArraySection& arraySection, Entry entry) {
     (record.*arraySection.values)[entry.index] = entry.value;
 }
 
-}  // namespace
-
-QString DayKey(QDate date) { return date.toString(QStringLiteral("yyyyMMdd")); }
-
-QString DayFilePath(const QString& dataFolder, QDate date) {
-  return dataFolder + DayKey(date) + QStringLiteral(".kyd");
-}
-
-QStringList ReadDayFile(QByteArrayView bytes, DayRecord& record) {
-  // One pass, as a day is read on every calendar click. When an array's section comes
-  // again, the array starts over, so the last section of a name is the one that counts.
+// Reads the data part by the general rules, up to and with the comment's header line.
+void ReadDataPart(LineReader& reader, DayRecord& record) {
+  // One pass. When an array's section comes again, the array starts over, so the last
+  // section of a name is the one that counts.
   record.ClearArrows();
-  LineReader reader(bytes);
   const ArraySection* current = nullptr;
   QByteArrayView line;
   qsizetype length = 0;
@@ -200,8 +192,91 @@ QStringList ReadDayFile(QByteArrayView bytes, DayRecord& record) {
         Store(record, *current, *entry);
     }
   }
+}
+
+// An entry name as this program writes it, with its "=": the number text of the index.
+struct WrittenKey {
+  std::uint32_t bytes = 0;  // the first four bytes of the entry, as far as the key goes
+  std::uint32_t mask = 0;
+  int size = 0;
+};
+
+constexpr std::array<WrittenKey, ArrowCount> WrittenKeys = [] {
+  std::array<WrittenKey, ArrowCount> keys{};
+  for (int index = 0; index < ArrowCount; ++index) {
+    char text[4] = {};
+    int size = 0;
+    if (index >= 100) text[size++] = char('0' + index / 100);
+    if (index >= 10) text[size++] = char('0' + index / 10 % 10);
+    text[size++] = char('0' + index % 10);
+    text[size++] = '=';
+    for (int i = 0; i < size; ++i) {
+      keys[index].bytes |= std::uint32_t(static_cast<unsigned char>(text[i])) << (8 * i);
+      keys[index].mask |= 0xFFu << (8 * i);
+    }
+    keys[index].size = size;
+  }
+  return keys;
+}();
+
+// The data part exactly as this program writes a new day: the four array sections in the
+// order of ArraySections, each with the entries 0 to 199 in order as "<index>=<decimal>",
+// every line ending in CR LF, then the comment's header. The practice history reads
+// thousands of days at once, and this form is read in one tight pass. The length up to
+// the comment's first line; nullopt at the first byte that differs from that form, and
+// the general rules then read it, to the same values where both apply.
+std::optional<qsizetype> ReadWrittenDataPart(QByteArrayView bytes, DayRecord& record) {
+  const char* p = bytes.data();
+  const char* const end = p + bytes.size();
+  const auto skip = [&](QByteArrayView text) {
+    for (const char c : text)
+      if (p == end || *p++ != c) return false;
+    return true;
+  };
+  // The longest entry read here, "199=-999999999" and CR LF, fits in this many bytes;
+  // the comment's header always follows the last one.
+  constexpr qsizetype EntryRoom = 16;
+  for (const ArraySection& section : ArraySections) {
+    if (!skip("[") || !skip(section.name) || !skip("]\r\n")) return std::nullopt;
+    for (int index = 0; index < ArrowCount; ++index) {
+      if (end - p < EntryRoom) return std::nullopt;
+      const WrittenKey& key = WrittenKeys[index];
+      std::uint32_t first;
+      std::memcpy(&first, p, sizeof first);
+      if ((first & key.mask) != key.bytes) return std::nullopt;
+      p += key.size;
+      const bool negative = *p == '-';
+      p += negative;
+      const char* const digits = p;
+      std::int32_t value = 0;
+      for (; p - digits < 9 && static_cast<unsigned char>(*p - '0') < 10; ++p)
+        value = value * 10 + (*p - '0');
+      if (p == digits || p[0] != '\r' || p[1] != '\n') return std::nullopt;
+      p += 2;
+      Store(record, section, {index, negative ? -value : value});
+    }
+    if (!skip("\r\n")) return std::nullopt;
+  }
+  if (!skip(CommentHeader) || !skip("\r\n")) return std::nullopt;
+  return p - bytes.data();
+}
+
+}  // namespace
+
+QString DayKey(QDate date) { return date.toString(QStringLiteral("yyyyMMdd")); }
+
+QString DayFilePath(const QString& dataFolder, QDate date) {
+  return dataFolder + DayKey(date) + QStringLiteral(".kyd");
+}
+
+QStringList ReadDayFile(QByteArrayView bytes, DayRecord& record) {
+  LineReader reader(bytes);
+  if (const std::optional<qsizetype> length = ReadWrittenDataPart(reader.rest(), record))
+    reader.Skip(*length);
+  else
+    ReadDataPart(reader, record);
   QStringList comment;
-  while (reader.Next(line)) comment.append(DecodeShiftJis(line));
+  for (QByteArrayView line; reader.Next(line);) comment.append(DecodeShiftJis(line));
   return comment;
 }
 

@@ -15,6 +15,17 @@ QByteArray Section(const char* name, const std::function<QByteArray(int)>& value
 QByteArray Cleared(int) { return "-1"; }
 QByteArray Zero(int) { return "0"; }
 
+// A day as the program writes it: HittingX 7i - 100, HittingY 5i, HittingShow i mod 2,
+// Hit i mod 4, and a comment; every occurrence of from replaced by to.
+QByteArray Written(const QByteArray& from = {}, const QByteArray& to = {}) {
+  QByteArray text = Section("HittingX", [](int i) { return QByteArray::number(7 * i - 100); }) +
+                    Section("HittingY", [](int i) { return QByteArray::number(5 * i); }) +
+                    Section("HittingShow", [](int i) { return QByteArray::number(i % 2); }) +
+                    Section("Hit", [](int i) { return QByteArray::number(i % 4); }) +
+                    "[Comment]\r\nc\r\n";
+  return from.isEmpty() ? text : text.replace(from, to);
+}
+
 DayRecord ClearedRecord() {
   DayRecord record;
   record.ClearArrows();
@@ -117,6 +128,29 @@ void DayFileTest::readingRules_data() {
       << QByteArray("[Hit]\n0=1\n[comment]\n[Hit]\n0=3\n") << "Hit" << 0 << 1;
   QTest::newRow("indented header is no header")
       << QByteArray("[Hit]\n0=1\n [Comment]\n[Hit]\n0=3\n") << "Hit" << 0 << 3;
+  // The form the program writes is read in a pass of its own; anything else falls back to
+  // the rules above, which must give what they give in any other file.
+  QTest::newRow("written") << Written() << "HittingY" << 5 << 25;
+  QTest::newRow("written, negative value") << Written() << "HittingX" << 5 << -65;
+  QTest::newRow("written, show flag") << Written() << "HittingShow" << 7 << 1;
+  QTest::newRow("written, result") << Written() << "Hit" << 199 << 3;
+  QTest::newRow("written, ten digits")
+      << Written("\r\n5=25\r\n", "\r\n5=2147483647\r\n") << "HittingY" << 5 << 2147483647;
+  QTest::newRow("written, out of range")
+      << Written("\r\n5=25\r\n", "\r\n5=2147483648\r\n") << "HittingY" << 5 << -1;
+  QTest::newRow("written, hex") << Written("\r\n5=25\r\n", "\r\n5=0x1F\r\n") << "HittingY" << 5
+                                << 31;
+  QTest::newRow("written, blanks")
+      << Written("\r\n5=25\r\n", "\r\n5 = 26 \r\n") << "HittingY" << 5 << 26;
+  QTest::newRow("written, a key out of order")
+      << Written("\r\n5=25\r\n", "\r\n6=25\r\n") << "HittingY" << 5 << -1;
+  QTest::newRow("written, LF line ends") << Written("\r\n", "\n") << "HittingY" << 5 << 25;
+  QTest::newRow("written, section name in lower case")
+      << Written("[HittingY]", "[hittingy]") << "HittingY" << 5 << 25;
+  QTest::newRow("written, without the comment")
+      << Written("[Comment]\r\nc\r\n", "") << "HittingY" << 5 << 25;
+  QTest::newRow("written, NUL in the last section")
+      << Written("\r\n199=3\r\n", QByteArray("\r\n199=3\0\r\n", 9)) << "Hit" << 198 << 2;
 }
 
 void DayFileTest::readingRules() {
