@@ -270,12 +270,21 @@ QString DayFilePath(const QString& dataFolder, QDate date) {
 }
 
 QStringList ReadDayFile(QByteArrayView bytes, DayRecord& record) {
+  return CommentLines(ReadDayArrows(bytes, record));
+}
+
+QByteArrayView ReadDayArrows(QByteArrayView bytes, DayRecord& record) {
   LineReader reader(bytes);
   if (const std::optional<qsizetype> length = ReadWrittenDataPart(reader.rest(), record))
     reader.Skip(*length);
   else
     ReadDataPart(reader, record);
+  return reader.rest();
+}
+
+QStringList CommentLines(QByteArrayView commentPart) {
   QStringList comment;
+  LineReader reader(commentPart);
   for (QByteArrayView line; reader.Next(line);) comment.append(DecodeShiftJis(line));
   return comment;
 }
@@ -370,6 +379,11 @@ QByteArray ComposeDayFile(QByteArrayView previous, const DayRecord& record,
     out.append("\r\n", 2);
   }
   out.append(CommentHeader).append("\r\n", 2);
+  return out.append(ComposeCommentPart(comment));
+}
+
+QByteArray ComposeCommentPart(const QStringList& comment) {
+  QByteArray out;
   for (const QString& line : comment) out.append(EncodeShiftJis(line)).append("\r\n", 2);
   return out;
 }

@@ -1,11 +1,11 @@
 #include "practice/day_files.h"
 
+#include <dirent.h>
 #include <QFile>
 #include <algorithm>
-#include <filesystem>
+#include <cerrno>
+#include <cstring>
 #include <string_view>
-#include <system_error>
-#include <tuple>
 
 namespace {
 
@@ -19,11 +19,9 @@ int Number(std::string_view digits) {
 
 // The date a day file's name stands for; invalid for any other name.
 QDate DateOfName(std::string_view name) {
-  if (name.size() != 12 || !std::all_of(name.begin(), name.begin() + 8, IsDigit)) return {};
-  std::string extension(name.substr(8));
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : c; });
-  if (extension != ".kyd") return {};
+  if (name.size() != 12 || !std::all_of(name.begin(), name.begin() + 8, IsDigit) ||
+      qstrnicmp(name.data() + 8, ".kyd", 4) != 0)
+    return {};
   return QDate(Number(name.substr(0, 4)), Number(name.substr(4, 2)), Number(name.substr(6, 2)));
 }
 
@@ -33,22 +31,28 @@ bool IsExactName(const DayFileName& file) { return file.name.endsWith(QLatin1Str
 
 DayFileListing ListDayFiles(const QString& dataFolder) {
   DayFileListing listing;
-  std::error_code error;
-  std::filesystem::directory_iterator entry(QFile::encodeName(dataFolder).toStdString(), error);
-  for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
-    const std::string name = entry->path().filename().native();
-    const QDate date = DateOfName(name);
-    if (date.isValid()) listing.files.push_back({date, QString::fromLatin1(name)});
-  }
-  if (error) {
-    listing.files.clear();
-    listing.error = QString::fromLocal8Bit(error.message());
+  DIR* directory = ::opendir(QFile::encodeName(dataFolder).constData());
+  if (directory == nullptr) {
+    listing.error = QString::fromLocal8Bit(std::strerror(errno));
     return listing;
   }
+  for (;;) {
+    errno = 0;
+    const dirent* entry = ::readdir(directory);
+    if (entry == nullptr) break;
+    const QDate date = DateOfName(entry->d_name);
+    if (date.isValid()) listing.files.push_back({date, QString::fromLatin1(entry->d_name)});
+  }
+  if (errno != 0) {
+    listing.files.clear();
+    listing.error = QString::fromLocal8Bit(std::strerror(errno));
+  }
+  ::closedir(directory);
   std::sort(listing.files.begin(), listing.files.end(),
             [](const DayFileName& a, const DayFileName& b) {
-              return std::tuple(a.date, !IsExactName(a), a.name) <
-                     std::tuple(b.date, !IsExactName(b), b.name);
+              if (a.date != b.date) return a.date < b.date;
+              if (IsExactName(a) != IsExactName(b)) return IsExactName(a);
+              return a.name < b.name;
             });
   return listing;
 }

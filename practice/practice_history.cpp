@@ -1,7 +1,6 @@
 #include "practice/practice_history.h"
 
 #include <algorithm>
-#include <optional>
 #include <utility>
 
 #include "practice/day_file.h"
@@ -10,15 +9,16 @@
 
 namespace {
 
-// Reads a day file; nullopt when it cannot be read.
-std::optional<RecordedDay> ReadDay(const QString& path, QDate date, FileStamp& stamp) {
+// Reads a day file and appends its day to days; false when it cannot be read.
+bool ReadDay(const QString& path, QDate date, std::vector<RecordedDay>& days, FileStamp& stamp) {
   try {
     const QByteArray bytes = ReadFileBytes(path, &stamp);
     DayRecord record;
-    QStringList comment = ReadDayFile(bytes, record);
-    return RecordedDay(date, record, std::move(comment));
+    const QByteArrayView commentPart = ReadDayArrows(bytes, record);
+    days.emplace_back(date, record, commentPart.toByteArray());
+    return true;
   } catch (const FileError&) {
-    return std::nullopt;
+    return false;
   }
 }
 
@@ -33,31 +33,28 @@ void PracticeHistory::Refresh() {
   if (!listing.error.isEmpty()) return;
 
   std::vector<RecordedDay> days;
+  std::vector<Source> sources;
   days.reserve(listing.files.size());
-  std::map<QDate, Source> sources;
+  sources.reserve(listing.files.size());
   int skipped = 0;
-  // Both the listing and the days known so far are in date order: an unchanged day is
-  // taken over from where this cursor stands.
-  auto previous = days_.begin();
+  // The listing and the days known so far are both in date order: the day known for a
+  // file's date, if there is one, is where this cursor stops.
+  size_t known = 0;
   for (const DayFileName& file : listing.files) {
-    const QDate date = file.date;
-    if (sources.contains(date)) continue;  // a file before this one has the day
+    if (!sources.empty() && sources.back().date == file.date) continue;  // a file before has it
+    while (known < sources_.size() && sources_[known].date < file.date) ++known;
     const QString path = dataFolder_ + file.name;
-    const auto known = sources_.find(date);
-    if (known != sources_.end() && known->second.name == file.name &&
-        StampOfFile(path) == known->second.stamp) {
-      while (previous->date() < date) ++previous;
-      days.push_back(std::move(*previous++));
-      sources.insert(*known);
+    if (known < sources_.size() && sources_[known].date == file.date &&
+        sources_[known].name == file.name && StampOfFile(path) == sources_[known].stamp) {
+      days.push_back(std::move(days_[known]));
+      sources.push_back(sources_[known]);
       continue;
     }
     FileStamp stamp;
-    if (std::optional<RecordedDay> day = ReadDay(path, date, stamp)) {
-      days.push_back(std::move(*day));
-      sources.insert({date, {file.name, stamp}});
-    } else {
+    if (ReadDay(path, file.date, days, stamp))
+      sources.push_back({file.date, file.name, stamp});
+    else
       ++skipped;
-    }
   }
   days_ = std::move(days);
   sources_ = std::move(sources);
@@ -69,35 +66,38 @@ void PracticeHistory::DayWritten(QDate date, const DayRecord& record, const QStr
   const QString name = DayKey(date) + QStringLiteral(".kyd");
   // The stamp as written, so that the next Refresh() does not read the file again; a file
   // that cannot be looked at is read again then.
-  sources_[date] = {name, StampOfFile(dataFolder_ + name).value_or(FileStamp{})};
-  RecordedDay day(date, record, comment);
-  const auto at = days_.begin() + (LowerBound(date) - days_.cbegin());
-  if (at != days_.end() && at->date() == date)
-    *at = std::move(day);
-  else
-    days_.insert(at, std::move(day));
+  Source source{date, name, StampOfFile(dataFolder_ + name).value_or(FileStamp{})};
+  RecordedDay day(date, record, ComposeCommentPart(comment));
+  const auto at = IndexOf(date);
+  if (at < days_.size() && days_[at].date() == date) {
+    days_[at] = std::move(day);
+    sources_[at] = std::move(source);
+  } else {
+    days_.insert(days_.begin() + at, std::move(day));
+    sources_.insert(sources_.begin() + at, std::move(source));
+  }
 }
 
 void PracticeHistory::DayErased(QDate date) {
   if (!filled_) return;
-  sources_.erase(date);
-  const auto at = LowerBound(date);
-  if (at != days_.end() && at->date() == date) days_.erase(at);
+  const auto at = IndexOf(date);
+  if (at == days_.size() || days_[at].date() != date) return;
+  days_.erase(days_.begin() + at);
+  sources_.erase(sources_.begin() + at);
 }
 
 std::span<const RecordedDay> PracticeHistory::Days(QDate first, QDate last) const {
   if (!first.isValid() || !last.isValid() || last < first) return {};
-  const auto begin = LowerBound(first);
-  const auto end = LowerBound(last.addDays(1));
-  return {begin, end};
+  return std::span(days_).subspan(IndexOf(first), IndexOf(last.addDays(1)) - IndexOf(first));
 }
 
 const RecordedDay* PracticeHistory::Day(QDate date) const {
-  const auto at = LowerBound(date);
-  return at != days_.end() && at->date() == date ? &*at : nullptr;
+  const auto at = IndexOf(date);
+  return at < days_.size() && days_[at].date() == date ? &days_[at] : nullptr;
 }
 
-std::vector<RecordedDay>::const_iterator PracticeHistory::LowerBound(QDate date) const {
+size_t PracticeHistory::IndexOf(QDate date) const {
   return std::lower_bound(days_.begin(), days_.end(), date,
-                          [](const RecordedDay& day, QDate d) { return day.date() < d; });
+                          [](const RecordedDay& day, QDate d) { return day.date() < d; }) -
+         days_.begin();
 }

@@ -3,7 +3,6 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
-#include <map>
 #include <span>
 #include <vector>
 
@@ -34,8 +33,9 @@ class PracticeHistory {
   // they were.
   void Refresh();
 
-  // The day cycle wrote the day file of date with these arrows and comment. Takes them as
-  // they are, without reading the file. Does nothing before the first Refresh().
+  // The day cycle wrote the day file of date with these arrows and comment (which the file
+  // could hold, so it encodes). Takes them as they are, without reading the file. Does
+  // nothing before the first Refresh().
   void DayWritten(QDate date, const DayRecord& record, const QStringList& comment);
   // The day cycle erased the day file of date. Does nothing before the first Refresh().
   void DayErased(QDate date);
@@ -56,16 +56,18 @@ class PracticeHistory {
  private:
   // The file a day was read from, as it was then.
   struct Source {
+    QDate date;
     QString name;
     FileStamp stamp;
   };
 
-  std::vector<RecordedDay>::const_iterator LowerBound(QDate date) const;
+  // The index of the first day not before date.
+  size_t IndexOf(QDate date) const;
 
   QString dataFolder_;
   bool filled_ = false;
   std::vector<RecordedDay> days_;  // date order
-  std::map<QDate, Source> sources_;
+  std::vector<Source> sources_;    // those of days_, index for index
   int skippedFiles_ = 0;
   QString folderError_;
 };

@@ -2,11 +2,15 @@
 
 #include <utility>
 
-RecordedDay::RecordedDay(QDate date, const DayRecord& record, QStringList comment)
-    : record_(record),
-      comment_(std::move(comment)),
-      figures_(FiguresOfDay(record)),
-      positions_(ShownPositions(record)) {
-  record_.CurrentDate = date;
-  record_.DayModified = false;
+#include "practice/day_file.h"
+
+RecordedDay::RecordedDay(QDate date, const DayRecord& record, QByteArray commentPart)
+    : record_(std::make_unique<DayRecord>(record)),
+      commentPart_(std::move(commentPart)),
+      positions_(record),
+      figures_(FiguresOfDay(record, positions_)) {
+  record_->CurrentDate = date;
+  record_->DayModified = false;
 }
+
+QStringList RecordedDay::comment() const { return CommentLines(commentPart_); }

@@ -1,30 +1,35 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDate>
 #include <QStringList>
-#include <vector>
+#include <memory>
 
 #include "practice/day_figures.h"
 #include "practice/day_record.h"
+#include "practice/shown_positions.h"
 
 // A day that has a day file, as the practice history keeps it: its arrows and comment as
 // read, with its figures and shown positions worked out once, when it is read or written.
+// The comment is kept as the file's bytes, and decoded only when asked for.
 class RecordedDay {
  public:
-  RecordedDay(QDate date, const DayRecord& record, QStringList comment);
+  // commentPart: the lines after the comment's header, as the day file holds them.
+  RecordedDay(QDate date, const DayRecord& record, QByteArray commentPart);
 
-  QDate date() const { return record_.CurrentDate; }
+  QDate date() const { return record_->CurrentDate; }
   // The four arrays as read; CurrentDate is date(), DayModified false.
-  const DayRecord& record() const { return record_; }
-  // The comment's lines, as the day file holds them.
-  const QStringList& comment() const { return comment_; }
+  const DayRecord& record() const { return *record_; }
+  // The comment's lines, decoded on each call.
+  QStringList comment() const;
   const DayFigures& figures() const { return figures_; }
-  // The arrows that have a position and its show flag, in arrow order.
-  const std::vector<ShotPosition>& positions() const { return positions_; }
+  // The arrows that have a position and its show flag.
+  const ShownPositions& positions() const { return positions_; }
 
  private:
-  DayRecord record_;
-  QStringList comment_;
+  // Apart, so that a day moves cheaply within the history's list.
+  std::unique_ptr<DayRecord> record_;
+  QByteArray commentPart_;
+  ShownPositions positions_;
   DayFigures figures_;
-  std::vector<ShotPosition> positions_;
 };
