@@ -3,16 +3,6 @@
 #include <algorithm>
 #include <numeric>
 
-namespace {
-
-// The result of an arrow as the figures see it: anything but ○, × and 失 is not entered.
-std::uint8_t Entered(std::int32_t result) {
-  return result == arHit || result == arMiss || result == arFault ? std::uint8_t(result)
-                                                                  : std::uint8_t(arNone);
-}
-
-}  // namespace
-
 int HitTally::Percent(std::int64_t part, std::int64_t whole) {
   return whole > 0 ? int(part * 100 / whole) : 0;
 }
@@ -37,43 +27,41 @@ ArrowFigures& ArrowFigures::operator+=(const ArrowFigures& other) {
 }
 
 DayFigures FiguresOfDay(const DayRecord& record) {
+  return FiguresOfDay(record, ShownPositions(record));
+}
+
+DayFigures FiguresOfDay(const DayRecord& record, const ShownPositions& positions) {
+  // Counted without branching on the results, which come in no order a branch could guess.
   DayFigures figures;
   int run = 0;
   for (int round = 0; round < RoundCount; ++round) {
     int entered = 0;
     int hits = 0;
     for (int k = 0; k < ArrowsPerRound; ++k) {
-      const std::uint8_t result = Entered(record.Hit[round * ArrowsPerRound + k]);
-      run = result == arHit ? run + 1 : 0;  // a miss and an arrow not entered both end a run
-      figures.longestRun = std::max(figures.longestRun, run);
-      if (result == arNone) continue;
+      const std::uint32_t result = record.Hit[round * ArrowsPerRound + k];
+      const bool hit = result == arHit;
+      const bool isEntered = result - arHit < 3;
       HitTally& tally = figures.byArrow[k];
-      ++tally.arrows;
-      tally.hits += result == arHit;
+      tally.arrows += isEntered;
+      tally.hits += hit;
       tally.faults += result == arFault;
-      ++entered;
-      hits += result == arHit;
+      entered += isEntered;
+      hits += hit;
+      run = (run + 1) * hit;  // a miss and an arrow not entered both end a run
+      figures.longestRun = std::max(figures.longestRun, run);
     }
-    if (entered == ArrowsPerRound) ++figures.roundsByHits[hits];
+    figures.roundsByHits[hits] += entered == ArrowsPerRound;
   }
   for (const HitTally& tally : figures.byArrow) figures.results += tally;
-  for (const ShotPosition& position : ShownPositions(record)) {
-    ForEachGroupOf(position, [&](int group) {
-      PositionSum& sum = figures.positionSums[group];
-      ++sum.count;
-      sum.x += position.x;
-      sum.y += position.y;
+  for (int group = 0; group < PositionGroupCount; ++group) {
+    PositionSum& sum = figures.positionSums[group];
+    positions.ForEachRunOf(group, [&sum](std::span<const ShotPosition> run) {
+      for (const ShotPosition& position : run) {
+        ++sum.count;
+        sum.x += position.x;
+        sum.y += position.y;
+      }
     });
   }
   return figures;
-}
-
-std::vector<ShotPosition> ShownPositions(const DayRecord& record) {
-  std::vector<ShotPosition> positions;
-  for (int i = 0; i < ArrowCount; ++i) {
-    if (record.HasShownPosition(i))
-      positions.push_back(
-          {record.HittingX[i], record.HittingY[i], std::uint8_t(i), Entered(record.Hit[i])});
-  }
-  return positions;
 }

@@ -2,10 +2,10 @@
 
 #include <array>
 #include <cstdint>
-#include <vector>
 
 #include "practice/arrows.h"
 #include "practice/day_record.h"
+#include "practice/shown_positions.h"
 
 // Results counted over some arrows. An arrow is entered when it is ○, × or 失; any other
 // stored value (a hand-edited day file may hold one) counts as not entered.
@@ -42,32 +42,6 @@ struct ArrowFigures {
   ArrowFigures& operator+=(const ArrowFigures& other);
 };
 
-// The groups of positions that the figures tell apart: all of them, those of 的中 and of
-// 外れ, and those of each arrow of the round.
-enum PositionGroup : int { pgAll, pgHits, pgMisses, pgFirstArrow };
-constexpr int PositionGroupCount = pgFirstArrow + ArrowsPerRound;
-
-// The shown position of an arrow: where it struck, which arrow of the day it was and
-// what became of it.
-struct ShotPosition {
-  std::int32_t x;
-  std::int32_t y;
-  std::uint8_t arrow;   // index 0..199 of the day
-  std::uint8_t result;  // arHit, arMiss, arFault, or arNone for an arrow not entered
-};
-
-// Calls visit with each group a position belongs to: pgAll; pgHits or pgMisses when its
-// arrow was entered; the group of its arrow of the round.
-template <typename Visit>
-void ForEachGroupOf(const ShotPosition& position, Visit visit) {
-  visit(pgAll);
-  if (position.result == arHit)
-    visit(pgHits);
-  else if (position.result != arNone)
-    visit(pgMisses);
-  visit(pgFirstArrow + position.arrow % ArrowsPerRound);
-}
-
 // Positions summed: enough to find their mean.
 struct PositionSum {
   int count = 0;
@@ -90,6 +64,5 @@ struct DayFigures : ArrowFigures {
 };
 
 DayFigures FiguresOfDay(const DayRecord& record);
-
-// The arrows of a day that have a position and its show flag, in arrow order.
-std::vector<ShotPosition> ShownPositions(const DayRecord& record);
+// The same for positions already worked out from record.
+DayFigures FiguresOfDay(const DayRecord& record, const ShownPositions& positions);

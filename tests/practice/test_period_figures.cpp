@@ -1,4 +1,7 @@
+#include <QLineF>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "practice/figures_json.h"
@@ -72,6 +75,8 @@ class PeriodFiguresTest : public QObject {
   void figuresAndJson_data();
   void figuresAndJson();
   void positionsSplitByResultAndArrow();
+  void spreadOfALongPeriod_data();
+  void spreadOfALongPeriod();
   void clockDirection_data();
   void clockDirection();
   void trendSteps_data();
@@ -178,6 +183,48 @@ void PeriodFiguresTest::positionsSplitByResultAndArrow() {
   QCOMPARE(positions.byArrow[2].centre, QPointF(105, 67.5));
   QCOMPARE(positions.byArrow[3].count, 1);
   QCOMPARE(positions.byArrow[3].spread, 0.0);
+}
+
+void PeriodFiguresTest::spreadOfALongPeriod_data() {
+  QTest::addColumn<int>("farEvery");  // every n-th day lies far out; 0: none
+
+  // A long period is measured against a sample of its days first (every third day of
+  // these); the median must not depend on how well the sample stands for the rest.
+  QTest::newRow("days alike") << 0;
+  QTest::newRow("every third day far out") << 3;
+}
+
+void PeriodFiguresTest::spreadOfALongPeriod() {
+  QFETCH(int, farEvery);
+
+  // 400 days of 1 to 12 positions in a spiral about (150, 170); the far days have theirs
+  // some 100 pixels out.
+  TestDays days;
+  std::vector<QPointF> all;
+  for (int d = 0; d < 400; ++d) {
+    const bool far = farEvery > 0 && d % farEvery == 0;
+    TestDay day{QDate(2025, 1, 1).addDays(d), QString(12, u'○')};
+    for (int arrow = 1; arrow <= 1 + d % 12; ++arrow) {
+      const double angle = d * 0.7 + arrow * 2.1;
+      const double radius = (far ? 95 : 5) + (d * 13 + arrow * 7) % 23;
+      day.shots.append(
+          {arrow, 150 + int(radius * std::cos(angle)), 170 + int(radius * std::sin(angle))});
+      all.emplace_back(day.shots.back().x, day.shots.back().y);
+    }
+    days.append(day);
+  }
+  // The median the slow way: every distance, sorted.
+  QPointF centre;
+  for (const QPointF& point : all) centre += point / double(all.size());
+  std::vector<double> distances;
+  for (const QPointF& point : all) distances.push_back(QLineF(centre, point).length());
+  std::sort(distances.begin(), distances.end());
+  const size_t n = distances.size();
+  const double median = (distances[(n - 1) / 2] + distances[n / 2]) / 2;
+
+  const PositionFigures figures = Figures(days.front().date, days.back().date, days).positions.all;
+  QCOMPARE(figures.count, int(n));
+  QCOMPARE(figures.spread, median);
 }
 
 void PeriodFiguresTest::clockDirection_data() {
