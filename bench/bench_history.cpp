@@ -139,7 +139,7 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   TenYears();
   ::sync();
-  return bench::RunWithRatios(argc, argv,
-                              {{"BM_FillHistory", "BM_ListAndReadFloor"},
-                               {"BM_WholeRecordFigures", "BM_CountHitsFloor"}});
+  return bench::RunWithRatios(
+      argc, argv,
+      {{"BM_FillHistory", "BM_ListAndReadFloor"}, {"BM_WholeRecordFigures", "BM_CountHitsFloor"}});
 }

@@ -63,6 +63,9 @@ struct DayFigures : ArrowFigures {
   std::array<PositionSum, PositionGroupCount> positionSums{};
 };
 
+// The figures of one day: what a day's row of a table or the calendar's mark of a day
+// shows (総本数, 的中数, 外れ数, 失, 的中率, 皆中) comes from here, as the period's do.
+// RecordedDay::figures() holds them for every day of the history.
 DayFigures FiguresOfDay(const DayRecord& record);
 // The same for positions already worked out from record.
 DayFigures FiguresOfDay(const DayRecord& record, const ShownPositions& positions);
