@@ -4,7 +4,9 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 #include "practice/figures_json.h"
@@ -77,18 +79,19 @@ int RunStatsCommand(int argc, char* argv[]) {
 
   std::optional<QDate> first;
   std::optional<QDate> last;
-  for (auto [option, date] : {std::pair{&from, &first}, std::pair{&to, &last}}) {
+  for (const QCommandLineOption* option : {&from, &to}) {
     if (!parser.isSet(*option)) continue;
-    *date = DateOption(parser.value(*option));
-    if (!*date)
+    const std::optional<QDate> date = DateOption(parser.value(*option));
+    if (!date)
       return UsageError(QStringLiteral("not a date (YYYY-MM-DD): %1").arg(parser.value(*option)));
+    (option == &from ? first : last) = date;
   }
   if (first && last && *last < *first)
     return UsageError(QStringLiteral("--from is later than --to"));
 
   QString folder = parser.isSet(data)
                        ? parser.value(data)
-                       : QCoreApplication::applicationDirPath() + u'/' + QStringLiteral("data");
+                       : QCoreApplication::applicationDirPath() + QStringLiteral("/data");
   if (folder.isEmpty()) return UsageError(QStringLiteral("--data needs a folder"));
   if (!folder.endsWith(u'/')) folder += u'/';
 
@@ -103,5 +106,10 @@ int RunStatsCommand(int argc, char* argv[]) {
   const PeriodFigures figures =
       FiguresOfPeriod(period.first, period.last, history.Days(period.first, period.last));
   std::fputs((FiguresJson(figures, history.skippedFiles()) + '\n').constData(), stdout);
+  // Output that did not arrive (a full disk, a closed pipe) is no success.
+  if (std::fflush(stdout) != 0) {
+    std::fprintf(stderr, "kazenoki stats: %s\n", std::strerror(errno));
+    return 1;
+  }
   return 0;
 }

@@ -15,8 +15,9 @@ struct Result {
 };
 
 // Runs the program without any display to show a window on.
-Result Run(const QString& program, const QStringList& arguments) {
+Result Run(const QString& program, const QStringList& arguments, const QString& output = {}) {
   QProcess process;
+  if (!output.isEmpty()) process.setStandardOutputFile(output);
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
     environment.remove(QString::fromLatin1(name));
@@ -70,6 +71,7 @@ class CommandLineTest : public QObject {
   void commands_data();
   void commands();
   void dataFolderBesideTheProgram();
+  void outputThatCannotBeWrittenFails();
 
  private:
   QTemporaryDir dir_;
@@ -153,6 +155,13 @@ void CommandLineTest::dataFolderBesideTheProgram() {
   const Result result = Run(program, {"stats", "--json"});
   QCOMPARE(result.status, 0);
   QCOMPARE(result.out, WholeRecord);
+}
+
+void CommandLineTest::outputThatCannotBeWrittenFails() {
+  const Result result =
+      Run(KAZENOKI_PROGRAM, {"stats", "--data", dir_.filePath("data"), "--json"}, "/dev/full");
+  QCOMPARE(result.status, 1);
+  QVERIFY2(result.err.contains("No space left on device"), result.err.constData());
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)
