@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <QFile>
 #include <QSaveFile>
+#include <algorithm>
 #include <cerrno>
 
 #include "practice/file_error.h"
@@ -44,7 +45,11 @@ QByteArray ReadFileBytes(const QString& path, FileStamp* stamp) {
     throw FileError(CannotOpenMessage(path));
   }
   if (stamp != nullptr) *stamp = StampOf(info);
-  QByteArray bytes(16 * 1024, Qt::Uninitialized);
+  // Room for the file as it is now and one byte more, so that one read ends it; a file
+  // that grows meanwhile gets more room as it comes. The practice history reads thousands
+  // of files in a row: a buffer of the right size keeps the allocator's work small.
+  constexpr off_t MostAtOnce = 1 << 20;
+  QByteArray bytes(qsizetype(std::min(info.st_size, MostAtOnce)) + 1, Qt::Uninitialized);
   qsizetype done = 0;
   bool ok = true;
   for (;;) {

@@ -5,12 +5,12 @@
 #include "practice/day_file.h"
 
 RecordedDay::RecordedDay(QDate date, const DayRecord& record, QByteArray commentPart)
-    : record_(std::make_unique<DayRecord>(record)),
+    : record_(record),
       commentPart_(std::move(commentPart)),
       positions_(record),
       figures_(FiguresOfDay(record, positions_)) {
-  record_->CurrentDate = date;
-  record_->DayModified = false;
+  record_.CurrentDate = date;
+  record_.DayModified = false;
 }
 
 QStringList RecordedDay::comment() const { return CommentLines(commentPart_); }

@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QDate>
 #include <QStringList>
-#include <memory>
 
 #include "practice/day_figures.h"
 #include "practice/day_record.h"
@@ -17,9 +16,9 @@ class RecordedDay {
   // commentPart: the lines after the comment's header, as the day file holds them.
   RecordedDay(QDate date, const DayRecord& record, QByteArray commentPart);
 
-  QDate date() const { return record_->CurrentDate; }
+  QDate date() const { return record_.CurrentDate; }
   // The four arrays as read; CurrentDate is date(), DayModified false.
-  const DayRecord& record() const { return *record_; }
+  const DayRecord& record() const { return record_; }
   // The comment's lines, decoded on each call.
   QStringList comment() const;
   const DayFigures& figures() const { return figures_; }
@@ -27,8 +26,7 @@ class RecordedDay {
   const ShownPositions& positions() const { return positions_; }
 
  private:
-  // Apart, so that a day moves cheaply within the history's list.
-  std::unique_ptr<DayRecord> record_;
+  DayRecord record_;
   QByteArray commentPart_;
   ShownPositions positions_;
   DayFigures figures_;
