@@ -5,7 +5,7 @@
 #include <QStyleFactory>
 
 #include "app/termination.h"
-#include "ui/fonts.h"
+#include "drawing/fonts.h"
 
 std::unique_ptr<Application> StartApplication() {
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

@@ -13,9 +13,9 @@
 
 #include "bench/bench_window.h"
 #include "bench/ratio.h"
+#include "drawing/fonts.h"
 #include "practice/day_file.h"
 #include "ui/day_calendar.h"
-#include "ui/fonts.h"
 #include "ui/form1.h"
 
 namespace {

@@ -9,8 +9,8 @@
 
 #include "bench/bench_window.h"
 #include "bench/ratio.h"
+#include "drawing/fonts.h"
 #include "report/form2.h"
-#include "ui/fonts.h"
 #include "ui/form1.h"
 
 namespace {

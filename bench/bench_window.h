@@ -5,8 +5,8 @@
 #include <QStyleFactory>
 #include <QTemporaryDir>
 
+#include "drawing/fonts.h"
 #include "ui/desktop_services.h"
-#include "ui/fonts.h"
 #include "ui/form1.h"
 
 // What the window benchmarks share.

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "practice/file_io.h"
+#include "practice/folder_listing.h"
 #include "practice/shift_jis.h"
-#include "practice/std_files.h"
 #include "practice/text_lines.h"
 
 namespace {

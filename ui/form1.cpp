@@ -6,11 +6,11 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "drawing/fonts.h"
 #include "practice/file_error.h"
 #include "ui/controls.h"
 #include "ui/day_calendar.h"
 #include "ui/desktop_services.h"
-#include "ui/fonts.h"
 #include "ui/page_control_style.h"
 
 namespace {

@@ -6,13 +6,13 @@
 #include <QScrollBar>
 #include <optional>
 
+#include "drawing/canvas.h"
+#include "drawing/result_pictures.h"
 #include "practice/day_statistics.h"
 #include "practice/number_text.h"
-#include "ui/canvas.h"
 #include "ui/controls.h"
 #include "ui/form1.h"
 #include "ui/picture_view.h"
-#include "ui/result_pictures.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <QStyledItemDelegate>
 #include <array>
 
-#include "ui/canvas.h"
+#include "drawing/canvas.h"
+#include "drawing/position_marks.h"
+#include "drawing/target_picture.h"
 #include "ui/controls.h"
 #include "ui/form1.h"
 #include "ui/picture_view.h"
-#include "ui/position_marks.h"
-#include "ui/target_picture.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include <QLabel>
 #include <QLocale>
 
+#include "drawing/canvas.h"
+#include "drawing/position_marks.h"
 #include "report/form2.h"
 #include "report/html_report.h"
 #include "report/report_paths.h"
-#include "ui/canvas.h"
 #include "ui/desktop_services.h"
 #include "ui/form1.h"
-#include "ui/position_marks.h"
 
 namespace {
 

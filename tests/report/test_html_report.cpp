@@ -5,14 +5,14 @@
 #include <QTest>
 #include <QtEndian>
 
-#include "common/target_changes.h"
-#include "common/window_fixture.h"
+#include "common/drawing/target_changes.h"
+#include "common/ui/window_fixture.h"
+#include "drawing/target_picture.h"
 #include "practice/shift_jis.h"
 #include "report/bmp_writer.h"
 #include "report/html_report.h"
 #include "report/report_paths.h"
 #include "ui/picture_view.h"
-#include "ui/target_picture.h"
 
 namespace {
 

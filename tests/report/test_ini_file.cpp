@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "common/window_fixture.h"
+#include "common/ui/window_fixture.h"
 #include "practice/file_error.h"
 #include "report/form2.h"
 #include "report/tini_store.h"

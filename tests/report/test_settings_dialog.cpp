@@ -13,7 +13,7 @@
 #include <memory>
 #include <optional>
 
-#include "common/window_fixture.h"
+#include "common/ui/window_fixture.h"
 #include "report/form2.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <QScopeGuard>
 #include <QTest>
 
-#include "common/window_fixture.h"
+#include "common/ui/window_fixture.h"
 #include "practice/day_file.h"
 #include "practice/text_lines.h"
 #include "report/form2.h"

@@ -8,7 +8,7 @@
 #include <QTest>
 #include <QTextBlock>
 
-#include "common/window_fixture.h"
+#include "common/ui/window_fixture.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "common/window_fixture.h"
+#include "common/ui/window_fixture.h"
 #include "ui/day_calendar.h"
 
 namespace {

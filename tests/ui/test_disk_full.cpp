@@ -9,7 +9,7 @@
 #include <csignal>
 #include <functional>
 
-#include "common/window_fixture.h"
+#include "common/ui/window_fixture.h"
 #include "practice/day_file.h"
 
 namespace {

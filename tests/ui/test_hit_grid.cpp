@@ -2,8 +2,8 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "common/window_fixture.h"
-#include "ui/canvas.h"
+#include "common/ui/window_fixture.h"
+#include "drawing/canvas.h"
 #include "ui/picture_view.h"
 
 class HitGridTest : public QObject {

@@ -4,10 +4,10 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "common/target_changes.h"
-#include "common/window_fixture.h"
+#include "common/drawing/target_changes.h"
+#include "common/ui/window_fixture.h"
+#include "drawing/target_picture.h"
 #include "ui/picture_view.h"
-#include "ui/target_picture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QTest>
 #include <csignal>
 
-#include "common/window_fixture.h"
+#include "common/ui/window_fixture.h"
 #include "practice/record_lock.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "common/window_fixture.h"
+#include "common/ui/window_fixture.h"
 #include "practice/shift_jis.h"
 #include "ui/day_calendar.h"
 

@@ -1,4 +1,4 @@
-#include "common/window_fixture.h"
+#include "common/ui/window_fixture.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -9,9 +9,9 @@
 #include <QTableView>
 #include <QTest>
 
+#include "drawing/fonts.h"
 #include "practice/day_file.h"
 #include "ui/day_calendar.h"
-#include "ui/fonts.h"
 
 WindowFixture::WindowFixture(QDate today) : today(today) {
   QDir(folder.path()).mkdir(QStringLiteral("data"));

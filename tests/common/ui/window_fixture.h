@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "common/fake_desktop_services.h"
+#include "common/ui/fake_desktop_services.h"
 #include "report/form2.h"
 #include "ui/form1.h"
 

@@ -1,8 +1,8 @@
 #include <QSet>
 #include <QTest>
 
-#include "common/window_fixture.h"
-#include "ui/canvas.h"
+#include "common/ui/window_fixture.h"
+#include "drawing/canvas.h"
 
 class CanvasTest : public QObject {
   Q_OBJECT
