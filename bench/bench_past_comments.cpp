@@ -24,7 +24,6 @@ const QDate Today(2026, 12, 15);
 
 QByteArray PracticeDay(int seed) {
   DayRecord record;
-  record.ClearArrows();
   for (int i = 0; i < 40; ++i) {
     record.Hit[i] = 1 + (i + seed) % 3;
     record.HittingX[i] = 100 + i;

@@ -1,8 +1,9 @@
 #include "practice/day_record.h"
 
 void DayRecord::ClearArrows() {
-  Hit.fill(arNone);
-  HittingX.fill(-1);
-  HittingY.fill(-1);
-  HittingShow.fill(false);
+  const DayRecord cleared;
+  Hit = cleared.Hit;
+  HittingX = cleared.HittingX;
+  HittingY = cleared.HittingY;
+  HittingShow = cleared.HittingShow;
 }

@@ -45,7 +45,6 @@ bool TForm1::FormCreate() {
   ListBox->clear();
   for (int n = 1; n <= ArrowCount; ++n) ListBox->addItem(MakeItAString(n) + QStringLiteral("本目"));
   SelectArrow(0);
-  record_.ClearArrows();
   // An unreadable day file still opens today, cleared; saving it later fails with the
   // same error rather than overwriting the file that could not be read.
   if (!Guarded([this] { OpenCurrentDate(); })) CrearData();

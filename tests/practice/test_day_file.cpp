@@ -15,12 +15,6 @@ QByteArray Section(const char* name, const std::function<QByteArray(int)>& value
 QByteArray Cleared(int) { return "-1"; }
 QByteArray Zero(int) { return "0"; }
 
-DayRecord ClearedRecord() {
-  DayRecord record;
-  record.ClearArrows();
-  return record;
-}
-
 }  // namespace
 
 class DayFileTest : public QObject {
@@ -45,7 +39,7 @@ void DayFileTest::pathIsNamedAfterTheDay() {
 }
 
 void DayFileTest::emptyDayIsWrittenByteForByte() {
-  const QByteArray bytes = ComposeDayFile({}, ClearedRecord(), {});
+  const QByteArray bytes = ComposeDayFile({}, DayRecord(), {});
   const QByteArray expected = Section("HittingX", Cleared) + Section("HittingY", Cleared) +
                               Section("HittingShow", Zero) + Section("Hit", Zero) + "[Comment]\r\n";
   QCOMPARE(bytes, expected);
@@ -54,7 +48,7 @@ void DayFileTest::emptyDayIsWrittenByteForByte() {
 }
 
 void DayFileTest::workedExampleIsWrittenByteForByte() {
-  DayRecord record = ClearedRecord();
+  DayRecord record;
   record.Hit[0] = arHit;
   record.HittingX[0] = 160;
   record.HittingY[0] = 158;
@@ -183,7 +177,7 @@ void DayFileTest::undecodableCommentBytesSurvive() {
 
 void DayFileTest::unencodableCommentCharacterFailsTheWrite() {
   try {
-    ComposeDayFile({}, ClearedRecord(), {QStringLiteral("good"), QStringLiteral("€ bad")});
+    ComposeDayFile({}, DayRecord(), {QStringLiteral("good"), QStringLiteral("€ bad")});
     QFAIL("the euro sign has no code in code page 932");
   } catch (const UnencodableCharacter& error) {
     QCOMPARE(error.characterText(), QStringLiteral("€"));

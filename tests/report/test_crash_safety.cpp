@@ -55,7 +55,6 @@ Target SettingsTarget(const QString& path) {
 
 DayRecord Record(int seed) {
   DayRecord record;
-  record.ClearArrows();
   for (int i = 0; i < ArrowCount; ++i) {
     record.Hit[i] = (i + seed) % 4;
     record.HittingX[i] = (i * 7 + seed) % 329;

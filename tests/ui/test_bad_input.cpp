@@ -31,7 +31,6 @@ QByteArray RandomBytes(qsizetype size, quint32 seed) {
 // A day written by the program: arrow 1 a hit, and the comment's lines.
 QByteArray SystemDay(const QStringList& comment) {
   DayRecord record;
-  record.ClearArrows();
   record.Hit[0] = arHit;
   return ComposeDayFile({}, record, comment);
 }

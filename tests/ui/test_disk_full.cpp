@@ -73,7 +73,6 @@ class DiskFullTest : public QObject {
 void DiskFullTest::fullDiskKeepsTheOldFileAndTheEdit() {
   WindowFixture fixture(Today);
   DayRecord record;
-  record.ClearArrows();
   record.Hit[0] = arHit;
   const QByteArray before = ComposeDayFile({}, record, {QStringLiteral("前の記録")});
   fixture.writeDay(Today, before);
