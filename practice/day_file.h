@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
+#include <optional>
 
 #include "practice/day_record.h"
 
@@ -13,6 +15,10 @@ QString DayKey(QDate date);
 
 // dataFolder ends with "/": dataFolder + YYYYMMDD + ".kyd".
 QString DayFilePath(const QString& dataFolder, QDate date);
+
+// Whether a line is the one that ends the data part and begins the comment: "[Comment]"
+// in any letter case.
+bool IsCommentHeader(QByteArrayView line);
 
 // Fills the four arrays of record from a day file's bytes (missing or malformed values
 // read as their defaults) and returns the comment's lines.
@@ -23,3 +29,20 @@ QStringList ReadDayFile(QByteArrayView bytes, DayRecord& record);
 // Throws UnencodableCharacter when the comment holds a character without a code.
 QByteArray ComposeDayFile(QByteArrayView previous, const DayRecord& record,
                           const QStringList& comment);
+
+// One entry of an array's section: the arrow index its name stands for, and its value.
+struct DayFileEntry {
+  int index;
+  std::int32_t value;
+};
+
+// The fast path of reading an entry: one step over the form this program writes,
+// "<index>=<decimal>" and a line end, at the start of text; length is then set to the
+// entry's bytes up to the next line. nullopt for any other form, which the general rules
+// then read: where the fast path reads an entry, they read the same.
+std::optional<DayFileEntry> ReadEntryFast(QByteArrayView text, qsizetype& length);
+
+// The general rules for an entry line, trimmed: any blanks, a value in any form that
+// numbers take, defaultValue for a value that is no number. nullopt when the line is no
+// entry of an arrow.
+std::optional<DayFileEntry> ReadEntryGeneral(QByteArrayView line, std::int32_t defaultValue);

@@ -1,13 +1,8 @@
 #include "report/html_report.h"
 
-#include <sys/stat.h>
-#include <QFile>
-#include <QFileInfo>
-#include <cerrno>
-
 #include "practice/day_statistics.h"
-#include "practice/file_error.h"
 #include "practice/file_io.h"
+#include "practice/folder_creation.h"
 #include "practice/number_text.h"
 #include "practice/shift_jis.h"
 #include "report/bmp_writer.h"
@@ -78,26 +73,6 @@ void AppendComment(QStringList& lines, const ReportContent& content) {
   lines << QStringLiteral("</td></tr>");
 }
 
-// A missing folder of the path and denied access have texts of their own.
-QString FolderErrorMessage(int error) {
-  switch (error) {
-    case ENOENT:
-    case ENOTDIR:
-      return QStringLiteral("不正なファイル名です");
-    case EACCES:
-    case EPERM:
-      return QStringLiteral("ファイルへのアクセスが拒否されました");
-    default:
-      return QStringLiteral("I/O エラー (%1)").arg(error);
-  }
-}
-
-void CreateFolderIfMissing(const QString& folder) {
-  if (QFileInfo(folder).isDir()) return;
-  if (::mkdir(QFile::encodeName(folder).constData(), 0777) != 0)
-    throw FileError(FolderErrorMessage(errno));
-}
-
 }  // namespace
 
 QStringList HtmlReportLines(const ReportContent& content, const QString& pictureReference) {
@@ -130,7 +105,7 @@ QByteArray HtmlReportBytes(const ReportContent& content, const QString& pictureR
 
 void SaveHtmlReport(const QString& path, const ReportContent& content) {
   const ReportPaths paths = DeriveReportPaths(path);
-  CreateFolderIfMissing(paths.companionFolder);
+  CreateFolderIfMissing(paths.companionFolder, FolderErrorText::InputOutputError);
   WriteBitmapFile(paths.bitmapFile, content.picture);
   WriteFileAtomically(path, HtmlReportBytes(content, paths.pictureReference));
 }
