@@ -118,8 +118,7 @@ void TForm2::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
-bool TForm2::ShowsInformation() const { return CheckBox4->isChecked(); }
-bool TForm2::ShowsResult() const { return CheckBox1->isChecked(); }
-bool TForm2::ShowsPosition() const { return CheckBox2->isChecked(); }
-bool TForm2::ShowsComment() const { return CheckBox3->isChecked(); }
-bool TForm2::MarksByNumber() const { return RadioButton1->isChecked(); }
+ReportSettings TForm2::Settings() const {
+  return {CheckBox4->isChecked(), CheckBox1->isChecked(), CheckBox2->isChecked(),
+          CheckBox3->isChecked(), RadioButton1->isChecked()};
+}

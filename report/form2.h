@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 
+#include "report/report_settings.h"
 #include "report/tini_store.h"
 
 class QCheckBox;
@@ -26,12 +27,8 @@ class TForm2 : public QDialog {
   // dialog stays open.
   void Button1Click();
 
-  // What the report reads.
-  bool ShowsInformation() const;
-  bool ShowsResult() const;
-  bool ShowsPosition() const;
-  bool ShowsComment() const;
-  bool MarksByNumber() const;
+  // What the report reads: the controls' states.
+  ReportSettings Settings() const;
 
   QLabel* Label1 = nullptr;
   QLabel* Label2 = nullptr;

@@ -7,6 +7,7 @@
 #include "practice/shift_jis.h"
 #include "report/bmp_writer.h"
 #include "report/report_paths.h"
+#include "report/report_picture.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ QString ResultSymbol(std::int32_t result) {
 }
 
 void AppendStatistics(QStringList& lines, const ReportContent& content) {
-  const DayStatisticsTexts texts = StatisticsTexts(CountDayStatistics(content.results));
+  const DayStatisticsTexts texts = StatisticsTexts(CountDayStatistics(content.record.Hit));
   lines << QStringLiteral(
                "<tr><td colspan=\"6\"></td></tr><tr><th colspan=\"6\">的中情報</th></tr>"
                "<tr><td colspan=\"6\"><center>")
@@ -50,7 +51,7 @@ void AppendResults(QStringList& lines, const ReportContent& content) {
     for (int round = firstRound; round < firstRound + RoundsPerRow; ++round) {
       QString cell;
       for (int k = 0; k < ArrowsPerRound; ++k)
-        cell += ResultSymbol(content.results[(round - 1) * ArrowsPerRound + k]);
+        cell += ResultSymbol(content.record.Hit[(round - 1) * ArrowsPerRound + k]);
       lines << QStringLiteral("<td>") + cell + QStringLiteral("</td>");
     }
     lines << QStringLiteral("</tr>");
@@ -106,6 +107,7 @@ QByteArray HtmlReportBytes(const ReportContent& content, const QString& pictureR
 void SaveHtmlReport(const QString& path, const ReportContent& content) {
   const ReportPaths paths = DeriveReportPaths(path);
   CreateFolderIfMissing(paths.companionFolder, FolderErrorText::InputOutputError);
-  WriteBitmapFile(paths.bitmapFile, content.picture);
+  WriteBitmapFile(paths.bitmapFile,
+                  DrawReportPicture(content.record, content.settings.marksByNumber));
   WriteFileAtomically(path, HtmlReportBytes(content, paths.pictureReference));
 }

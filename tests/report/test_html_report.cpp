@@ -36,7 +36,7 @@ const QString Tail[] = {
 // Sections named by letters: Information, Result, Position, Comment.
 ReportContent Content(const QString& sections, const Results& results, const QStringList& comment) {
   ReportContent content;
-  std::copy(results.begin(), results.end(), content.results.begin());
+  std::copy(results.begin(), results.end(), content.record.Hit.begin());
   content.commentLines = comment;
   content.dateText = QStringLiteral("2005/03/14");
   content.versionCaption = QStringLiteral("カゼノキ　v.1.08");

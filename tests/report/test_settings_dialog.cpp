@@ -136,7 +136,7 @@ void SettingsDialogTest::radioButtonsFormOneGroup() {
   QTest::mouseClick(form.RadioButton1, Qt::LeftButton);
   QVERIFY(form.RadioButton1->isChecked());
   QVERIFY(!form.RadioButton2->isChecked());
-  QVERIFY(form.MarksByNumber());
+  QVERIFY(form.Settings().marksByNumber);
 }
 
 void SettingsDialogTest::titleBarCloseKeepsStatesWithoutWriting() {
@@ -148,15 +148,16 @@ void SettingsDialogTest::titleBarCloseKeepsStatesWithoutWriting() {
   QVERIFY(form.close());
   QVERIFY(!form.isVisible());
   QVERIFY(!QFileInfo::exists(fixture.settingsPath()));
-  QVERIFY(form.ShowsInformation() && form.ShowsResult() && form.ShowsPosition());
-  QVERIFY(!form.ShowsComment());
-  QVERIFY(!form.MarksByNumber());
+  const ReportSettings settings = form.Settings();
+  QVERIFY(settings.information && settings.result && settings.position);
+  QVERIFY(!settings.comment);
+  QVERIFY(!settings.marksByNumber);
 
   form.show();
   QVERIFY(!form.CheckBox3->isChecked());
   QVERIFY(form.RadioButton2->isChecked());
   // The next start reads what "OK" last stored: nothing, so the defaults.
-  QVERIFY(fixture.Create().ShowsComment());
+  QVERIFY(fixture.Create().Settings().comment);
 }
 
 void SettingsDialogTest::failingWriteKeepsFileAndDialog_data() {
