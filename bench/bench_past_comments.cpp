@@ -6,17 +6,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <map>
 #include <memory>
 
 #include "bench/bench_window.h"
 #include "bench/ratio.h"
-#include "drawing/fonts.h"
 #include "practice/day_file.h"
 #include "ui/day_calendar.h"
-#include "ui/form1.h"
 
 namespace {
 
@@ -74,12 +71,12 @@ Practice& PracticeOf(int days) {
   return *practice;
 }
 
-// The window, started on today, on a practice of `days` days.
-std::unique_ptr<TForm1> StartedWindow(const Practice& practice) {
+// The windows, the main one started on today, on a practice of `days` days.
+MainWindows StartedWindows(const Practice& practice) {
   static SilentDesktop desktop;
-  auto form = std::make_unique<TForm1>(practice.applicationFolder(), Today, desktop);
-  if (!form->FormCreate()) qFatal("start-up failed");
-  return form;
+  MainWindows windows = MakeMainWindows(practice.applicationFolder(), Today, desktop);
+  if (!windows.form->FormCreate()) qFatal("start-up failed");
+  return windows;
 }
 
 // Raw work: list a folder, read a file, write a file whole and durably.
@@ -111,7 +108,8 @@ void WriteDurably(const std::string& path, const QByteArray& bytes) {
 
 void BM_LoadPastComment(benchmark::State& state) {
   const Practice& practice = PracticeOf(int(state.range(0)));
-  const std::unique_ptr<TForm1> form = StartedWindow(practice);
+  const MainWindows windows = StartedWindows(practice);
+  TForm1* form = windows.form.get();
   for (auto _ : state) form->LoadPastComment();
 }
 
@@ -127,7 +125,8 @@ void BM_ListAndReadFloor(benchmark::State& state) {
 // Today and yesterday in turn: the day left was edited, so it is written first.
 void BM_DaySwitch(benchmark::State& state) {
   const Practice& practice = PracticeOf(3650);
-  const std::unique_ptr<TForm1> form = StartedWindow(practice);
+  const MainWindows windows = StartedWindows(practice);
+  TForm1* form = windows.form.get();
   QDate next = Today.addDays(-1);
   for (auto _ : state) {
     form->record().DayModified = true;

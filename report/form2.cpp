@@ -57,8 +57,7 @@ Button* PlaceButton(QWidget* parent, const QString& caption, QRect geometry, boo
 
 }  // namespace
 
-TForm2::TForm2(const QString& applicationFolder, std::function<void(const QString&)> showError,
-               QWidget* parent)
+TForm2::TForm2(const QString& applicationFolder, ShowError showError, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       IniStore(applicationFolder),
@@ -106,7 +105,7 @@ void TForm2::Button1Click() {
   try {
     IniStore.WriteBools(Section, values);
   } catch (const FileError& error) {
-    showError_(error.message());
+    showError_(this, error.message());
     return;
   }
   close();

@@ -19,9 +19,9 @@ class TForm2 : public QDialog {
   Q_OBJECT
  public:
   // applicationFolder ends with "/"; the settings live in its "data/Setting.ini".
-  // showError shows a failure in the error box.
-  TForm2(const QString& applicationFolder, std::function<void(const QString&)> showError,
-         QWidget* parent = nullptr);
+  // showError shows a failure in the error box over the dialog.
+  using ShowError = std::function<void(QWidget* dialog, const QString& message)>;
+  TForm2(const QString& applicationFolder, ShowError showError, QWidget* parent = nullptr);
 
   // "OK": writes all six keys in one write and closes; on failure the error box, and the
   // dialog stays open.
@@ -48,5 +48,5 @@ class TForm2 : public QDialog {
   // Reads the six keys into the controls, one after the other.
   void FormCreate();
 
-  std::function<void(const QString&)> showError_;
+  ShowError showError_;
 };

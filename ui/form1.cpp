@@ -27,13 +27,14 @@ QPushButton* PlaceButton(QWidget* parent, const QString& caption, int y) {
 }  // namespace
 
 TForm1::TForm1(const QString& applicationFolder, QDate today, DesktopServices& desktop,
-               QWidget* parent)
+               TForm2& settingsDialog, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       desktop_(desktop),
       applicationFolder_(applicationFolder),
       dataFolder_(applicationFolder + QStringLiteral("data/")),
-      today_(today) {
+      today_(today),
+      settingsDialog_(settingsDialog) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("カゼノキ"));
   setFont(GothicFont());

@@ -30,9 +30,10 @@ class TForm2;
 class TForm1 : public QWidget {
   Q_OBJECT
  public:
-  // applicationFolder ends with "/"; the day files live in its "data/" folder.
+  // applicationFolder ends with "/"; the day files live in its "data/" folder. The reports
+  // read settingsDialog, which the settings button shows.
   TForm1(const QString& applicationFolder, QDate today, DesktopServices& desktop,
-         QWidget* parent = nullptr);
+         TForm2& settingsDialog, QWidget* parent = nullptr);
   ~TForm1() override;
 
   // Start-up: creates the data folder, locks it and opens today. False when the data
@@ -125,8 +126,6 @@ class TForm1 : public QWidget {
   QPlainTextEdit* PastMemo = nullptr;
 
   // Reports (form1_report.cpp).
-  // The settings dialog the reports read; set once, before the first report.
-  void SetSettingsDialog(TForm2* dialog) { settingsDialog_ = dialog; }
   // Writes the day as an HTML report at FileName, with its picture in a companion
   // folder beside it. Throws FileError.
   void SaveToHTML(const QString& FileName);
@@ -164,7 +163,7 @@ class TForm1 : public QWidget {
   std::unique_ptr<QLockFile> recordLock_;
 
   // Reports.
-  TForm2* settingsDialog_ = nullptr;
+  TForm2& settingsDialog_;
   // The save dialog offers the name chosen last.
   QString lastReportName_;
 };

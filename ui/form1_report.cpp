@@ -26,7 +26,7 @@ void TForm1::SaveToHTML(const QString& FileName) {
   content.commentLines = CommentLines();
   content.dateText = QLocale().toString(record_.CurrentDate, QLocale::ShortFormat);
   content.versionCaption = Label1->text();
-  content.settings = settingsDialog_->Settings();
+  content.settings = settingsDialog_.Settings();
   SaveHtmlReport(FileName, content);
 }
 
@@ -54,4 +54,4 @@ void TForm1::toHTMLClick() {
   Guarded([&] { SaveToHTML(path); });
 }
 
-void TForm1::PrintSetupClick() { settingsDialog_->exec(); }
+void TForm1::PrintSetupClick() { settingsDialog_.exec(); }

@@ -1,8 +1,8 @@
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "common/files.h"
 #include "practice/folder_listing.h"
 
 namespace {
@@ -15,8 +15,7 @@ class Folder {
       if (entry.endsWith(u'/')) {
         QDir(dir.path()).mkdir(entry);
       } else {
-        QFile file(dir.filePath(entry));
-        if (!file.open(QIODevice::WriteOnly)) qFatal("cannot make fixture file");
+        WriteWholeFile(dir.filePath(entry), {});
       }
     }
   }

@@ -11,6 +11,7 @@
 #include <QScopeGuard>
 #include <QTest>
 
+#include "common/files.h"
 #include "common/ui/window_fixture.h"
 #include "practice/day_file.h"
 #include "practice/text_lines.h"
@@ -47,12 +48,6 @@ QString Heading(const QString& key) {
          QString(45, u'-');
 }
 
-void WriteFile(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-    qFatal("cannot write %s", qPrintable(path));
-}
-
 // Names that no QString holds, which QTemporaryDir cannot remove either.
 constexpr int NotTextNames = 500;
 QByteArray NotTextName(const QString& data, int i) {
@@ -63,8 +58,8 @@ QByteArray NotTextName(const QString& data, int i) {
 // are not UTF-8, a folder and a link to one named like day files), among fourteen that are,
 // one of them reached through a link and one named in capitals.
 void LayOddFolder(const QString& data, const QString& outside) {
-  for (int i = 0; i < 1500; ++i) WriteFile(data + QStringLiteral("2099%1").arg(i), "x");
-  for (int i = 0; i < 1500; ++i) WriteFile(data + QStringLiteral("note%1.txt").arg(i), "x");
+  for (int i = 0; i < 1500; ++i) WriteWholeFile(data + QStringLiteral("2099%1").arg(i), "x");
+  for (int i = 0; i < 1500; ++i) WriteWholeFile(data + QStringLiteral("note%1.txt").arg(i), "x");
   for (int i = 0; i < NotTextNames; ++i) {
     FILE* raw = std::fopen(NotTextName(data, i).constData(), "wb");
     if (!raw) qFatal("cannot write a name that is not UTF-8");
@@ -74,10 +69,10 @@ void LayOddFolder(const QString& data, const QString& outside) {
   QDir(outside).mkdir(QStringLiteral("folder"));
   QFile::link(outside + QStringLiteral("folder"), data + QStringLiteral("99999998.kyd"));
   for (int day = 1; day <= 12; ++day)
-    WriteFile(data + QStringLiteral("202612%1.kyd").arg(day, 2, 10, QChar(u'0')),
-              SystemDay({QStringLiteral("day %1").arg(day)}));
-  WriteFile(data + QStringLiteral("20261213.KYD"), SystemDay({QStringLiteral("capitals")}));
-  WriteFile(outside + QStringLiteral("linked.kyd"), SystemDay({QStringLiteral("linked")}));
+    WriteWholeFile(data + QStringLiteral("202612%1.kyd").arg(day, 2, 10, QChar(u'0')),
+                   SystemDay({QStringLiteral("day %1").arg(day)}));
+  WriteWholeFile(data + QStringLiteral("20261213.KYD"), SystemDay({QStringLiteral("capitals")}));
+  WriteWholeFile(outside + QStringLiteral("linked.kyd"), SystemDay({QStringLiteral("linked")}));
   QFile::link(outside + QStringLiteral("linked.kyd"), data + QStringLiteral("20261214.kyd"));
 }
 
@@ -179,13 +174,14 @@ void BadInputTest::badInputIsReadWithoutLoss() {
       ::unlink(NotTextName(data, i).constData());
   });
   const QString settingsPath = data + QStringLiteral("Setting.ini");
-  if (!settings.isEmpty()) WriteFile(settingsPath, settings);
+  if (!settings.isEmpty()) WriteWholeFile(settingsPath, settings);
   const QStringList entries = Entries(data);
   const QStringList errors = error.isEmpty() ? QStringList() : QStringList{error.arg(newest)};
 
   QVERIFY(fixture.Start());
-  TForm2 dialog(fixture.applicationFolder(),
-                [&fixture](const QString& message) { fixture.desktop.errors.append(message); });
+  TForm2 dialog(fixture.applicationFolder(), [&fixture](QWidget*, const QString& message) {
+    fixture.desktop.errors.append(message);
+  });
   QCOMPARE(fixture.desktop.errors, errors);
   QCOMPARE(fixture.form->Memo->toPlainText(), comment);
   QCOMPARE(fixture.form->record().Hit[0], firstArrow);

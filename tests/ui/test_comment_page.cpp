@@ -173,7 +173,7 @@ void CommentPageTest::boxNeverShownWrapsAsShown() {
       QByteArray("the quick brown fox jumps over the lazy dog ").repeated(4);
   WindowFixture fixture(Today);
   fixture.writeDay(Today, DayWithComment(paragraph));
-  fixture.form = std::make_unique<TForm1>(fixture.applicationFolder(), Today, fixture.desktop);
+  fixture.Build();
   QVERIFY(fixture.form->FormCreate());
   const QStringList beforeShown = fixture.form->CommentLines();
   fixture.form->show();  // the comment page stays hidden behind the first page

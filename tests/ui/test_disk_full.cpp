@@ -9,6 +9,7 @@
 #include <csignal>
 #include <functional>
 
+#include "common/file_size_limit.h"
 #include "common/ui/window_fixture.h"
 #include "practice/day_file.h"
 
@@ -16,13 +17,6 @@ namespace {
 
 const QDate Today(2026, 12, 15);
 const QDate Other(2026, 12, 10);
-
-void LimitFileSize(rlim_t limit) {
-  rlimit current{};
-  ::getrlimit(RLIMIT_FSIZE, &current);
-  const rlimit lowered{limit, current.rlim_max};
-  ::setrlimit(RLIMIT_FSIZE, &lowered);
-}
 
 // Runs steps in a child process that ignores SIGXFSZ, and returns the lines it reported.
 // The child shares the window as it was at the fork; its QTemporaryDir is left to the parent.
@@ -82,10 +76,12 @@ void DiskFullTest::fullDiskKeepsTheOldFileAndTheEdit() {
 
   const QStringList states = InChild([&] {
     QTest::keyClicks(fixture.form->Memo, QStringLiteral("written today "));
-    LimitFileSize(rlim_t(before.size()));  // the new day is larger than the old one
-    fixture.ClickDate(Other);
-    QStringList full = State(fixture, before);
-    LimitFileSize(RLIM_INFINITY);  // space was freed
+    QStringList full;
+    {
+      const FileSizeLimit limit(rlim_t(before.size()));  // the new day is larger than the old one
+      fixture.ClickDate(Other);
+      full = State(fixture, before);
+    }  // space was freed
     fixture.ClickDate(Other);
     return full + State(fixture, before);
   });

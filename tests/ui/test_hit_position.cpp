@@ -4,16 +4,13 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "common/drawing/colours.h"
 #include "common/drawing/target_changes.h"
 #include "common/ui/window_fixture.h"
 #include "drawing/target_picture.h"
 #include "ui/picture_view.h"
 
 namespace {
-
-const QColor Blue(0, 0, 255);
-const QColor Red(255, 0, 0);
-const QColor White(255, 255, 255);
 
 // Today's day file with arrow 1 struck at (40, 40) and shown.
 const QByteArray DayWithArrow1 =

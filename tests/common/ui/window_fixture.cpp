@@ -1,17 +1,17 @@
 #include "common/ui/window_fixture.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
-#include <QStyleFactory>
 #include <QTableView>
 #include <QTest>
 
-#include "drawing/fonts.h"
+#include "common/files.h"
 #include "practice/day_file.h"
 #include "ui/day_calendar.h"
+#include "ui/main_windows.h"
+#include "ui/program_look.h"
 
 WindowFixture::WindowFixture(QDate today) : today(today) {
   QDir(folder.path()).mkdir(QStringLiteral("data"));
@@ -20,24 +20,22 @@ WindowFixture::WindowFixture(QDate today) : today(today) {
 QString WindowFixture::dayPath(QDate date) const { return DayFilePath(dataFolder(), date); }
 
 void WindowFixture::writeDay(QDate date, const QByteArray& bytes) const {
-  QFile file(dayPath(date));
-  if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write fixture day file");
-  file.write(bytes);
+  WriteWholeFile(dayPath(date), bytes);
 }
 
-QByteArray WindowFixture::readDay(QDate date) const {
-  QFile file(dayPath(date));
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+QByteArray WindowFixture::readDay(QDate date) const { return ReadWholeFile(dayPath(date)); }
 
 bool WindowFixture::dayExists(QDate date) const { return QFileInfo::exists(dayPath(date)); }
 
+void WindowFixture::Build() {
+  MainWindows windows = MakeMainWindows(applicationFolder(), today, desktop);
+  settings = std::move(windows.settings);
+  form = std::move(windows.form);
+}
+
 bool WindowFixture::Start() {
-  form = std::make_unique<TForm1>(applicationFolder(), today, desktop);
+  Build();
   const bool started = form->FormCreate();
-  settings = std::make_unique<TForm2>(
-      applicationFolder(), [this](const QString& message) { desktop.ShowError(nullptr, message); });
-  form->SetSettingsDialog(settings.get());
   form->show();
   return started;
 }
@@ -54,8 +52,6 @@ void WindowFixture::ClickDate(QDate date) {
 bool WindowFixture::Close() { return form->close(); }
 
 void PrepareGuiTestEnvironment() {
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-  RegisterFontSubstitutes();
-  QApplication::setFont(GothicFont());
+  SetProgramLook();
   QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
 }

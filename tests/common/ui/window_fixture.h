@@ -23,8 +23,10 @@ class WindowFixture {
   QByteArray readDay(QDate date) const;
   bool dayExists(QDate date) const;
 
-  // Builds the window and runs its start-up, then the settings dialog as the program
-  // does; returns the start-up's result.
+  // Builds the windows as the program does, without the main window's start-up.
+  void Build();
+  // Builds the windows, runs the main window's start-up and shows it; returns the
+  // start-up's result.
   bool Start();
   // Clicks a date of the calendar as the user would (selects it, then the click).
   void ClickDate(QDate date);
@@ -38,5 +40,5 @@ class WindowFixture {
   std::unique_ptr<TForm1> form;
 };
 
-// Registers the Gothic font, the Fusion style and the Japanese locale for a test run.
+// The program's look, and the Japanese locale, for a test run.
 void PrepareGuiTestEnvironment();
