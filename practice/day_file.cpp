@@ -157,33 +157,6 @@ QString DayFilePath(const QString& dataFolder, QDate date) {
 
 bool IsCommentHeader(QByteArrayView line) { return EqualsIgnoringCase(line, CommentHeader); }
 
-std::optional<DayFileEntry> ReadEntryFast(QByteArrayView text, qsizetype& length) {
-  const char* p = text.data();
-  const char* end = p + text.size();
-  auto digits = [&](std::int32_t& number, int most) {
-    const char* start = p;
-    const char* limit = std::min(end, p + most);
-    number = 0;
-    for (; p < limit && static_cast<unsigned char>(*p - '0') < 10; ++p)
-      number = number * 10 + (*p - '0');
-    return p - start;
-  };
-  int index = 0;
-  const qsizetype keyLength = digits(index, 3);
-  if (keyLength == 0 || (keyLength > 1 && *text.data() == '0') || index >= ArrowCount || p == end ||
-      *p++ != '=')
-    return std::nullopt;
-  const bool negative = p < end && *p == '-';
-  if (negative) ++p;
-  std::int32_t value = 0;
-  if (digits(value, 9) == 0) return std::nullopt;
-  if (p < end && *p == '\r') ++p;
-  if (p < end && *p == '\n') ++p;
-  if (p < end && p[-1] != '\r' && p[-1] != '\n') return std::nullopt;
-  length = p - text.data();
-  return DayFileEntry{index, negative ? -value : value};
-}
-
 std::optional<DayFileEntry> ReadEntryGeneral(QByteArrayView line, std::int32_t defaultValue) {
   const qsizetype equals = IndexOfEquals(line);
   if (equals < 0) return std::nullopt;

@@ -1,9 +1,8 @@
 #include "practice/day_record.h"
 
 void DayRecord::ClearArrows() {
-  const DayRecord cleared;
-  Hit = cleared.Hit;
-  HittingX = cleared.HittingX;
-  HittingY = cleared.HittingY;
-  HittingShow = cleared.HittingShow;
+  Hit.fill(arNone);
+  HittingX.fill(NoPosition);
+  HittingY.fill(NoPosition);
+  HittingShow.fill(false);
 }

@@ -26,8 +26,8 @@ void Place(TForm1& form, int index, QPoint position, bool shown) {
 // Writes a report through the window and reads its picture back.
 QImage ReportPicture(WindowFixture& fixture, const QString& name = QStringLiteral("r.htm")) {
   fixture.form->SaveToHTML(fixture.folder.filePath(name));
-  return QImage::fromData(ReadWholeFile(DeriveReportPaths(fixture.folder.filePath(name)).bitmapFile),
-                          "BMP")
+  return QImage::fromData(
+             ReadWholeFile(DeriveReportPaths(fixture.folder.filePath(name)).bitmapFile), "BMP")
       .convertToFormat(QImage::Format_RGB32);
 }
 
