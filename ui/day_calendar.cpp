@@ -1,6 +1,8 @@
 #include "ui/day_calendar.h"
 
 #include <QLayout>
+#include <QMenu>
+#include <QSpinBox>
 #include <QToolButton>
 
 DayCalendar::DayCalendar(QWidget* parent) : QCalendarWidget(parent) {
@@ -10,15 +12,24 @@ DayCalendar::DayCalendar(QWidget* parent) : QCalendarWidget(parent) {
   setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
   setSelectionMode(QCalendarWidget::SingleSelection);
   connect(this, &QCalendarWidget::clicked, this, &DayCalendar::dayClicked);
-  connect(this, &QCalendarWidget::currentPageChanged, this, &DayCalendar::FollowPage);
+  connect(this, &QCalendarWidget::currentPageChanged, this, &DayCalendar::ShowYearTheJapaneseWay);
+  // Connected after the calendar's own handlers: the page has turned when these run.
+  for (const char* name : {"qt_calendar_prevmonth", "qt_calendar_nextmonth"})
+    connect(findChild<QToolButton*>(QLatin1String(name)), &QToolButton::clicked, this,
+            &DayCalendar::FollowNavigationBar);
+  if (auto* monthButton = findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton")))
+    connect(monthButton->menu(), &QMenu::triggered, this, &DayCalendar::FollowNavigationBar);
+  connect(findChild<QSpinBox*>(QStringLiteral("qt_calendar_yearedit")), &QSpinBox::editingFinished,
+          this, &DayCalendar::FollowNavigationBar);
   ShowYearTheJapaneseWay();
 }
 
-void DayCalendar::FollowPage(int year, int month) {
-  ShowYearTheJapaneseWay();
+void DayCalendar::FollowNavigationBar() {
+  ShowYearTheJapaneseWay();  // the year box sets the year button's text even when it stays
+  const int year = yearShown();
+  const int month = monthShown();
   const QDate selected = selectedDate();
-  // A keyboard move or a click on a date of another month has already put the
-  // selection into the new page; only the navigation bar leaves it behind.
+  // The page may show the selection still: the same month picked, the same year typed.
   if (selected.year() == year && selected.month() == month) return;
   const QDate first(year, month, 1);
   setSelectedDate(QDate(year, month, std::min(selected.day(), first.daysInMonth())));

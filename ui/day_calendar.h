@@ -3,9 +3,10 @@
 #include <QCalendarWidget>
 
 // The month calendar. A day is switched on every mouse click: on a date (the selected
-// one included) and on the month buttons, which move the selection to the same day of
-// the new month (the last day when the month is shorter). Moving the selection with
-// the keyboard alone switches nothing.
+// one included) and on the navigation bar (month buttons, month menu, year box), which
+// moves the selection to the same day of the new month (the last day when the month is
+// shorter). Moving the selection with the keyboard alone switches nothing, and neither
+// does turning the page with the mouse wheel: the selection stays where it was.
 class DayCalendar : public QCalendarWidget {
   Q_OBJECT
  public:
@@ -15,6 +16,6 @@ class DayCalendar : public QCalendarWidget {
   void dayClicked();
 
  private:
-  void FollowPage(int year, int month);
+  void FollowNavigationBar();
   void ShowYearTheJapaneseWay();
 };
