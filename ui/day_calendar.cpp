@@ -2,8 +2,18 @@
 
 #include <QLayout>
 #include <QMenu>
+#include <QPainter>
 #include <QSpinBox>
 #include <QToolButton>
+
+#include "ui/midnight_timer.h"
+
+namespace {
+
+// Apart from the selection's blue and the weekend's red numbers.
+const QColor TodayFrame(204, 0, 0);
+
+}  // namespace
 
 DayCalendar::DayCalendar(QWidget* parent) : QCalendarWidget(parent) {
   setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
@@ -21,7 +31,26 @@ DayCalendar::DayCalendar(QWidget* parent) : QCalendarWidget(parent) {
     connect(monthButton->menu(), &QMenu::triggered, this, &DayCalendar::FollowNavigationBar);
   connect(findChild<QSpinBox*>(QStringLiteral("qt_calendar_yearedit")), &QSpinBox::editingFinished,
           this, &DayCalendar::FollowNavigationBar);
+  connect(new MidnightTimer(this), &MidnightTimer::newDay, this, &DayCalendar::MarkToday);
   ShowYearTheJapaneseWay();
+}
+
+void DayCalendar::MarkToday(QDate today) {
+  today_ = today;
+  updateCells();
+}
+
+void DayCalendar::paintCell(QPainter* painter, const QRect& rect, QDate date) const {
+  QCalendarWidget::paintCell(painter, rect, date);
+  if (date != today_) return;
+  painter->save();
+  painter->setRenderHint(QPainter::Antialiasing, false);
+  painter->setPen(TodayFrame);
+  painter->setBrush(Qt::NoBrush);
+  // Two pixels wide, inside the cell.
+  painter->drawRect(rect.adjusted(0, 0, -1, -1));
+  painter->drawRect(rect.adjusted(1, 1, -2, -2));
+  painter->restore();
 }
 
 void DayCalendar::FollowNavigationBar() {

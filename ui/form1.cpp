@@ -69,6 +69,7 @@ void TForm1::CreatePageControl() {
 void TForm1::CreateCalendarAndPanel() {
   MonthCalendar = new DayCalendar(this);
   MonthCalendar->setGeometry(16, 4, 162, 154);
+  MonthCalendar->MarkToday(today_);
   connect(MonthCalendar, &DayCalendar::dayClicked, this, &TForm1::MonthCalendarClick);
 
   Panel = new QFrame(this);

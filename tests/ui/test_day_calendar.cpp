@@ -1,5 +1,7 @@
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTest>
@@ -9,10 +11,12 @@
 
 #include "common/window_fixture.h"
 #include "ui/day_calendar.h"
+#include "ui/midnight_timer.h"
 
 namespace {
 
 const QDate Today(2026, 12, 31);
+const QColor TodayFrame(204, 0, 0);
 
 QTableView* CalendarView(DayCalendar* calendar) {
   return calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
@@ -32,6 +36,40 @@ void TurnWheel(DayCalendar* calendar, int notches) {
   QApplication::sendEvent(dates, &wheel);
 }
 
+// The cell of a date of the page shown, in the calendar's coordinates.
+QRect CellOf(DayCalendar* calendar, QDate date) {
+  const QDate selected = calendar->selectedDate();
+  calendar->setSelectedDate(date);
+  QTableView* view = CalendarView(calendar);
+  const QRect cell = view->visualRect(view->currentIndex());
+  calendar->setSelectedDate(selected);
+  return cell.translated(view->viewport()->mapTo(calendar, QPoint(0, 0)));
+}
+
+// Whether the cell's outermost ring of pixels is all frame.
+bool Framed(const QImage& calendar, QRect cell) {
+  for (int x = cell.left(); x <= cell.right(); ++x)
+    if (calendar.pixelColor(x, cell.top()) != TodayFrame ||
+        calendar.pixelColor(x, cell.bottom()) != TodayFrame)
+      return false;
+  for (int y = cell.top(); y <= cell.bottom(); ++y)
+    if (calendar.pixelColor(cell.left(), y) != TodayFrame ||
+        calendar.pixelColor(cell.right(), y) != TodayFrame)
+      return false;
+  return true;
+}
+
+// The frame's pixels outside the cell.
+int FramePixelsOutside(const QImage& calendar, QRect cell) {
+  int count = 0;
+  for (int y = 0; y < calendar.height(); ++y)
+    for (int x = 0; x < calendar.width(); ++x)
+      if (!cell.contains(x, y) && calendar.pixelColor(x, y) == TodayFrame) ++count;
+  return count;
+}
+
+QImage Look(DayCalendar* calendar) { return calendar->grab().toImage(); }
+
 // Edits today, so that a switch shows itself by writing its file.
 void EditToday(WindowFixture& fixture) {
   QTest::keyClicks(fixture.form->Memo, QStringLiteral("x"));
@@ -48,6 +86,10 @@ class DayCalendarTest : public QObject {
   void navigationBarSwitchesTheDay();
   void wheelTurnsThePageOnly_data();
   void wheelTurnsThePageOnly();
+  void todayIsFramedWhateverItsCellShows_data();
+  void todayIsFramedWhateverItsCellShows();
+  void frameMovesToTheNewDayAlone();
+  void midnightTimerWakesWhenTheClockPassesMidnight();
 };
 
 void DayCalendarTest::navigationBarSwitchesTheDay_data() {
@@ -111,6 +153,76 @@ void DayCalendarTest::wheelTurnsThePageOnly() {
   fixture.ClickDate(clicked);
   QCOMPARE(fixture.form->record().CurrentDate, clicked);
   QVERIFY(fixture.dayExists(Today));
+}
+
+void DayCalendarTest::todayIsFramedWhateverItsCellShows_data() {
+  QTest::addColumn<QDate>("selected");
+  QTest::addColumn<QColor>("background");  // given to today's date; invalid for none
+  QTest::newRow("today selected") << Today << QColor();
+  QTest::newRow("another date selected") << QDate(2026, 12, 10) << QColor();
+  QTest::newRow("a shaded today") << QDate(2026, 12, 10) << QColor(120, 200, 120);
+  QTest::newRow("a shaded today selected") << Today << QColor(120, 200, 120);
+}
+
+void DayCalendarTest::todayIsFramedWhateverItsCellShows() {
+  QFETCH(QDate, selected);
+  QFETCH(QColor, background);
+  WindowFixture fixture(Today);
+  QVERIFY(fixture.Start());
+  DayCalendar* calendar = fixture.form->MonthCalendar;
+  fixture.ClickDate(selected);
+  QCOMPARE(calendar->selectedDate(), selected);
+  if (background.isValid()) {
+    QTextCharFormat shade;
+    shade.setBackground(background);
+    calendar->setDateTextFormat(Today, shade);
+  }
+  const QRect today = CellOf(calendar, Today);
+  const QImage look = Look(calendar);
+  QVERIFY(Framed(look, today));
+  QCOMPARE(FramePixelsOutside(look, today), 0);
+  // Inside the frame the cell shows what it would without it.
+  const QColor inside = look.pixelColor(today.left() + 3, today.top() + 3);
+  if (selected == Today)
+    QCOMPARE(inside, calendar->palette().color(QPalette::Highlight));
+  else
+    QCOMPARE(inside, background.isValid() ? background : QColor(Qt::white));
+}
+
+void DayCalendarTest::frameMovesToTheNewDayAlone() {
+  const QDate start(2026, 12, 15);
+  WindowFixture fixture(start);
+  QVERIFY(fixture.Start());
+  DayCalendar* calendar = fixture.form->MonthCalendar;
+  fixture.ClickDate(QDate(2026, 12, 10));
+  QVERIFY(Framed(Look(calendar), CellOf(calendar, start)));
+
+  emit calendar->findChild<MidnightTimer*>()->newDay(start.addDays(1));
+  const QRect tomorrow = CellOf(calendar, start.addDays(1));
+  QVERIFY(Framed(Look(calendar), tomorrow));
+  QCOMPARE(FramePixelsOutside(Look(calendar), tomorrow), 0);
+  // The open day stays open.
+  QCOMPARE(calendar->selectedDate(), QDate(2026, 12, 10));
+  QCOMPARE(fixture.form->record().CurrentDate, QDate(2026, 12, 10));
+}
+
+void DayCalendarTest::midnightTimerWakesWhenTheClockPassesMidnight() {
+  // A clock at half speed, 200 ms of its time before midnight: every wait for midnight
+  // ends early, as a timer may, until the clock has passed it after 400 ms.
+  const QDateTime start(QDate(2026, 12, 15), QTime(23, 59, 59, 800));
+  QElapsedTimer elapsed;
+  elapsed.start();
+  const auto clock = [&] { return start.addMSecs(elapsed.elapsed() / 2); };
+  MidnightTimer timer(nullptr, clock);
+  QList<QDateTime> woken;
+  connect(&timer, &MidnightTimer::newDay, [&] { woken.append(clock()); });
+  QSignalSpy newDay(&timer, &MidnightTimer::newDay);
+  QVERIFY(newDay.wait(5000));
+  QCOMPARE(newDay.size(), 1);
+  QCOMPARE(newDay[0][0].toDate(), QDate(2026, 12, 16));
+  QVERIFY(woken[0] >= QDateTime(QDate(2026, 12, 16), QTime(0, 0)));
+  QTest::qWait(100);
+  QCOMPARE(newDay.size(), 1);
 }
 
 QTEST_MAIN(DayCalendarTest)
