@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 
 #include "drawing/fonts.h"
@@ -104,6 +105,16 @@ bool TForm1::Guarded(const std::function<void()>& handler) {
     desktop_.ShowError(this, error.message());
     return false;
   }
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  // Centred on its screen when first shown; from then on it stays where it is put.
+  if (!testAttribute(Qt::WA_Moved)) {
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen()->availableGeometry().center());
+    move(frame.topLeft());
+  }
+  QWidget::showEvent(event);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

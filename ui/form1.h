@@ -134,6 +134,7 @@ class TForm1 : public QWidget {
   void PrintSetupClick();
 
  protected:
+  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:

@@ -5,11 +5,13 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 #include "common/ui/window_fixture.h"
 #include "ui/day_calendar.h"
@@ -35,6 +37,7 @@ class DayCycleTest : public QObject {
  private slots:
   void initTestCase() { PrepareGuiTestEnvironment(); }
   void windowIsLaidOutAsDesigned();
+  void windowIsCentredWhenFirstShown();
   void tabGoesFromTheCalendarToThePanel();
   void firstStartCreatesDataFolderAndWritesNothing();
   void undecodableCommentBytesSurviveTheBox();
@@ -88,6 +91,23 @@ void DayCycleTest::windowIsLaidOutAsDesigned() {
   QCOMPARE(form.PrintSetup->text(), QStringLiteral("印刷表示＆保存設定"));
   QCOMPARE(form.Label1->pos(), QPoint(32, 268));
   QCOMPARE(form.Label1->text(), QStringLiteral("カゼノキ　v.1.08"));
+}
+
+void DayCycleTest::windowIsCentredWhenFirstShown() {
+  WindowFixture fixture(Today);
+  QVERIFY(fixture.Start());
+  TForm1& form = *fixture.form;
+  const QRect screen = form.screen()->availableGeometry();
+  QVERIFY(screen.width() > form.width() && screen.height() > form.height());
+  QCOMPARE(form.frameGeometry().center(), screen.center());
+  QCOMPARE(form.windowHandle()->framePosition(), form.frameGeometry().topLeft());
+
+  // Only once: put elsewhere, hidden and shown again, it stays where it was put.
+  const QPoint elsewhere = screen.topLeft() + QPoint(10, 20);
+  form.move(elsewhere);
+  form.hide();
+  form.show();
+  QCOMPARE(form.frameGeometry().topLeft(), elsewhere);
 }
 
 void DayCycleTest::tabGoesFromTheCalendarToThePanel() {
