@@ -9,6 +9,7 @@
 #include <QTextLayout>
 
 #include "practice/past_comments.h"
+#include "ui/comment_box.h"
 #include "ui/comment_splitter.h"
 #include "ui/controls.h"
 #include "ui/form1.h"
@@ -69,7 +70,7 @@ QPlainTextDocumentLayout* LayoutAsShown(QPlainTextEdit* box) {
 
 void TForm1::CreateCommentPage() {
   Label5 = PlaceLabel(TabSheet3, QStringLiteral("今日のコメント："), 8, 4);
-  Memo = new QPlainTextEdit(TabSheet3);
+  Memo = new CommentBox(TabSheet3);
   SetUpTextBox(Memo, 8, 20);
   UnderPanel = new QWidget(TabSheet3);
   auto* splitter = new CommentSplitter(UnderPanel, FirstPanelHeight, TabSheet3);

@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QInputMethodEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -55,6 +57,19 @@ void StartDrag(QWidget* splitter, int dy) {
 
 void Release(QWidget* splitter) { SendMouse(splitter, QEvent::MouseButtonRelease, QPoint(100, 4)); }
 
+// Drags text from elsewhere over the widget and drops it there.
+void Drop(QWidget* widget, const QString& text) {
+  QMimeData dragged;
+  dragged.setText(text);
+  const QPoint at(20, 20);
+  QDragEnterEvent enter(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(widget, &enter);
+  QDragMoveEvent move(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(widget, &move);
+  QDropEvent drop(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(widget, &drop);
+}
+
 int WidthOf(const QString& text, const QFont& font) {
   return QFontMetrics(font).horizontalAdvance(text);
 }
@@ -81,6 +96,8 @@ class CommentPageTest : public QObject {
   void everyEditMarksTheDay_data();
   void everyEditMarksTheDay();
   void loadingAndClearingDoNotMarkTheDay();
+  void nulNeverEntersTheBox_data();
+  void nulNeverEntersTheBox();
   void tabKeyStaysInBothBoxes();
   void splitterStartsWithTheLayoutRule();
   void splitterStopsAtTheLimits_data();
@@ -250,6 +267,39 @@ void CommentPageTest::loadingAndClearingDoNotMarkTheDay() {
   QVERIFY(fixture.Close());
   QCOMPARE(fixture.readDay(Today), handMade);
   QVERIFY(!fixture.dayExists(Other));
+}
+
+void CommentPageTest::nulNeverEntersTheBox_data() {
+  QTest::addColumn<QString>("way");
+  for (const char* way : {"pasted", "dropped", "typed", "composed"}) QTest::newRow(way) << way;
+}
+
+void CommentPageTest::nulNeverEntersTheBox() {
+  QFETCH(QString, way);
+  const QString text = QStringLiteral("a") + QChar(0) + QStringLiteral("b\nsecond line");
+  WindowFixture fixture(Today);
+  QVERIFY(fixture.Start());
+  ShowCommentPage(fixture);
+  QPlainTextEdit* box = fixture.form->Memo;
+  if (way == u"pasted") {
+    QApplication::clipboard()->setText(text);
+    QTest::keySequence(box, QKeySequence::Paste);
+  } else if (way == u"dropped") {
+    Drop(box->viewport(), text);
+  } else if (way == u"typed") {
+    QTest::sendKeyEvent(QTest::Press, box, Qt::Key_A, text, Qt::NoModifier);
+  } else {
+    QInputMethodEvent compose(QStringLiteral("b"), {});
+    QApplication::sendEvent(box, &compose);
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QApplication::sendEvent(box, &commit);
+  }
+  QVERIFY(fixture.form->record().DayModified);
+  fixture.ClickDate(Other);
+  QVERIFY(fixture.readDay(Today).endsWith("[Comment]\r\nab\r\nsecond line\r\n"));
+  fixture.ClickDate(Today);
+  QCOMPARE(fixture.form->CommentLines(), QStringList({"ab", "second line"}));
 }
 
 void CommentPageTest::tabKeyStaysInBothBoxes() {

@@ -1,0 +1,41 @@
+#include "ui/comment_box.h"
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+
+namespace {
+
+bool HasNul(const QString& text) { return text.contains(QChar::Null); }
+
+QString WithoutNul(QString text) { return text.remove(QChar::Null); }
+
+}  // namespace
+
+CommentBox::CommentBox(QWidget* parent) : QPlainTextEdit(parent) {}
+
+void CommentBox::keyPressEvent(QKeyEvent* event) {
+  if (!HasNul(event->text())) return QPlainTextEdit::keyPressEvent(event);
+  QKeyEvent clean(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+                  event->nativeVirtualKey(), event->nativeModifiers(), WithoutNul(event->text()),
+                  event->isAutoRepeat(), event->count(), event->device());
+  QPlainTextEdit::keyPressEvent(&clean);
+  event->setAccepted(clean.isAccepted());
+}
+
+void CommentBox::inputMethodEvent(QInputMethodEvent* event) {
+  if (!HasNul(event->commitString())) return QPlainTextEdit::inputMethodEvent(event);
+  QInputMethodEvent clean(event->preeditString(), event->attributes());
+  clean.setCommitString(WithoutNul(event->commitString()), event->replacementStart(),
+                        event->replacementLength());
+  QPlainTextEdit::inputMethodEvent(&clean);
+  event->setAccepted(clean.isAccepted());
+}
+
+void CommentBox::insertFromMimeData(const QMimeData* source) {
+  if (!source->hasText() || !HasNul(source->text()))
+    return QPlainTextEdit::insertFromMimeData(source);
+  QMimeData clean;
+  clean.setText(WithoutNul(source->text()));
+  QPlainTextEdit::insertFromMimeData(&clean);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+// The box that holds the day's comment. It never holds U+0000: a day file's text ends at
+// that character, so whatever followed it would be lost at the next load. The character
+// is dropped from whatever is typed, composed, pasted or dropped into the box.
+class CommentBox : public QPlainTextEdit {
+  Q_OBJECT
+ public:
+  explicit CommentBox(QWidget* parent = nullptr);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  void insertFromMimeData(const QMimeData* source) override;
+};
