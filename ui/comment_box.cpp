@@ -3,6 +3,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -12,7 +13,11 @@ QString WithoutNul(QString text) { return text.remove(QChar::Null); }
 
 }  // namespace
 
-CommentBox::CommentBox(QWidget* parent) : QPlainTextEdit(parent) {}
+CommentBox::CommentBox(QWidget* parent) : QPlainTextEdit(parent) {
+  connect(this, &QPlainTextEdit::textChanged, this, [this] {
+    if (!composing_) emit edited();
+  });
+}
 
 void CommentBox::keyPressEvent(QKeyEvent* event) {
   if (!HasNul(event->text())) return QPlainTextEdit::keyPressEvent(event);
@@ -24,6 +29,10 @@ void CommentBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void CommentBox::inputMethodEvent(QInputMethodEvent* event) {
+  // A composition that begins over a selection takes the selection's place.
+  const QScopedValueRollback composing(
+      composing_, event->commitString().isEmpty() && event->replacementLength() == 0 &&
+                      !(textCursor().hasSelection() && !event->preeditString().isEmpty()));
   if (!HasNul(event->commitString())) return QPlainTextEdit::inputMethodEvent(event);
   QInputMethodEvent clean(event->preeditString(), event->attributes());
   clean.setCommitString(WithoutNul(event->commitString()), event->replacementStart(),

@@ -10,8 +10,16 @@ class CommentBox : public QPlainTextEdit {
  public:
   explicit CommentBox(QWidget* parent = nullptr);
 
+ signals:
+  // The box's text has changed. The pre-edit text of an input method's composition is
+  // shown in the box but is no part of its text until it is committed.
+  void edited();
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
   void insertFromMimeData(const QMimeData* source) override;
+
+ private:
+  bool composing_ = false;  // an input method changes its pre-edit text alone
 };

@@ -70,7 +70,8 @@ QPlainTextDocumentLayout* LayoutAsShown(QPlainTextEdit* box) {
 
 void TForm1::CreateCommentPage() {
   Label5 = PlaceLabel(TabSheet3, QStringLiteral("今日のコメント："), 8, 4);
-  Memo = new CommentBox(TabSheet3);
+  auto* memo = new CommentBox(TabSheet3);
+  Memo = memo;
   SetUpTextBox(Memo, 8, 20);
   UnderPanel = new QWidget(TabSheet3);
   auto* splitter = new CommentSplitter(UnderPanel, FirstPanelHeight, TabSheet3);
@@ -78,7 +79,7 @@ void TForm1::CreateCommentPage() {
   Label4 = PlaceLabel(UnderPanel, QStringLiteral("過去10日分のコメント(参照専用)："), 8, 8);
   PastMemo = new ReadOnlyBox(UnderPanel);
   SetUpTextBox(PastMemo, 8, 24);
-  connect(Memo, &QPlainTextEdit::textChanged, this, &TForm1::MemoChange);
+  connect(memo, &CommentBox::edited, this, &TForm1::MemoChange);
   connect(splitter, &CommentSplitter::canResize, this, &TForm1::SplitterCanResize);
   connect(splitter, &CommentSplitter::moved, this, &TForm1::SplitterMoved);
 }

@@ -5,6 +5,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
@@ -96,6 +97,8 @@ class CommentPageTest : public QObject {
   void everyEditMarksTheDay_data();
   void everyEditMarksTheDay();
   void loadingAndClearingDoNotMarkTheDay();
+  void compositionMarksTheDayOnlyWhenTheTextChanges_data();
+  void compositionMarksTheDayOnlyWhenTheTextChanges();
   void nulNeverEntersTheBox_data();
   void nulNeverEntersTheBox();
   void tabKeyStaysInBothBoxes();
@@ -267,6 +270,52 @@ void CommentPageTest::loadingAndClearingDoNotMarkTheDay() {
   QVERIFY(fixture.Close());
   QCOMPARE(fixture.readDay(Today), handMade);
   QVERIFY(!fixture.dayExists(Other));
+}
+
+void CommentPageTest::compositionMarksTheDayOnlyWhenTheTextChanges_data() {
+  QTest::addColumn<QByteArray>("file");     // today's day file; empty for none
+  QTest::addColumn<bool>("overSelection");  // all the loaded comment is selected first
+  QTest::addColumn<QString>("committed");   // ends the composition; empty to cancel it
+  QTest::addColumn<QString>("text");        // the box's text afterwards
+  QTest::addColumn<bool>("modified");
+  const QByteArray withAbc = DayWithComment("abc");
+  QTest::newRow("cancelled") << QByteArray() << false << QString() << "" << false;
+  QTest::newRow("cancelled in a loaded comment") << withAbc << false << QString() << "abc\n"
+                                                 << false;
+  QTest::newRow("committed") << QByteArray() << false << QStringLiteral("弓道") << "弓道" << true;
+  QTest::newRow("cancelled over a selection, which it took away")
+      << withAbc << true << QString() << "" << true;
+}
+
+void CommentPageTest::compositionMarksTheDayOnlyWhenTheTextChanges() {
+  QFETCH(QByteArray, file);
+  QFETCH(bool, overSelection);
+  QFETCH(QString, committed);
+  QFETCH(QString, text);
+  QFETCH(bool, modified);
+  WindowFixture fixture(Today);
+  if (!file.isEmpty()) fixture.writeDay(Today, file);
+  QVERIFY(fixture.Start());
+  ShowCommentPage(fixture);
+  QPlainTextEdit* box = fixture.form->Memo;
+  if (overSelection) QTest::keySequence(box, QKeySequence::SelectAll);
+  for (const QString& preedit : {QStringLiteral("き"), QStringLiteral("きゅうど")}) {
+    QInputMethodEvent compose(preedit, {});
+    QApplication::sendEvent(box, &compose);
+  }
+  QInputMethodEvent end;
+  end.setCommitString(committed);
+  QApplication::sendEvent(box, &end);
+  QCOMPARE(box->toPlainText(), text);
+  QCOMPARE(fixture.form->record().DayModified, modified);
+
+  // Leaving the day writes it only when its text changed.
+  const QStringList lines = fixture.form->CommentLines();
+  fixture.ClickDate(Other);
+  QCOMPARE(fixture.readDay(Today) != file, modified);
+  fixture.ClickDate(Today);
+  QCOMPARE(fixture.form->CommentLines(), lines);
+  QCOMPARE(fixture.form->Erase->isEnabled(), !file.isEmpty() || modified);
 }
 
 void CommentPageTest::nulNeverEntersTheBox_data() {
