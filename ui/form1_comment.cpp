@@ -13,6 +13,7 @@
 #include "ui/comment_splitter.h"
 #include "ui/controls.h"
 #include "ui/form1.h"
+#include "ui/short_paragraphs.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ void TForm1::LoadPastComment() {
   QString digest;
   // Setting the text puts the caret and the view at the top, where the newest day is. The
   // blocks read before a failure stay shown.
-  const auto show = qScopeGuard([&] { PastMemo->setPlainText(digest); });
+  const auto show = qScopeGuard([&] { PastMemo->setPlainText(InShortParagraphs(digest)); });
   AppendPastComments(dataFolder_, digest);
 }
 

@@ -17,6 +17,7 @@
 #include "ui/day_calendar.h"
 #include "ui/desktop_services.h"
 #include "ui/form1.h"
+#include "ui/short_paragraphs.h"
 
 namespace {
 
@@ -134,5 +135,5 @@ void TForm1::SetComment(const QStringList& lines) {
   const QSignalBlocker blocker(Memo);
   // Each line ends with a break, as when lines are added one by one: a comment of
   // one empty line is then the text "\n".
-  Memo->setPlainText(lines.isEmpty() ? QString() : lines.join(u'\n') + u'\n');
+  Memo->setPlainText(InShortParagraphs(lines.isEmpty() ? QString() : lines.join(u'\n') + u'\n'));
 }

@@ -4,11 +4,13 @@
 #include <unistd.h>
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QScopeGuard>
+#include <QTabWidget>
 #include <QTest>
 
 #include "common/files.h"
@@ -17,10 +19,16 @@
 #include "practice/text_lines.h"
 #include "report/form2.h"
 #include "report/ini_file.h"
+#include "ui/short_paragraphs.h"
 
 namespace {
 
 const QDate Today(2026, 12, 15);
+
+// Milliseconds that loading, showing and saving any of these days may take on a busy
+// machine or under the sanitizers: each takes a few seconds at most here (a line of 1 MB
+// without a place to break it once took a minute and a half).
+constexpr qint64 LongestWait = 30000;
 
 QByteArray RandomBytes(qsizetype size, quint32 seed) {
   QByteArray bytes(size, Qt::Uninitialized);
@@ -76,6 +84,13 @@ void LayOddFolder(const QString& data, const QString& outside) {
   QFile::link(outside + QStringLiteral("linked.kyd"), data + QStringLiteral("20261214.kyd"));
 }
 
+// A line as the comment box shows it: in paragraphs of the given length.
+QString InParagraphs(const QString& line, qsizetype length) {
+  QString shown;
+  for (qsizetype at = 0; at < line.size(); at += length) shown += line.mid(at, length) + u'\n';
+  return shown;
+}
+
 QStringList Headings(const QPlainTextEdit* digest) {
   QStringList headings = digest->toPlainText().split(u'\n');
   headings.removeIf([](const QString& line) { return !line.startsWith(u'・'); });
@@ -120,8 +135,13 @@ void BadInputTest::badInputIsReadWithoutLoss_data() {
   const QString longLine = QStringLiteral("弓を引く。").repeated(1024 * 1024 / 10);  // 1 MB
   const QByteArray longEntry = "[Other]\r\nkey=" + QByteArray(1024 * 1024, 'b') + "\r\n";
   QTest::newRow("lines of 1 MB") << longEntry + SystemDay({longLine}) << QString() << QByteArray()
-                                 << longLine + u'\n' << int(arHit) << longEntry << todayOnly
-                                 << QString();
+                                 << InParagraphs(longLine, LongestParagraph) << int(arHit)
+                                 << longEntry << todayOnly << QString();
+  const QString oneWord(1024 * 1024, u'w');
+  QTest::newRow("a line of 1 MB without a place to break it")
+      << SystemDay({oneWord}) << QString() << QByteArray()
+      << InParagraphs(oneWord, LongestParagraph) << int(arHit) << QByteArray() << todayOnly
+      << QString();
   // A NUL byte ends the text of a day file: what follows it is not read.
   QTest::newRow("NUL bytes") << QByteArray("[Hit]\r\n0=1\r\n[Comment]\r\nbefore\0after\r\n", 33)
                              << QString() << QByteArray() << QStringLiteral("before\n")
@@ -178,7 +198,14 @@ void BadInputTest::badInputIsReadWithoutLoss() {
   const QStringList entries = Entries(data);
   const QStringList errors = error.isEmpty() ? QStringList() : QStringList{error.arg(newest)};
 
+  // Loading, showing every page and saving (which reads the digest again), timed together.
+  QElapsedTimer elapsed;
+  elapsed.start();
   QVERIFY(fixture.Start());
+  for (int page = 0; page < fixture.form->PageControl->count(); ++page) {
+    fixture.form->PageControl->setCurrentIndex(page);
+    QApplication::processEvents();
+  }
   TForm2 dialog(fixture.applicationFolder(), [&fixture](QWidget*, const QString& message) {
     fixture.desktop.errors.append(message);
   });
@@ -195,6 +222,7 @@ void BadInputTest::badInputIsReadWithoutLoss() {
   // A save keeps every character of the comment, arrow 1 and the hand-made lines.
   fixture.desktop.errors.clear();
   fixture.form->AllSave();
+  QVERIFY2(elapsed.elapsed() < LongestWait, qPrintable(QString::number(elapsed.elapsed())));
   QCOMPARE(fixture.desktop.errors, errors);  // the digest, rebuilt, meets the same entry
   const QByteArray saved = fixture.readDay(Today);
   DayRecord reread;

@@ -6,12 +6,15 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
 
 #include "common/ui/window_fixture.h"
+#include "practice/day_file.h"
+#include "ui/short_paragraphs.h"
 
 namespace {
 
@@ -71,6 +74,17 @@ void Drop(QWidget* widget, const QString& text) {
   QApplication::sendEvent(widget, &drop);
 }
 
+// Rows of a table of one text: paragraphs that wrap at blanks and within a word.
+void AddEnglishParagraphs() {
+  QTest::newRow("words") << QStringLiteral(
+                                "The archer raises the bow, draws it full and waits until the "
+                                "release comes by itself; the arrow strikes the target.")
+                                .repeated(2);
+  QTest::newRow("two blanks where it wraps")
+      << QStringLiteral("abcdefghij  ").repeated(12) + QStringLiteral("end");
+  QTest::newRow("a word wider than the box") << QString(150, u'w');
+}
+
 int WidthOf(const QString& text, const QFont& font) {
   return QFontMetrics(font).horizontalAdvance(text);
 }
@@ -93,6 +107,8 @@ class CommentPageTest : public QObject {
   void englishWrapsAtBlanks_data();
   void englishWrapsAtBlanks();
   void boxNeverShownWrapsAsShown();
+  void displayLinesAreTheSameTypedSavedOrHandMade_data();
+  void displayLinesAreTheSameTypedSavedOrHandMade();
   void wideTypedLineIsStoredAsTwoLines();
   void everyEditMarksTheDay_data();
   void everyEditMarksTheDay();
@@ -159,13 +175,7 @@ void CommentPageTest::japaneseWrapsBetweenCharacters() {
 
 void CommentPageTest::englishWrapsAtBlanks_data() {
   QTest::addColumn<QString>("paragraph");
-  QTest::newRow("words") << QStringLiteral(
-                                "The archer raises the bow, draws it full and waits until the "
-                                "release comes by itself; the arrow strikes the target.")
-                                .repeated(2);
-  QTest::newRow("two blanks where it wraps")
-      << QStringLiteral("abcdefghij  ").repeated(12) + QStringLiteral("end");
-  QTest::newRow("a word wider than the box") << QString(150, u'w');
+  AddEnglishParagraphs();
 }
 
 void CommentPageTest::englishWrapsAtBlanks() {
@@ -204,6 +214,42 @@ void CommentPageTest::boxNeverShownWrapsAsShown() {
   QCOMPARE(pageHidden, beforeShown);
   QCOMPARE(beforeShown.size(), fixture.form->Memo->document()->firstBlock().layout()->lineCount());
   QVERIFY(beforeShown.size() >= 3);
+}
+
+void CommentPageTest::displayLinesAreTheSameTypedSavedOrHandMade_data() {
+  QTest::addColumn<QString>("text");  // \n is Enter, U+2028 Shift+Enter
+  QTest::newRow("Japanese") << QString(QStringLiteral("的中")).repeated(35);
+  AddEnglishParagraphs();
+  QTest::newRow("tabs") << QStringLiteral("\t的中\tabc").repeated(12);
+  QTest::newRow("empty lines and breaks")
+      << QStringLiteral("first\u2028second\n\n\u2028third line, ") + QString(60, u'x');
+  QTest::newRow("a paragraph of the longest length")
+      << QStringLiteral("the arrow flies ").repeated(LongestParagraph / 16);
+}
+
+void CommentPageTest::displayLinesAreTheSameTypedSavedOrHandMade() {
+  QFETCH(QString, text);
+  const QDate handMade(2026, 12, 1);
+  WindowFixture fixture(Today);
+  DayRecord empty;
+  empty.ClearArrows();
+  fixture.writeDay(
+      handMade,
+      ComposeDayFile({}, empty, text.split(QRegularExpression(QStringLiteral("\n|\u2028")))));
+  QVERIFY(fixture.Start());
+  ShowCommentPage(fixture);
+  QApplication::clipboard()->setText(text);
+  QTest::keySequence(fixture.form->Memo, QKeySequence::Paste);
+  const QStringList lines = fixture.form->CommentLines();
+  QVERIFY(lines.size() >= 3);
+
+  fixture.ClickDate(Other);
+  DayRecord stored;
+  QCOMPARE(ReadDayFile(fixture.readDay(Today), stored), lines);
+  fixture.ClickDate(handMade);
+  QCOMPARE(fixture.form->CommentLines(), lines);
+  fixture.ClickDate(Today);
+  QCOMPARE(fixture.form->CommentLines(), lines);
 }
 
 void CommentPageTest::wideTypedLineIsStoredAsTwoLines() {
