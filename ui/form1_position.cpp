@@ -9,6 +9,7 @@
 #include "drawing/canvas.h"
 #include "drawing/position_marks.h"
 #include "drawing/target_picture.h"
+#include "ui/arrow_list.h"
 #include "ui/controls.h"
 #include "ui/form1.h"
 #include "ui/picture_view.h"
@@ -41,7 +42,7 @@ QCheckBox* PlaceCheckBox(QWidget* parent, const QString& caption, QRect geometry
 }  // namespace
 
 void TForm1::CreatePositionPage() {
-  ListBox = new QListWidget(TabSheet2);
+  ListBox = new ArrowList(TabSheet2);
   ListBox->setGeometry(8, 8, 65, 401);
   ListBox->setItemDelegate(new FixedHeightDelegate(ListBox));
   ListBox->setUniformItemSizes(true);
