@@ -13,6 +13,7 @@
 #include "ui/day_calendar.h"
 #include "ui/desktop_services.h"
 #include "ui/page_control_style.h"
+#include "ui/window_icon.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ TForm1::TForm1(const QString& applicationFolder, QDate today, DesktopServices& d
       settingsDialog_(settingsDialog) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("カゼノキ"));
+  setWindowIcon(TargetIcon());
   setFont(GothicFont());
   setFixedSize(ClientSize);
   // Tab follows the order of creation: the pages and their controls, the calendar, the

@@ -38,6 +38,7 @@ class DayCycleTest : public QObject {
   void initTestCase() { PrepareGuiTestEnvironment(); }
   void windowIsLaidOutAsDesigned();
   void windowIsCentredWhenFirstShown();
+  void windowIconIsTheTarget();
   void tabGoesFromTheCalendarToThePanel();
   void firstStartCreatesDataFolderAndWritesNothing();
   void undecodableCommentBytesSurviveTheBox();
@@ -108,6 +109,26 @@ void DayCycleTest::windowIsCentredWhenFirstShown() {
   form.hide();
   form.show();
   QCOMPARE(form.frameGeometry().topLeft(), elsewhere);
+}
+
+void DayCycleTest::windowIconIsTheTarget() {
+  WindowFixture fixture(Today);
+  QVERIFY(fixture.Start());
+  const QIcon icon = fixture.form->windowIcon();
+  const QColor pink(255, 196, 196);
+  for (const int size : {16, 24, 32, 64}) {
+    const QImage image = icon.pixmap(QSize(size, size)).toImage();
+    QCOMPARE(image.size(), QSize(size, size));
+    QCOMPARE(image.pixelColor(size / 2, size / 2), pink);
+    QCOMPARE(image.pixelColor(size / 2 - 1, size / 2 - 1), pink);
+    QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
+    QCOMPARE(image.pixelColor(size - 1, size - 1).alpha(), 0);
+  }
+  // From the centre outwards: pink, a grey band, white, a grey band.
+  const QImage large = icon.pixmap(QSize(64, 64)).toImage();
+  QCOMPARE(large.pixelColor(32 + 12, 32), QColor(204, 204, 204));
+  QCOMPARE(large.pixelColor(32 + 20, 32), QColor(255, 255, 255));
+  QCOMPARE(large.pixelColor(32, 32 - 27), QColor(204, 204, 204));
 }
 
 void DayCycleTest::tabGoesFromTheCalendarToThePanel() {
