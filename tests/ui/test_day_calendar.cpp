@@ -9,7 +9,7 @@
 #include <QWheelEvent>
 #include <functional>
 
-#include "common/window_fixture.h"
+#include "common/ui/window_fixture.h"
 #include "ui/day_calendar.h"
 #include "ui/midnight_timer.h"
 
