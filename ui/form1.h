@@ -23,6 +23,7 @@ class QPushButton;
 class QScrollBar;
 class QTabWidget;
 class TForm2;
+enum class GridKey;
 
 // The main window: a month calendar picks the day, three pages edit it (the hit grid,
 // the hit positions on the target, the comment), and a panel shows the day's figures
@@ -149,6 +150,14 @@ class TForm1 : public QWidget {
   void OpenCurrentDate();
   // Selects an arrow in the list without running ListBoxClick.
   void SelectArrow(int index);
+
+  // Keys on the hit grid, and the red frame as the keyboard's cursor (form1_hitgrid.cpp).
+  void HitImageKeyPress(GridKey key);
+  int ArrowUnderGridCursor() const;
+  // Puts the red frame on the arrow's square, scrolling as little as shows it; redraws.
+  void PutGridCursorOn(int arrow);
+  // Sets the arrow's result as a click does and puts the red frame on frameArrow.
+  void EnterResult(int arrow, std::int32_t result, int frameArrow);
   // Empties the comment box, or fills it with lines, without running MemoChange.
   void SetComment(const QStringList& lines);
   // Runs a handler, showing a FileError in the error box instead of letting it escape

@@ -33,12 +33,29 @@ class WindowFixture {
   // Closes the window as the title bar's close button would; true when it closed.
   bool Close();
 
+  // Makes the window the active one, so that its shortcuts answer.
+  void Activate();
+  // Starts, makes the window active and gives the hit grid the focus with Tab from the
+  // scroll bar.
+  void StartWithFocusedGrid();
+  // Clicks a pixel of the hit grid's surface through the window, as the user does.
+  void ClickGrid(QPoint pixel);
+  // Clicks a pixel of the target picture through the window.
+  void ClickTarget(QPoint pixel);
+  // Types keys through the window to whatever has the focus, one key sequence a word:
+  // "1 O Shift+Left Ctrl+Z".
+  void PressKeys(const QString& keys);
+
   QTemporaryDir folder;
   QDate today;
   FakeDesktopServices desktop;
   std::unique_ptr<TForm2> settings;
   std::unique_ptr<TForm1> form;
 };
+
+// Results of arrows 1, 2, ... as the grid shows them (・ not entered, ○, ×, 失); the
+// arrows after them not entered.
+std::array<std::int32_t, ArrowCount> Results(const QString& symbols);
 
 // The program's look, and the Japanese locale, for a test run.
 void PrepareGuiTestEnvironment();
