@@ -9,6 +9,7 @@
 
 #include "drawing/fonts.h"
 #include "practice/file_error.h"
+#include "ui/arrow_history.h"
 #include "ui/controls.h"
 #include "ui/day_calendar.h"
 #include "ui/desktop_services.h"
@@ -50,6 +51,11 @@ TForm1::TForm1(const QString& applicationFolder, QDate today, DesktopServices& d
   CreateCommentPage();
   CreateCalendarAndPanel();
   MonthCalendar->setFocus();
+  history_ = std::make_unique<ArrowHistory>(
+      *this, record_,
+      ArrowHistory::Display{
+          [this](int frameArrow) { ShowChangedResult(frameArrow); },
+          [this](int selected, bool ticked) { ShowChangedPosition(selected, ticked); }});
 }
 
 TForm1::~TForm1() = default;

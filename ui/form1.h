@@ -11,6 +11,7 @@
 
 #include "practice/day_record.h"
 
+class ArrowHistory;
 class DayCalendar;
 class DesktopServices;
 class PictureView;
@@ -158,6 +159,9 @@ class TForm1 : public QWidget {
   void PutGridCursorOn(int arrow);
   // Sets the arrow's result as a click does and puts the red frame on frameArrow.
   void EnterResult(int arrow, std::int32_t result, int frameArrow);
+  // Shows a result or a position that was undone or redone, on its page.
+  void ShowChangedResult(int frameArrow);
+  void ShowChangedPosition(int selectedArrow, bool showBoxTicked);
   // Empties the comment box, or fills it with lines, without running MemoChange.
   void SetComment(const QStringList& lines);
   // Runs a handler, showing a FileError in the error box instead of letting it escape
@@ -171,6 +175,8 @@ class TForm1 : public QWidget {
   DayRecord record_;
   // Held from start-up on, so that a second copy cannot open the same data folder.
   std::unique_ptr<QLockFile> recordLock_;
+  // The changes of the open day's arrows, for undo and redo.
+  std::unique_ptr<ArrowHistory> history_;
 
   // Reports.
   TForm2& settingsDialog_;

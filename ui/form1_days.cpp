@@ -14,6 +14,7 @@
 #include "practice/folder_creation.h"
 #include "practice/number_text.h"
 #include "practice/record_lock.h"
+#include "ui/arrow_history.h"
 #include "ui/day_calendar.h"
 #include "ui/desktop_services.h"
 #include "ui/form1.h"
@@ -96,6 +97,7 @@ void TForm1::EraseClick() {
 void TForm1::CrearData() {
   record_.DayModified = false;
   record_.ClearArrows();
+  history_->Clear();
   SetComment({});
   CheckBox->setChecked(false);
   CheckBox2->setChecked(false);
@@ -109,6 +111,7 @@ void TForm1::CrearData() {
 void TForm1::AllLoad() {
   // Read first: a file that cannot be read changes nothing.
   const QByteArray bytes = ReadFileBytes(DayFilePath(dataFolder_, record_.CurrentDate));
+  history_->Clear();
   SetComment({});
   record_.DayModified = false;
   CheckBox2->setChecked(false);

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTabWidget>
 #include <algorithm>
 #include <optional>
 
@@ -12,6 +13,7 @@
 #include "drawing/result_pictures.h"
 #include "practice/day_statistics.h"
 #include "practice/number_text.h"
+#include "ui/arrow_history.h"
 #include "ui/controls.h"
 #include "ui/form1.h"
 #include "ui/hit_grid_view.h"
@@ -224,7 +226,15 @@ void TForm1::PutGridCursorOn(int arrow) {
 }
 
 void TForm1::EnterResult(int arrow, std::int32_t result, int frameArrow) {
+  const std::int32_t before = record_.Hit[arrow];
   record_.DayModified = true;
   record_.Hit[arrow] = result;
   PutGridCursorOn(frameArrow);
+  history_->ResultChanged(arrow, before, frameArrow);
+}
+
+void TForm1::ShowChangedResult(int frameArrow) {
+  PageControl->setCurrentWidget(TabSheet1);
+  PutGridCursorOn(frameArrow);
+  RedrawPointImage();  // the result label under the target
 }

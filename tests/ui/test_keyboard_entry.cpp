@@ -37,21 +37,28 @@ void KeyboardEntryTest::keysFromClearedDay_data() {
   QTest::addColumn<bool>("modified");
 
   const QString eightRounds = QStringLiteral("1 ").repeated(32);
+  const QString undo = QStringLiteral(" Ctrl+Z");
   // Results and the frame.
-  QTest::newRow("nothing typed") << "" << "" << QPoint(0, 0) << 42 << false;
-  QTest::newRow("1 1 2 3: the frame on arrow 5")
-      << "1 1 2 3" << "○○×失" << QPoint(1, 0) << 42 << true;
-  QTest::newRow("letters") << "O X S Shift+O" << "○×失○" << QPoint(1, 0) << 42 << true;
-  QTest::newRow("keypad digits") << "Num+1 Num+2 Num+3" << "○×失" << QPoint(0, 3) << 42 << true;
-  QTest::newRow("0 skips an arrow") << "1 0 2" << "○・×" << QPoint(0, 3) << 42 << true;
-  QTest::newRow("0 clears") << "1 1 Home 0" << "・○" << QPoint(0, 1) << 42 << true;
-  QTest::newRow("Delete clears in place") << "1 2 Down Delete" << "○" << QPoint(0, 1) << 42
-                                          << true;
-  QTest::newRow("Backspace clears in place") << "1 Home Backspace" << "" << QPoint(0, 0) << 42
-                                             << true;
-  QTest::newRow("Space steps as a click") << "Space Space" << "×" << QPoint(0, 0) << 42 << true;
-  QTest::newRow("Space steps past fault") << "Space Space Space Space" << "" << QPoint(0, 0)
-                                           << 42 << true;
+  QTest::newRow("nothing typed") << ""
+                                 << "" << QPoint(0, 0) << 42 << false;
+  QTest::newRow("1 1 2 3: the frame on arrow 5") << "1 1 2 3"
+                                                 << "○○×失" << QPoint(1, 0) << 42 << true;
+  QTest::newRow("letters") << "O X S Shift+O"
+                           << "○×失○" << QPoint(1, 0) << 42 << true;
+  QTest::newRow("keypad digits") << "Num+1 Num+2 Num+3"
+                                 << "○×失" << QPoint(0, 3) << 42 << true;
+  QTest::newRow("0 skips an arrow") << "1 0 2"
+                                    << "○・×" << QPoint(0, 3) << 42 << true;
+  QTest::newRow("0 clears") << "1 1 Home 0"
+                            << "・○" << QPoint(0, 1) << 42 << true;
+  QTest::newRow("Delete clears in place") << "1 2 Down Delete"
+                                          << "○" << QPoint(0, 1) << 42 << true;
+  QTest::newRow("Backspace clears in place") << "1 Home Backspace"
+                                             << "" << QPoint(0, 0) << 42 << true;
+  QTest::newRow("Space steps as a click") << "Space Space"
+                                          << "×" << QPoint(0, 0) << 42 << true;
+  QTest::newRow("Space steps past fault") << "Space Space Space Space"
+                                          << "" << QPoint(0, 0) << 42 << true;
   QTest::newRow("eight rounds: the frame scrolls into round 9")
       << eightRounds << QStringLiteral("○").repeated(32) << QPoint(7, 0) << 41 << true;
   QTest::newRow("ten rounds") << eightRounds + "2 2 2 2 3 3 3 3"
@@ -60,13 +67,16 @@ void KeyboardEntryTest::keysFromClearedDay_data() {
   QTest::newRow("the last arrow keeps the frame")
       << QStringLiteral("Left ").repeated(49) + "Up Up Up 1 2"
       << QStringLiteral("・").repeated(199) + "×" << QPoint(7, 3) << 0 << true;
-  QTest::newRow("Ctrl and Alt leave the grid alone")
-      << "Ctrl+1 Alt+2 Ctrl+Left" << "" << QPoint(0, 0) << 42 << false;
+  QTest::newRow("Ctrl and Alt leave the grid alone") << "Ctrl+1 Alt+2 Ctrl+Left"
+                                                     << "" << QPoint(0, 0) << 42 << false;
 
   // Moving the frame.
-  QTest::newRow("arrow keys") << "Up Up Left" << "" << QPoint(1, 2) << 42 << false;
-  QTest::newRow("edges of round 1") << "Right Down" << "" << QPoint(0, 0) << 42 << false;
-  QTest::newRow("top of a round") << "Up Up Up Up Up" << "" << QPoint(0, 3) << 42 << false;
+  QTest::newRow("arrow keys") << "Up Up Left"
+                              << "" << QPoint(1, 2) << 42 << false;
+  QTest::newRow("edges of round 1") << "Right Down"
+                                    << "" << QPoint(0, 0) << 42 << false;
+  QTest::newRow("top of a round") << "Up Up Up Up Up"
+                                  << "" << QPoint(0, 3) << 42 << false;
   QTest::newRow("Left past the eighth round scrolls by one")
       << QStringLiteral("Left ").repeated(8) << "" << QPoint(7, 0) << 41 << false;
   QTest::newRow("Right past the first round in view scrolls back")
@@ -74,14 +84,37 @@ void KeyboardEntryTest::keysFromClearedDay_data() {
       << QPoint(0, 0) << 42 << false;
   QTest::newRow("Left stops at round 50")
       << QStringLiteral("Left ").repeated(60) << "" << QPoint(7, 0) << 0 << false;
-  QTest::newRow("Home") << "1 1 1 Home" << "○○○" << QPoint(0, 0) << 42 << true;
-  QTest::newRow("End: after the last entered arrow")
-      << "1 1 2 Home End" << "○○×" << QPoint(0, 3) << 42 << true;
-  QTest::newRow("End on a cleared day") << "Left Left End" << "" << QPoint(0, 0) << 42 << false;
-  QTest::newRow("Home and End scroll") << eightRounds + "1 Home End"
-                                       << QStringLiteral("○").repeated(33) << QPoint(7, 1) << 41
-                                       << true;
+  QTest::newRow("Home") << "1 1 1 Home"
+                        << "○○○" << QPoint(0, 0) << 42 << true;
+  QTest::newRow("End: after the last entered arrow") << "1 1 2 Home End"
+                                                     << "○○×" << QPoint(0, 3) << 42 << true;
+  QTest::newRow("End on a cleared day") << "Left Left End"
+                                        << "" << QPoint(0, 0) << 42 << false;
+  QTest::newRow("Home and End scroll")
+      << eightRounds + "1 Home End" << QStringLiteral("○").repeated(33) << QPoint(7, 1) << 41
+      << true;
 
+  // Undo and redo: the day stays modified.
+  QTest::newRow("undo puts the frame back") << "1 1 2" + undo << "○○" << QPoint(0, 2) << 42 << true;
+  QTest::newRow("undo all") << "1 1 2" + undo.repeated(3) << "" << QPoint(0, 0) << 42 << true;
+  QTest::newRow("undo past the first change")
+      << "1 1 2" + undo.repeated(5) << "" << QPoint(0, 0) << 42 << true;
+  QTest::newRow("Ctrl+Shift+Z redoes") << "1 1 2" + undo.repeated(2) + " Ctrl+Shift+Z"
+                                       << "○○" << QPoint(0, 2) << 42 << true;
+  QTest::newRow("Ctrl+Y redoes") << "1 1 2" + undo + " Ctrl+Y"
+                                 << "○○×" << QPoint(0, 3) << 42 << true;
+  QTest::newRow("a new change ends the redo") << "1 1 2" + undo + " 3 Ctrl+Y"
+                                              << "○○失" << QPoint(0, 3) << 42 << true;
+  QTest::newRow("undo of Space") << "Space Space" + undo << "○" << QPoint(0, 0) << 42 << true;
+  QTest::newRow("a key that changes nothing is no change")
+      << "1 Home 1" + undo << "" << QPoint(0, 0) << 42 << true;
+  QTest::newRow("undo scrolls to the arrow")
+      << eightRounds + "1 Home" + undo << QStringLiteral("○").repeated(32) << QPoint(7, 0) << 41
+      << true;
+  QTest::newRow("redo scrolls to where typing went on")
+      << eightRounds + "Home" + undo + " Home Ctrl+Y" << QStringLiteral("○").repeated(32)
+      << QPoint(7, 0) << 41 << true;
+  QTest::newRow("moves are no change") << "1 Left Up" + undo << "" << QPoint(0, 0) << 42 << true;
 }
 
 void KeyboardEntryTest::keysFromClearedDay() {
@@ -111,19 +144,29 @@ void KeyboardEntryTest::practiceOfFortyArrowsAfterOneClick() {
   // The one click: on arrow 1, which it makes ○, with the grid taking the focus and the
   // frame on arrow 1. Then ten rounds, typed in shooting order.
   fixture.ClickGrid(GridSquare(0, 0));
-  const QString practice = QStringLiteral("1 1 2 1 "  // round 1
-                                          "2 2 1 1 "  // 2
-                                          "1 1 1 1 "  // 3
-                                          "3 2 1 2 "  // 4
-                                          "1 2 1 1 "  // 5
-                                          "2 2 2 2 "  // 6
-                                          "1 1 2 1 "  // 7
-                                          "1 1 1 2 "  // 8
-                                          "o x o x "  // 9
-                                          "1 1 1 s");  // 10
+  const QString practice = QStringLiteral(
+      "1 1 2 1 "   // round 1
+      "2 2 1 1 "   // 2
+      "1 1 1 1 "   // 3
+      "3 2 1 2 "   // 4
+      "1 2 1 1 "   // 5
+      "2 2 2 2 "   // 6
+      "1 1 2 1 "   // 7
+      "1 1 1 2 "   // 8
+      "o x o x "   // 9
+      "1 1 1 s");  // 10
   fixture.PressKeys(practice);
   const auto entered = Results(
-      "○○×○" "××○○" "○○○○" "失×○×" "○×○○" "××××" "○○×○" "○○○×" "○×○×" "○○○失");
+      "○○×○"
+      "××○○"
+      "○○○○"
+      "失×○×"
+      "○×○○"
+      "××××"
+      "○○×○"
+      "○○○×"
+      "○×○×"
+      "○○○失");
   TForm1& form = *fixture.form;
   QCOMPARE(form.record().Hit, entered);
   QCOMPARE(form.AllLabel->text(), QStringLiteral("総本数：40本"));
@@ -149,8 +192,8 @@ void KeyboardEntryTest::keysChangeTheDayAsClicksDo() {
   QCOMPARE(typed.form->record().Hit, clicked.form->record().Hit);
   QVERIFY(typed.form->record().DayModified);
   QCOMPARE(typed.form->HitImage->picture(), clicked.form->HitImage->picture());
-  for (auto label : {&TForm1::AllLabel, &TForm1::HitLabel, &TForm1::NotHittingLabel,
-                     &TForm1::PercentLabel})
+  for (auto label :
+       {&TForm1::AllLabel, &TForm1::HitLabel, &TForm1::NotHittingLabel, &TForm1::PercentLabel})
     QCOMPARE((typed.form.get()->*label)->text(), (clicked.form.get()->*label)->text());
   QVERIFY(typed.Close());
   QVERIFY(clicked.Close());
