@@ -5,7 +5,15 @@
 #include <QMimeData>
 #include <QScopedValueRollback>
 
+#include "ui/undo_keys.h"
+
 namespace {
+
+QKeySequence KeysOf(const QKeyEvent& event) { return QKeySequence(event.keyCombination()); }
+
+bool IsUndoOrRedo(const QKeyEvent& event) {
+  return KeysOf(event) == UndoKey() || RedoKeys().contains(KeysOf(event));
+}
 
 bool HasNul(const QString& text) { return text.contains(QChar::Null); }
 
@@ -19,7 +27,18 @@ CommentBox::CommentBox(QWidget* parent) : QPlainTextEdit(parent) {
   });
 }
 
+bool CommentBox::event(QEvent* event) {
+  // Claimed before the window's shortcuts see them.
+  if (event->type() == QEvent::ShortcutOverride && IsUndoOrRedo(*static_cast<QKeyEvent*>(event))) {
+    event->accept();
+    return true;
+  }
+  return QPlainTextEdit::event(event);
+}
+
 void CommentBox::keyPressEvent(QKeyEvent* event) {
+  if (KeysOf(*event) == UndoKey()) return undo();
+  if (IsUndoOrRedo(*event)) return redo();
   if (!HasNul(event->text())) return QPlainTextEdit::keyPressEvent(event);
   QKeyEvent clean(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
                   event->nativeVirtualKey(), event->nativeModifiers(), WithoutNul(event->text()),

@@ -4,7 +4,8 @@
 
 // The box that holds the day's comment. It never holds U+0000: a day file's text ends at
 // that character, so whatever followed it would be lost at the next load. The character
-// is dropped from whatever is typed, composed, pasted or dropped into the box.
+// is dropped from whatever is typed, composed, pasted or dropped into the box. The keys
+// that undo and redo the day's arrows elsewhere in the window undo and redo its typing.
 class CommentBox : public QPlainTextEdit {
   Q_OBJECT
  public:
@@ -16,6 +17,7 @@ class CommentBox : public QPlainTextEdit {
   void edited();
 
  protected:
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
   void insertFromMimeData(const QMimeData* source) override;
