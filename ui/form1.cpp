@@ -51,7 +51,7 @@ TForm1::TForm1(const QString& applicationFolder, QDate today, DesktopServices& d
   CreateCommentPage();
   CreateCalendarAndPanel();
   MonthCalendar->setFocus();
-  history_ = std::make_unique<ArrowHistory>(
+  arrowHistory_ = std::make_unique<ArrowHistory>(
       *this, record_,
       ArrowHistory::Display{
           [this](int frameArrow) { ShowChangedResult(frameArrow); },

@@ -176,7 +176,7 @@ class TForm1 : public QWidget {
   // Held from start-up on, so that a second copy cannot open the same data folder.
   std::unique_ptr<QLockFile> recordLock_;
   // The changes of the open day's arrows, for undo and redo.
-  std::unique_ptr<ArrowHistory> history_;
+  std::unique_ptr<ArrowHistory> arrowHistory_;
 
   // Reports.
   TForm2& settingsDialog_;

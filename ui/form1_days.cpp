@@ -97,7 +97,7 @@ void TForm1::EraseClick() {
 void TForm1::CrearData() {
   record_.DayModified = false;
   record_.ClearArrows();
-  history_->Clear();
+  arrowHistory_->Clear();
   SetComment({});
   CheckBox->setChecked(false);
   CheckBox2->setChecked(false);
@@ -111,7 +111,7 @@ void TForm1::CrearData() {
 void TForm1::AllLoad() {
   // Read first: a file that cannot be read changes nothing.
   const QByteArray bytes = ReadFileBytes(DayFilePath(dataFolder_, record_.CurrentDate));
-  history_->Clear();
+  arrowHistory_->Clear();
   SetComment({});
   record_.DayModified = false;
   CheckBox2->setChecked(false);

@@ -230,7 +230,7 @@ void TForm1::EnterResult(int arrow, std::int32_t result, int frameArrow) {
   record_.DayModified = true;
   record_.Hit[arrow] = result;
   PutGridCursorOn(frameArrow);
-  history_->ResultChanged(arrow, before, frameArrow);
+  arrowHistory_->ResultChanged(arrow, before, frameArrow);
 }
 
 void TForm1::ShowChangedResult(int frameArrow) {

@@ -98,7 +98,7 @@ void TForm1::PointImageClick(QPoint position) {
   // Moved by code: the show box stays ticked whatever the next arrow's flag holds.
   if (CheckBox2->isChecked() && selected < ArrowCount - 1) SelectArrow(selected + 1);
   RedrawPointImage();
-  history_->PositionChanged(selected, before, ListBox->currentRow());
+  arrowHistory_->PositionChanged(selected, before, ListBox->currentRow());
 }
 
 void TForm1::ListBoxClick() {
