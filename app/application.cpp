@@ -1,28 +1,19 @@
 #include "app/application.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDate>
-#include <QStyleFactory>
 
 #include "app/termination.h"
-#include "ui/fonts.h"
+#include "ui/program_look.h"
 
 std::unique_ptr<Application> StartApplication() {
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-  RegisterFontSubstitutes();
-  QApplication::setFont(GothicFont());
-
+  SetProgramLook();
   auto application = std::make_unique<Application>();
-  const QString applicationFolder = QCoreApplication::applicationDirPath() + u'/';
-  application->form =
-      std::make_unique<TForm1>(applicationFolder, QDate::currentDate(), application->desktop);
-  if (!application->form->FormCreate()) return nullptr;
-  application->settings = std::make_unique<TForm2>(
-      applicationFolder, [windows = application.get()](const QString& message) {
-        windows->desktop.ShowError(windows->settings.get(), message);
-      });
-  application->form->SetSettingsDialog(application->settings.get());
-  CloseOnTermination(*application->form);
-  application->form->show();
+  application->windows = MakeMainWindows(QCoreApplication::applicationDirPath() + u'/',
+                                         QDate::currentDate(), application->desktop);
+  TForm1& form = *application->windows.form;
+  if (!form.FormCreate()) return nullptr;
+  CloseOnTermination(form);
+  form.show();
   return application;
 }

@@ -2,18 +2,15 @@
 
 #include <memory>
 
-#include "report/form2.h"
-#include "ui/form1.h"
+#include "ui/main_windows.h"
 #include "ui/qt_desktop_services.h"
 
-// The program's windows as every start makes them: the main window, opened on today,
-// and the settings dialog, hidden until asked for.
+// The program's windows as every start makes them, on the real desktop.
 struct Application {
   QtDesktopServices desktop;
-  std::unique_ptr<TForm1> form;
-  std::unique_ptr<TForm2> settings;
+  MainWindows windows;
 };
 
-// Sets the application's look, makes the windows and shows the main window. nullptr
-// when the start failed; the user has been told why.
+// Sets the program's look, makes the windows, runs the main window's start-up on today and
+// shows it. nullptr when the start failed; the user has been told why.
 std::unique_ptr<Application> StartApplication();

@@ -8,6 +8,7 @@
 
 #include "bench/ratio.h"
 #include "practice/day_file.h"
+#include "practice/day_save.h"
 #include "practice/file_io.h"
 
 namespace {
@@ -67,8 +68,7 @@ void BM_SaveDay(benchmark::State& state) {
   const Folder& folder = SharedFolder();
   const DayRecord record = FullDay();
   const QStringList comment = Comment();
-  for (auto _ : state)
-    WriteFileAtomically(folder.path, ComposeDayFile(ReadFileBytes(folder.path), record, comment));
+  for (auto _ : state) SaveDayFile(folder.path, record, comment);
 }
 
 void BM_RawAtomicWrite(benchmark::State& state) {

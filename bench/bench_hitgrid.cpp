@@ -4,7 +4,7 @@
 
 #include "bench/bench_window.h"
 #include "bench/ratio.h"
-#include "ui/result_pictures.h"
+#include "drawing/result_pictures.h"
 
 namespace {
 

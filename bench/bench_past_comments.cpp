@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <map>
 #include <memory>
@@ -15,8 +14,6 @@
 #include "bench/ratio.h"
 #include "practice/day_file.h"
 #include "ui/day_calendar.h"
-#include "ui/fonts.h"
-#include "ui/form1.h"
 
 namespace {
 
@@ -24,7 +21,6 @@ const QDate Today(2026, 12, 15);
 
 QByteArray PracticeDay(int seed) {
   DayRecord record;
-  record.ClearArrows();
   for (int i = 0; i < 40; ++i) {
     record.Hit[i] = 1 + (i + seed) % 3;
     record.HittingX[i] = 100 + i;
@@ -75,12 +71,12 @@ Practice& PracticeOf(int days) {
   return *practice;
 }
 
-// The window, started on today, on a practice of `days` days.
-std::unique_ptr<TForm1> StartedWindow(const Practice& practice) {
+// The windows, the main one started on today, on a practice of `days` days.
+MainWindows StartedWindows(const Practice& practice) {
   static SilentDesktop desktop;
-  auto form = std::make_unique<TForm1>(practice.applicationFolder(), Today, desktop);
-  if (!form->FormCreate()) qFatal("start-up failed");
-  return form;
+  MainWindows windows = MakeMainWindows(practice.applicationFolder(), Today, desktop);
+  if (!windows.form->FormCreate()) qFatal("start-up failed");
+  return windows;
 }
 
 // Raw work: list a folder, read a file, write a file whole and durably.
@@ -112,7 +108,8 @@ void WriteDurably(const std::string& path, const QByteArray& bytes) {
 
 void BM_LoadPastComment(benchmark::State& state) {
   const Practice& practice = PracticeOf(int(state.range(0)));
-  const std::unique_ptr<TForm1> form = StartedWindow(practice);
+  const MainWindows windows = StartedWindows(practice);
+  TForm1* form = windows.form.get();
   for (auto _ : state) form->LoadPastComment();
 }
 
@@ -128,7 +125,8 @@ void BM_ListAndReadFloor(benchmark::State& state) {
 // Today and yesterday in turn: the day left was edited, so it is written first.
 void BM_DaySwitch(benchmark::State& state) {
   const Practice& practice = PracticeOf(3650);
-  const std::unique_ptr<TForm1> form = StartedWindow(practice);
+  const MainWindows windows = StartedWindows(practice);
+  TForm1* form = windows.form.get();
   QDate next = Today.addDays(-1);
   for (auto _ : state) {
     form->record().DayModified = true;

@@ -8,10 +8,10 @@
 
 #include "bench/bench_window.h"
 #include "bench/ratio.h"
+#include "drawing/fonts.h"
+#include "drawing/target_picture.h"
 #include "practice/number_text.h"
-#include "ui/fonts.h"
 #include "ui/form1.h"
-#include "ui/target_picture.h"
 
 namespace {
 

@@ -9,19 +9,15 @@
 
 #include "bench/bench_window.h"
 #include "bench/ratio.h"
-#include "report/form2.h"
-#include "ui/fonts.h"
 #include "ui/form1.h"
 
 namespace {
 
 // A window on a temporary folder whose day is full: every arrow entered and shown.
 struct Window : BenchWindow {
-  TForm2 settings{folder.path() + u'/', [](const QString&) {}};
   QString reportPath = folder.filePath(QStringLiteral("day.htm"));
 
   Window() {
-    form.SetSettingsDialog(&settings);
     for (int i = 0; i < ArrowCount; ++i) {
       form.record().Hit[i] = 1 + i % 3;
       form.record().HittingX[i] = 64 + i;

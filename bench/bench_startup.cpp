@@ -37,7 +37,7 @@ int RunChild(int argc, char** argv, bool whole) {
   }
   const std::unique_ptr<Application> application = StartApplication();
   if (!application) return 1;
-  application->form->installEventFilter(&quit);
+  application->windows.form->installEventFilter(&quit);
   return app.exec();
 }
 

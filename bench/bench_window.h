@@ -2,12 +2,11 @@
 
 #include <QApplication>
 #include <QDate>
-#include <QStyleFactory>
 #include <QTemporaryDir>
 
 #include "ui/desktop_services.h"
-#include "ui/fonts.h"
-#include "ui/form1.h"
+#include "ui/main_windows.h"
+#include "ui/program_look.h"
 
 // What the window benchmarks share.
 
@@ -26,13 +25,11 @@ class SilentDesktop : public DesktopServices {
   bool OpenDocument(const QString&) override { return false; }
 };
 
-// The application with the program's look and font; offscreen unless a display is named.
+// The application with the program's look; offscreen unless a display is named.
 class BenchApplication : public QApplication {
  public:
   BenchApplication(int& argc, char** argv) : QApplication(OffscreenUnlessNamed(argc), argv) {
-    setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    RegisterFontSubstitutes();
-    setFont(GothicFont());
+    SetProgramLook();
   }
 
  private:
@@ -46,7 +43,8 @@ class BenchApplication : public QApplication {
 struct BenchWindow {
   QTemporaryDir folder;
   SilentDesktop desktop;
-  TForm1 form{folder.path() + u'/', QDate(2026, 12, 15), desktop};
+  MainWindows windows = MakeMainWindows(folder.path() + u'/', QDate(2026, 12, 15), desktop);
+  TForm1& form = *windows.form;
   BenchWindow() {
     if (!form.FormCreate()) qFatal("start-up failed");
   }

@@ -16,17 +16,61 @@ namespace {
 
 constexpr QByteArrayView CommentHeader = "[Comment]";
 
-// The four sections of the data part, each with the array it holds and its default.
+// The four arrays of a day record.
+enum class DayArray { HittingX, HittingY, HittingShow, Hit };
+
+// The four sections of the data part, in the order they are written: the array each holds
+// and the value its entries read as when they are no number.
 struct ArraySection {
   QByteArrayView name;
-  std::array<std::int32_t, ArrowCount> DayRecord::*values;  // null for HittingShow
+  DayArray array;
+  std::int32_t defaultValue;
 };
 constexpr std::array<ArraySection, 4> ArraySections{{
-    {"HittingX", &DayRecord::HittingX},
-    {"HittingY", &DayRecord::HittingY},
-    {"HittingShow", nullptr},
-    {"Hit", &DayRecord::Hit},
+    {"HittingX", DayArray::HittingX, NoPosition},
+    {"HittingY", DayArray::HittingY, NoPosition},
+    {"HittingShow", DayArray::HittingShow, 0},
+    {"Hit", DayArray::Hit, arNone},
 }};
+
+// Arrow index's value in one array: a show flag as 1 or 0.
+std::int32_t ValueOf(const DayRecord& record, DayArray array, int index) {
+  switch (array) {
+    case DayArray::HittingX:
+      return record.HittingX[index];
+    case DayArray::HittingY:
+      return record.HittingY[index];
+    case DayArray::HittingShow:
+      return record.HittingShow[index] ? 1 : 0;
+    case DayArray::Hit:
+      return record.Hit[index];
+  }
+  return 0;
+}
+
+// Sets arrow index's value in one array: a show flag is set by any value but 0.
+void Store(DayRecord& record, DayArray array, int index, std::int32_t value) {
+  switch (array) {
+    case DayArray::HittingX:
+      record.HittingX[index] = value;
+      break;
+    case DayArray::HittingY:
+      record.HittingY[index] = value;
+      break;
+    case DayArray::HittingShow:
+      record.HittingShow[index] = value != 0;
+      break;
+    case DayArray::Hit:
+      record.Hit[index] = value;
+      break;
+  }
+}
+
+// Every arrow's value in one section's array as the cleared day has it: its default.
+void ClearArray(DayRecord& record, const ArraySection& section) {
+  for (int index = 0; index < ArrowCount; ++index)
+    Store(record, section.array, index, section.defaultValue);
+}
 
 QByteArrayView Trimmed(QByteArrayView text) {
   while (!text.isEmpty() && static_cast<unsigned char>(text.front()) <= 32) text = text.sliced(1);
@@ -63,9 +107,9 @@ std::string_view AsStringView(QByteArrayView bytes) { return {bytes.data(), size
 // A data-part line as the reader sees it: trimmed, and for an entry its name and value.
 struct DataLine {
   QByteArrayView text;
-  qsizetype equals = -1;  // position of the first "=", -1 when the line is no entry
-  QByteArrayView name() const { return Trimmed(text.first(equals)); }
-  QByteArrayView value() const { return Trimmed(text.sliced(equals + 1)); }
+  qsizetype equalsAt = -1;  // where the first "=" stands, -1 when the line is no entry
+  QByteArrayView name() const { return Trimmed(text.first(equalsAt)); }
+  QByteArrayView value() const { return Trimmed(text.sliced(equalsAt + 1)); }
 };
 
 // The data part: the lines before the first "[Comment]" line, grouped into sections.
@@ -78,7 +122,7 @@ struct Section {
 QList<Section> ParseDataPart(QByteArrayView bytes) {
   QList<Section> sections;
   LineReader reader(bytes);
-  for (QByteArrayView line; reader.Next(line) && !EqualsIgnoringCase(line, CommentHeader);) {
+  for (QByteArrayView line; reader.Next(line) && !IsCommentHeader(line);) {
     line = Trimmed(line);
     if (line.isEmpty() || line.front() == ';') continue;
     if (IsSectionHeader(line))
@@ -103,67 +147,6 @@ int ArraySectionIndex(QByteArrayView name) {
   return -1;
 }
 
-// An entry as this program writes it: "<index>=<decimal>" and a line end. Read in one
-// step, with its length up to the next line; nullopt for any other form, which the
-// general rules then read.
-struct Entry {
-  int index;
-  std::int32_t value;
-};
-std::optional<Entry> ReadWrittenEntry(QByteArrayView text, qsizetype& length) {
-  const char* p = text.data();
-  const char* end = p + text.size();
-  auto digits = [&](std::int32_t& number, int most) {
-    const char* start = p;
-    const char* limit = std::min(end, p + most);
-    number = 0;
-    for (; p < limit && static_cast<unsigned char>(*p - '0') < 10; ++p)
-      number = number * 10 + (*p - '0');
-    return p - start;
-  };
-  int index = 0;
-  const qsizetype keyLength = digits(index, 3);
-  if (keyLength == 0 || (keyLength > 1 && *text.data() == '0') || index >= ArrowCount || p == end ||
-      *p++ != '=')
-    return std::nullopt;
-  const bool negative = p < end && *p == '-';
-  if (negative) ++p;
-  std::int32_t value = 0;
-  if (digits(value, 9) == 0) return std::nullopt;
-  if (p < end && *p == '\r') ++p;
-  if (p < end && *p == '\n') ++p;
-  if (p < end && p[-1] != '\r' && p[-1] != '\n') return std::nullopt;
-  length = p - text.data();
-  return Entry{index, negative ? -value : value};
-}
-
-// Any entry line of an array's section, trimmed, by the general rules.
-std::optional<Entry> ReadEntry(QByteArrayView line, std::int32_t defaultValue) {
-  const qsizetype equals = IndexOfEquals(line);
-  if (equals < 0) return std::nullopt;
-  const int index = ArrowIndexOfKey(Trimmed(line.first(equals)));
-  if (index < 0) return std::nullopt;
-  return Entry{index, ReadInteger(AsStringView(Trimmed(line.sliced(equals + 1))), defaultValue)};
-}
-
-std::int32_t DefaultValue(const ArraySection& arraySection) {
-  return arraySection.values == nullptr || arraySection.values == &DayRecord::Hit ? 0 : -1;
-}
-
-void ClearArray(DayRecord& record, const ArraySection& arraySection) {
-  if (arraySection.values == nullptr)
-    record.HittingShow.fill(false);
-  else
-    (record.*arraySection.values).fill(DefaultValue(arraySection));
-}
-
-void Store(DayRecord& record, const ArraySection& arraySection, Entry entry) {
-  if (arraySection.values == nullptr)
-    record.HittingShow[entry.index] = entry.value != 0;
-  else
-    (record.*arraySection.values)[entry.index] = entry.value;
-}
-
 // Reads the data part by the general rules, up to and with the comment's header line.
 void ReadDataPart(LineReader& reader, DayRecord& record) {
   // One pass. When an array's section comes again, the array starts over, so the last
@@ -174,13 +157,13 @@ void ReadDataPart(LineReader& reader, DayRecord& record) {
   qsizetype length = 0;
   for (;;) {
     if (current != nullptr) {
-      if (const auto entry = ReadWrittenEntry(reader.rest(), length)) {
+      if (const auto entry = ReadEntryFast(reader.rest(), length)) {
         reader.Skip(length);
-        Store(record, *current, *entry);
+        Store(record, current->array, entry->index, entry->value);
         continue;
       }
     }
-    if (!reader.Next(line) || EqualsIgnoringCase(line, CommentHeader)) break;
+    if (!reader.Next(line) || IsCommentHeader(line)) break;
     line = Trimmed(line);
     if (line.isEmpty() || line.front() == ';') continue;
     if (IsSectionHeader(line)) {
@@ -188,8 +171,8 @@ void ReadDataPart(LineReader& reader, DayRecord& record) {
       current = k >= 0 ? &ArraySections[k] : nullptr;
       if (current != nullptr) ClearArray(record, *current);
     } else if (current != nullptr) {
-      if (const auto entry = ReadEntry(line, DefaultValue(*current)))
-        Store(record, *current, *entry);
+      if (const auto entry = ReadEntryGeneral(line, current->defaultValue))
+        Store(record, current->array, entry->index, entry->value);
     }
   }
 }
@@ -253,7 +236,7 @@ std::optional<qsizetype> ReadWrittenDataPart(QByteArrayView bytes, DayRecord& re
         value = value * 10 + (*p - '0');
       if (p == digits || p[0] != '\r' || p[1] != '\n') return std::nullopt;
       p += 2;
-      Store(record, section, {index, negative ? -value : value});
+      Store(record, section.array, index, negative ? -value : value);
     }
     if (!skip("\r\n")) return std::nullopt;
   }
@@ -267,6 +250,17 @@ QString DayKey(QDate date) { return date.toString(QStringLiteral("yyyyMMdd")); }
 
 QString DayFilePath(const QString& dataFolder, QDate date) {
   return dataFolder + DayKey(date) + QStringLiteral(".kyd");
+}
+
+bool IsCommentHeader(QByteArrayView line) { return EqualsIgnoringCase(line, CommentHeader); }
+
+std::optional<DayFileEntry> ReadEntryGeneral(QByteArrayView line, std::int32_t defaultValue) {
+  const qsizetype equals = IndexOfEquals(line);
+  if (equals < 0) return std::nullopt;
+  const int index = ArrowIndexOfKey(Trimmed(line.first(equals)));
+  if (index < 0) return std::nullopt;
+  return DayFileEntry{index,
+                      ReadInteger(AsStringView(Trimmed(line.sliced(equals + 1))), defaultValue)};
 }
 
 QStringList ReadDayFile(QByteArrayView bytes, DayRecord& record) {
@@ -325,7 +319,7 @@ void SetEntries(QList<OutputSection>& sections, const ArraySection& arraySection
   lineOfArrow.fill(-1);
   for (qsizetype i = 0; i < section->lines.size(); ++i) {
     const DataLine& line = section->lines[i].read;
-    if (line.equals < 0) continue;
+    if (line.equalsAt < 0) continue;
     const int index = ArrowIndexOfKey(line.name());
     if (index >= 0) lineOfArrow[index] = i;
   }
@@ -348,11 +342,8 @@ void AppendLine(QByteArray& out, const OutputSection& section, const OutputLine&
   if (line.arrow >= 0) {
     AppendNumber(out, line.arrow);
     out.append('=');
-    if (section.array->values == nullptr)
-      out.append(record.HittingShow[line.arrow] ? '1' : '0');
-    else
-      AppendNumber(out, (record.*section.array->values)[line.arrow]);
-  } else if (line.read.equals >= 0) {
+    AppendNumber(out, ValueOf(record, section.array->array, line.arrow));
+  } else if (line.read.equalsAt >= 0) {
     out.append(line.read.name()).append('=').append(line.read.value());
   } else {
     out.append(line.read.text);

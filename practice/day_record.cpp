@@ -2,7 +2,7 @@
 
 void DayRecord::ClearArrows() {
   Hit.fill(arNone);
-  HittingX.fill(-1);
-  HittingY.fill(-1);
+  HittingX.fill(NoPosition);
+  HittingY.fill(NoPosition);
   HittingShow.fill(false);
 }

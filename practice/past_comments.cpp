@@ -4,9 +4,10 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "practice/day_file.h"
 #include "practice/file_io.h"
+#include "practice/folder_listing.h"
 #include "practice/shift_jis.h"
-#include "practice/std_files.h"
 #include "practice/text_lines.h"
 
 namespace {
@@ -59,7 +60,7 @@ void AppendBlock(const QString& dataFolder, const QString& name, QString& digest
     if (inComment)
       digest += DecodeShiftJis(line) + u'\n';
     else
-      inComment = EqualsIgnoringCase(line, "[Comment]");
+      inComment = IsCommentHeader(line);
   }
   digest += QStringLiteral("\n\n");
 }

@@ -57,8 +57,7 @@ Button* PlaceButton(QWidget* parent, const QString& caption, QRect geometry, boo
 
 }  // namespace
 
-TForm2::TForm2(const QString& applicationFolder, std::function<void(const QString&)> showError,
-               QWidget* parent)
+TForm2::TForm2(const QString& applicationFolder, ShowError showError, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       IniStore(applicationFolder),
@@ -106,7 +105,7 @@ void TForm2::Button1Click() {
   try {
     IniStore.WriteBools(Section, values);
   } catch (const FileError& error) {
-    showError_(error.message());
+    showError_(this, error.message());
     return;
   }
   close();
@@ -118,8 +117,7 @@ void TForm2::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
-bool TForm2::ShowsInformation() const { return CheckBox4->isChecked(); }
-bool TForm2::ShowsResult() const { return CheckBox1->isChecked(); }
-bool TForm2::ShowsPosition() const { return CheckBox2->isChecked(); }
-bool TForm2::ShowsComment() const { return CheckBox3->isChecked(); }
-bool TForm2::MarksByNumber() const { return RadioButton1->isChecked(); }
+ReportSettings TForm2::Settings() const {
+  return {CheckBox4->isChecked(), CheckBox1->isChecked(), CheckBox2->isChecked(),
+          CheckBox3->isChecked(), RadioButton1->isChecked()};
+}

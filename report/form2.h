@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 
+#include "report/report_settings.h"
 #include "report/tini_store.h"
 
 class QCheckBox;
@@ -18,20 +19,16 @@ class TForm2 : public QDialog {
   Q_OBJECT
  public:
   // applicationFolder ends with "/"; the settings live in its "data/Setting.ini".
-  // showError shows a failure in the error box.
-  TForm2(const QString& applicationFolder, std::function<void(const QString&)> showError,
-         QWidget* parent = nullptr);
+  // showError shows a failure in the error box over the dialog.
+  using ShowError = std::function<void(QWidget* dialog, const QString& message)>;
+  TForm2(const QString& applicationFolder, ShowError showError, QWidget* parent = nullptr);
 
   // "OK": writes all six keys in one write and closes; on failure the error box, and the
   // dialog stays open.
   void Button1Click();
 
-  // What the report reads.
-  bool ShowsInformation() const;
-  bool ShowsResult() const;
-  bool ShowsPosition() const;
-  bool ShowsComment() const;
-  bool MarksByNumber() const;
+  // What the report reads: the controls' states.
+  ReportSettings Settings() const;
 
   QLabel* Label1 = nullptr;
   QLabel* Label2 = nullptr;
@@ -51,5 +48,5 @@ class TForm2 : public QDialog {
   // Reads the six keys into the controls, one after the other.
   void FormCreate();
 
-  std::function<void(const QString&)> showError_;
+  ShowError showError_;
 };

@@ -1,17 +1,13 @@
 #include "report/html_report.h"
 
-#include <sys/stat.h>
-#include <QFile>
-#include <QFileInfo>
-#include <cerrno>
-
 #include "practice/day_statistics.h"
-#include "practice/file_error.h"
 #include "practice/file_io.h"
+#include "practice/folder_creation.h"
 #include "practice/number_text.h"
 #include "practice/shift_jis.h"
 #include "report/bmp_writer.h"
 #include "report/report_paths.h"
+#include "report/report_picture.h"
 
 namespace {
 
@@ -33,7 +29,7 @@ QString ResultSymbol(std::int32_t result) {
 }
 
 void AppendStatistics(QStringList& lines, const ReportContent& content) {
-  const DayStatisticsTexts texts = StatisticsTexts(CountDayStatistics(content.results));
+  const DayStatisticsTexts texts = StatisticsTexts(CountDayStatistics(content.record.Hit));
   lines << QStringLiteral(
                "<tr><td colspan=\"6\"></td></tr><tr><th colspan=\"6\">的中情報</th></tr>"
                "<tr><td colspan=\"6\"><center>")
@@ -55,7 +51,7 @@ void AppendResults(QStringList& lines, const ReportContent& content) {
     for (int round = firstRound; round < firstRound + RoundsPerRow; ++round) {
       QString cell;
       for (int k = 0; k < ArrowsPerRound; ++k)
-        cell += ResultSymbol(content.results[(round - 1) * ArrowsPerRound + k]);
+        cell += ResultSymbol(content.record.Hit[(round - 1) * ArrowsPerRound + k]);
       lines << QStringLiteral("<td>") + cell + QStringLiteral("</td>");
     }
     lines << QStringLiteral("</tr>");
@@ -76,26 +72,6 @@ void AppendComment(QStringList& lines, const ReportContent& content) {
       "<tr><td colspan=\"6\">");
   for (const QString& line : content.commentLines) lines << line + QStringLiteral("<br>");
   lines << QStringLiteral("</td></tr>");
-}
-
-// A missing folder of the path and denied access have texts of their own.
-QString FolderErrorMessage(int error) {
-  switch (error) {
-    case ENOENT:
-    case ENOTDIR:
-      return QStringLiteral("不正なファイル名です");
-    case EACCES:
-    case EPERM:
-      return QStringLiteral("ファイルへのアクセスが拒否されました");
-    default:
-      return QStringLiteral("I/O エラー (%1)").arg(error);
-  }
-}
-
-void CreateFolderIfMissing(const QString& folder) {
-  if (QFileInfo(folder).isDir()) return;
-  if (::mkdir(QFile::encodeName(folder).constData(), 0777) != 0)
-    throw FileError(FolderErrorMessage(errno));
 }
 
 }  // namespace
@@ -130,7 +106,8 @@ QByteArray HtmlReportBytes(const ReportContent& content, const QString& pictureR
 
 void SaveHtmlReport(const QString& path, const ReportContent& content) {
   const ReportPaths paths = DeriveReportPaths(path);
-  CreateFolderIfMissing(paths.companionFolder);
-  WriteBitmapFile(paths.bitmapFile, content.picture);
+  CreateFolderIfMissing(paths.companionFolder, FolderErrorText::InputOutputError);
+  WriteBitmapFile(paths.bitmapFile,
+                  DrawReportPicture(content.record, content.settings.marksByNumber));
   WriteFileAtomically(path, HtmlReportBytes(content, paths.pictureReference));
 }

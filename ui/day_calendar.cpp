@@ -1,7 +1,19 @@
 #include "ui/day_calendar.h"
 
 #include <QLayout>
+#include <QMenu>
+#include <QPainter>
+#include <QSpinBox>
 #include <QToolButton>
+
+#include "ui/midnight_timer.h"
+
+namespace {
+
+// Apart from the selection's blue and the weekend's red numbers.
+const QColor TodayFrame(204, 0, 0);
+
+}  // namespace
 
 DayCalendar::DayCalendar(QWidget* parent) : QCalendarWidget(parent) {
   setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
@@ -10,15 +22,43 @@ DayCalendar::DayCalendar(QWidget* parent) : QCalendarWidget(parent) {
   setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
   setSelectionMode(QCalendarWidget::SingleSelection);
   connect(this, &QCalendarWidget::clicked, this, &DayCalendar::dayClicked);
-  connect(this, &QCalendarWidget::currentPageChanged, this, &DayCalendar::FollowPage);
+  connect(this, &QCalendarWidget::currentPageChanged, this, &DayCalendar::ShowYearTheJapaneseWay);
+  // Connected after the calendar's own handlers: the page has turned when these run.
+  for (const char* name : {"qt_calendar_prevmonth", "qt_calendar_nextmonth"})
+    connect(findChild<QToolButton*>(QLatin1String(name)), &QToolButton::clicked, this,
+            &DayCalendar::FollowNavigationBar);
+  if (auto* monthButton = findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton")))
+    connect(monthButton->menu(), &QMenu::triggered, this, &DayCalendar::FollowNavigationBar);
+  connect(findChild<QSpinBox*>(QStringLiteral("qt_calendar_yearedit")), &QSpinBox::editingFinished,
+          this, &DayCalendar::FollowNavigationBar);
+  connect(new MidnightTimer(this), &MidnightTimer::newDay, this, &DayCalendar::MarkToday);
   ShowYearTheJapaneseWay();
 }
 
-void DayCalendar::FollowPage(int year, int month) {
-  ShowYearTheJapaneseWay();
+void DayCalendar::MarkToday(QDate today) {
+  today_ = today;
+  updateCells();
+}
+
+void DayCalendar::paintCell(QPainter* painter, const QRect& rect, QDate date) const {
+  QCalendarWidget::paintCell(painter, rect, date);
+  if (date != today_) return;
+  painter->save();
+  painter->setRenderHint(QPainter::Antialiasing, false);
+  painter->setPen(TodayFrame);
+  painter->setBrush(Qt::NoBrush);
+  // Two pixels wide, inside the cell.
+  painter->drawRect(rect.adjusted(0, 0, -1, -1));
+  painter->drawRect(rect.adjusted(1, 1, -2, -2));
+  painter->restore();
+}
+
+void DayCalendar::FollowNavigationBar() {
+  ShowYearTheJapaneseWay();  // the year box sets the year button's text even when it stays
+  const int year = yearShown();
+  const int month = monthShown();
   const QDate selected = selectedDate();
-  // A keyboard move or a click on a date of another month has already put the
-  // selection into the new page; only the navigation bar leaves it behind.
+  // The page may show the selection still: the same month picked, the same year typed.
   if (selected.year() == year && selected.month() == month) return;
   const QDate first(year, month, 1);
   setSelectedDate(QDate(year, month, std::min(selected.day(), first.daysInMonth())));

@@ -3,18 +3,29 @@
 #include <QCalendarWidget>
 
 // The month calendar. A day is switched on every mouse click: on a date (the selected
-// one included) and on the month buttons, which move the selection to the same day of
-// the new month (the last day when the month is shorter). Moving the selection with
-// the keyboard alone switches nothing.
+// one included) and on the navigation bar (month buttons, month menu, year box), which
+// moves the selection to the same day of the new month (the last day when the month is
+// shorter). Moving the selection with the keyboard alone switches nothing, and neither
+// does turning the page with the mouse wheel: the selection stays where it was.
+//
+// Today's date wears a frame, drawn over whatever its cell shows (the selection, or a
+// background given to the date with setDateTextFormat), and moves on at midnight.
 class DayCalendar : public QCalendarWidget {
   Q_OBJECT
  public:
   explicit DayCalendar(QWidget* parent = nullptr);
 
+  void MarkToday(QDate today);
+
  signals:
   void dayClicked();
 
+ protected:
+  void paintCell(QPainter* painter, const QRect& rect, QDate date) const override;
+
  private:
-  void FollowPage(int year, int month);
+  void FollowNavigationBar();
   void ShowYearTheJapaneseWay();
+
+  QDate today_;
 };

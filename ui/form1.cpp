@@ -4,14 +4,17 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 
+#include "drawing/fonts.h"
 #include "practice/file_error.h"
+#include "ui/arrow_history.h"
 #include "ui/controls.h"
 #include "ui/day_calendar.h"
 #include "ui/desktop_services.h"
-#include "ui/fonts.h"
 #include "ui/page_control_style.h"
+#include "ui/window_icon.h"
 
 namespace {
 
@@ -27,15 +30,17 @@ QPushButton* PlaceButton(QWidget* parent, const QString& caption, int y) {
 }  // namespace
 
 TForm1::TForm1(const QString& applicationFolder, QDate today, DesktopServices& desktop,
-               QWidget* parent)
+               TForm2& settingsDialog, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       desktop_(desktop),
       applicationFolder_(applicationFolder),
       dataFolder_(applicationFolder + QStringLiteral("data/")),
-      today_(today) {
+      today_(today),
+      settingsDialog_(settingsDialog) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("カゼノキ"));
+  setWindowIcon(TargetIcon());
   setFont(GothicFont());
   setFixedSize(ClientSize);
   // Tab follows the order of creation: the pages and their controls, the calendar, the
@@ -46,6 +51,11 @@ TForm1::TForm1(const QString& applicationFolder, QDate today, DesktopServices& d
   CreateCommentPage();
   CreateCalendarAndPanel();
   MonthCalendar->setFocus();
+  arrowHistory_ = std::make_unique<ArrowHistory>(
+      *this, record_,
+      ArrowHistory::Display{
+          [this](int frameArrow) { ShowChangedResult(frameArrow); },
+          [this](int selected, bool ticked) { ShowChangedPosition(selected, ticked); }});
 }
 
 TForm1::~TForm1() = default;
@@ -68,6 +78,7 @@ void TForm1::CreatePageControl() {
 void TForm1::CreateCalendarAndPanel() {
   MonthCalendar = new DayCalendar(this);
   MonthCalendar->setGeometry(16, 4, 162, 154);
+  MonthCalendar->MarkToday(today_);
   connect(MonthCalendar, &DayCalendar::dayClicked, this, &TForm1::MonthCalendarClick);
 
   Panel = new QFrame(this);
@@ -102,6 +113,16 @@ bool TForm1::Guarded(const std::function<void()>& handler) {
     desktop_.ShowError(this, error.message());
     return false;
   }
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  // Centred on its screen when first shown; from then on it stays where it is put.
+  if (!testAttribute(Qt::WA_Moved)) {
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen()->availableGeometry().center());
+    move(frame.topLeft());
+  }
+  QWidget::showEvent(event);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

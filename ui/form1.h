@@ -11,6 +11,7 @@
 
 #include "practice/day_record.h"
 
+class ArrowHistory;
 class DayCalendar;
 class DesktopServices;
 class PictureView;
@@ -23,6 +24,7 @@ class QPushButton;
 class QScrollBar;
 class QTabWidget;
 class TForm2;
+enum class GridKey;
 
 // The main window: a month calendar picks the day, three pages edit it (the hit grid,
 // the hit positions on the target, the comment), and a panel shows the day's figures
@@ -30,9 +32,10 @@ class TForm2;
 class TForm1 : public QWidget {
   Q_OBJECT
  public:
-  // applicationFolder ends with "/"; the day files live in its "data/" folder.
+  // applicationFolder ends with "/"; the day files live in its "data/" folder. The reports
+  // read settingsDialog, which the settings button shows.
   TForm1(const QString& applicationFolder, QDate today, DesktopServices& desktop,
-         QWidget* parent = nullptr);
+         TForm2& settingsDialog, QWidget* parent = nullptr);
   ~TForm1() override;
 
   // Start-up: creates the data folder, locks it and opens today. False when the data
@@ -125,8 +128,6 @@ class TForm1 : public QWidget {
   QPlainTextEdit* PastMemo = nullptr;
 
   // Reports (form1_report.cpp).
-  // The settings dialog the reports read; set once, before the first report.
-  void SetSettingsDialog(TForm2* dialog) { settingsDialog_ = dialog; }
   // Writes the day as an HTML report at FileName, with its picture in a companion
   // folder beside it. Throws FileError.
   void SaveToHTML(const QString& FileName);
@@ -135,6 +136,7 @@ class TForm1 : public QWidget {
   void PrintSetupClick();
 
  protected:
+  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -149,6 +151,17 @@ class TForm1 : public QWidget {
   void OpenCurrentDate();
   // Selects an arrow in the list without running ListBoxClick.
   void SelectArrow(int index);
+
+  // Keys on the hit grid, and the red frame as the keyboard's cursor (form1_hitgrid.cpp).
+  void HitImageKeyPress(GridKey key);
+  int ArrowUnderGridCursor() const;
+  // Puts the red frame on the arrow's square, scrolling as little as shows it; redraws.
+  void PutGridCursorOn(int arrow);
+  // Sets the arrow's result as a click does and puts the red frame on frameArrow.
+  void EnterResult(int arrow, std::int32_t result, int frameArrow);
+  // Shows a result or a position that was undone or redone, on its page.
+  void ShowChangedResult(int frameArrow);
+  void ShowChangedPosition(int selectedArrow, bool showBoxTicked);
   // Empties the comment box, or fills it with lines, without running MemoChange.
   void SetComment(const QStringList& lines);
   // Runs a handler, showing a FileError in the error box instead of letting it escape
@@ -162,9 +175,11 @@ class TForm1 : public QWidget {
   DayRecord record_;
   // Held from start-up on, so that a second copy cannot open the same data folder.
   std::unique_ptr<QLockFile> recordLock_;
+  // The changes of the open day's arrows, for undo and redo.
+  std::unique_ptr<ArrowHistory> arrowHistory_;
 
   // Reports.
-  TForm2* settingsDialog_ = nullptr;
+  TForm2& settingsDialog_;
   // The save dialog offers the name chosen last.
   QString lastReportName_;
 };

@@ -9,9 +9,11 @@
 #include <QTextLayout>
 
 #include "practice/past_comments.h"
+#include "ui/comment_box.h"
 #include "ui/comment_splitter.h"
 #include "ui/controls.h"
 #include "ui/form1.h"
+#include "ui/short_paragraphs.h"
 
 namespace {
 
@@ -69,7 +71,8 @@ QPlainTextDocumentLayout* LayoutAsShown(QPlainTextEdit* box) {
 
 void TForm1::CreateCommentPage() {
   Label5 = PlaceLabel(TabSheet3, QStringLiteral("今日のコメント："), 8, 4);
-  Memo = new QPlainTextEdit(TabSheet3);
+  auto* memo = new CommentBox(TabSheet3);
+  Memo = memo;
   SetUpTextBox(Memo, 8, 20);
   UnderPanel = new QWidget(TabSheet3);
   auto* splitter = new CommentSplitter(UnderPanel, FirstPanelHeight, TabSheet3);
@@ -77,7 +80,7 @@ void TForm1::CreateCommentPage() {
   Label4 = PlaceLabel(UnderPanel, QStringLiteral("過去10日分のコメント(参照専用)："), 8, 8);
   PastMemo = new ReadOnlyBox(UnderPanel);
   SetUpTextBox(PastMemo, 8, 24);
-  connect(Memo, &QPlainTextEdit::textChanged, this, &TForm1::MemoChange);
+  connect(memo, &CommentBox::edited, this, &TForm1::MemoChange);
   connect(splitter, &CommentSplitter::canResize, this, &TForm1::SplitterCanResize);
   connect(splitter, &CommentSplitter::moved, this, &TForm1::SplitterMoved);
 }
@@ -88,7 +91,7 @@ void TForm1::LoadPastComment() {
   QString digest;
   // Setting the text puts the caret and the view at the top, where the newest day is. The
   // blocks read before a failure stay shown.
-  const auto show = qScopeGuard([&] { PastMemo->setPlainText(digest); });
+  const auto show = qScopeGuard([&] { PastMemo->setPlainText(InShortParagraphs(digest)); });
   AppendPastComments(dataFolder_, digest);
 }
 

@@ -1,7 +1,5 @@
 // The day cycle: start-up, switching days, clearing, loading, saving and erasing.
-#include <sys/stat.h>
 #include <QCheckBox>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
@@ -9,18 +7,18 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <cerrno>
-#include <cstring>
 
 #include "practice/day_file.h"
-#include "practice/file_error.h"
+#include "practice/day_save.h"
 #include "practice/file_io.h"
+#include "practice/folder_creation.h"
 #include "practice/number_text.h"
 #include "practice/record_lock.h"
-#include "practice/shift_jis.h"
+#include "ui/arrow_history.h"
 #include "ui/day_calendar.h"
 #include "ui/desktop_services.h"
 #include "ui/form1.h"
+#include "ui/short_paragraphs.h"
 
 namespace {
 
@@ -32,20 +30,16 @@ bool DayFileExists(const QString& path) { return QFileInfo::exists(path); }
 }  // namespace
 
 bool TForm1::FormCreate() {
-  if (!QFileInfo(dataFolder_).isDir() &&
-      ::mkdir(QFile::encodeName(dataFolder_).constData(), 0777) != 0) {
-    desktop_.ShowError(this, QStringLiteral("フォルダ %1 を作成できません（%2）")
-                                 .arg(QDir::toNativeSeparators(dataFolder_),
-                                      QString::fromLocal8Bit(std::strerror(errno))));
+  if (!Guarded([this] {
+        CreateFolderIfMissing(dataFolder_, FolderErrorText::NamesTheFolder);
+        recordLock_ = LockRecord(dataFolder_);
+      }))
     return false;
-  }
-  if (!Guarded([this] { recordLock_ = LockRecord(dataFolder_); })) return false;
   MonthCalendar->setSelectedDate(today_);
   record_.CurrentDate = today_;
   ListBox->clear();
   for (int n = 1; n <= ArrowCount; ++n) ListBox->addItem(MakeItAString(n) + QStringLiteral("本目"));
   SelectArrow(0);
-  record_.ClearArrows();
   // An unreadable day file still opens today, cleared; saving it later fails with the
   // same error rather than overwriting the file that could not be read.
   if (!Guarded([this] { OpenCurrentDate(); })) CrearData();
@@ -103,6 +97,7 @@ void TForm1::EraseClick() {
 void TForm1::CrearData() {
   record_.DayModified = false;
   record_.ClearArrows();
+  arrowHistory_->Clear();
   SetComment({});
   CheckBox->setChecked(false);
   CheckBox2->setChecked(false);
@@ -116,6 +111,7 @@ void TForm1::CrearData() {
 void TForm1::AllLoad() {
   // Read first: a file that cannot be read changes nothing.
   const QByteArray bytes = ReadFileBytes(DayFilePath(dataFolder_, record_.CurrentDate));
+  arrowHistory_->Clear();
   SetComment({});
   record_.DayModified = false;
   CheckBox2->setChecked(false);
@@ -128,19 +124,7 @@ void TForm1::AllLoad() {
 }
 
 void TForm1::AllSave() {
-  const QString path = DayFilePath(dataFolder_, record_.CurrentDate);
-  // The file as it stands is read first, so that hand-made sections survive; a file
-  // that cannot be read is never overwritten.
-  const QByteArray previous = DayFileExists(path) ? ReadFileBytes(path) : QByteArray();
-  QByteArray bytes;
-  try {
-    bytes = ComposeDayFile(previous, record_, CommentLines());
-  } catch (const UnencodableCharacter& error) {
-    throw FileError(CannotCreateMessage(path) +
-                    QStringLiteral("\n「%1」はこのファイルに保存できない文字です。")
-                        .arg(error.characterText()));
-  }
-  WriteFileAtomically(path, bytes);
+  SaveDayFile(DayFilePath(dataFolder_, record_.CurrentDate), record_, CommentLines());
   // The day is safely written; a damaged file of another day must not undo that.
   Guarded([this] { LoadPastComment(); });
 }
@@ -154,5 +138,5 @@ void TForm1::SetComment(const QStringList& lines) {
   const QSignalBlocker blocker(Memo);
   // Each line ends with a break, as when lines are added one by one: a comment of
   // one empty line is then the text "\n".
-  Memo->setPlainText(lines.isEmpty() ? QString() : lines.join(u'\n') + u'\n');
+  Memo->setPlainText(InShortParagraphs(lines.isEmpty() ? QString() : lines.join(u'\n') + u'\n'));
 }

@@ -4,15 +4,19 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <algorithm>
 #include <optional>
 
+#include "drawing/canvas.h"
+#include "drawing/result_pictures.h"
 #include "practice/day_statistics.h"
 #include "practice/number_text.h"
-#include "ui/canvas.h"
+#include "ui/arrow_history.h"
 #include "ui/controls.h"
 #include "ui/form1.h"
-#include "ui/picture_view.h"
-#include "ui/result_pictures.h"
+#include "ui/hit_grid_view.h"
 
 namespace {
 
@@ -50,6 +54,14 @@ std::optional<QPoint> SquareAt(QPoint point) {
 // climbs towards the cycle or falls back to its start.
 std::int32_t NextResult(std::int32_t result) { return result >= arFault ? arNone : result + 1; }
 
+bool IsEntered(std::int32_t result) { return result >= arHit && result <= arFault; }
+
+// Where typing goes on: the arrow after the last entered one, or the first arrow.
+int ArrowAfterLastEntered(const std::array<std::int32_t, ArrowCount>& hit) {
+  const auto last = std::find_if(hit.rbegin(), hit.rend(), IsEntered);
+  return std::min(int(hit.rend() - last), ArrowCount - 1);
+}
+
 // Qt's horizontal scroll bar steps Left and Right the opposite way to its arrow
 // buttons; here Left goes towards the left end like the left button.
 class RoundsScrollBar : public QScrollBar {
@@ -79,7 +91,8 @@ void TForm1::CreateHitGridPage() {
   Bevel4 = new QFrame(TabSheet1);
   Bevel4->setFrameStyle(QFrame::Box | QFrame::Sunken);
   Bevel4->setGeometry(6, 6, 405, 211);
-  HitImage = new PictureView(TabSheet1);
+  auto* grid = new HitGridView(TabSheet1);
+  HitImage = grid;
   HitImage->setGeometry(QRect(QPoint(8, 8), SurfaceSize));
   HitImage->setCursor(Qt::PointingHandCursor);
   HitImage->picture() = QImage(SurfaceSize, QImage::Format_RGB32);
@@ -96,6 +109,8 @@ void TForm1::CreateHitGridPage() {
   EmptySquare = DrawEmptySquare();
   connect(ScrollBar, &QScrollBar::valueChanged, this, &TForm1::ScrollBarChange);
   connect(HitImage, &PictureView::clicked, this, &TForm1::HitImageClick);
+  connect(grid, &HitGridView::keyPressed, this, &TForm1::HitImageKeyPress);
+  setTabOrder(ScrollBar, HitImage);  // the scroll bar stays first on the page
 }
 
 void TForm1::RedrawHitImage() {
@@ -141,11 +156,85 @@ void TForm1::ScrollBarChange() { RedrawHitImage(); }
 
 void TForm1::HitImageClick(QPoint position) {
   record_.DayModified = true;
-  if (const std::optional<QPoint> square = SquareAt(position)) {
-    std::int32_t& result = record_.Hit[ArrowIndex(ScrollBar->value(), square->x(), square->y())];
-    result = NextResult(result);
-    GridCursorCol = GridColumns - 1 - square->x();
-    GridCursorRow = GridRows - 1 - square->y();
+  const std::optional<QPoint> square = SquareAt(position);
+  if (!square) return RedrawHitImage();
+  const int arrow = ArrowIndex(ScrollBar->value(), square->x(), square->y());
+  EnterResult(arrow, NextResult(record_.Hit[arrow]), arrow);
+}
+
+void TForm1::HitImageKeyPress(GridKey key) {
+  const int arrow = ArrowUnderGridCursor();
+  const int round = arrow / ArrowsPerRound;
+  const int row = arrow % ArrowsPerRound;
+  const int next = std::min(arrow + 1, ArrowCount - 1);
+  switch (key) {
+    case GridKey::Left:
+      if (round < RoundCount - 1) PutGridCursorOn(arrow + ArrowsPerRound);
+      break;
+    case GridKey::Right:
+      if (round > 0) PutGridCursorOn(arrow - ArrowsPerRound);
+      break;
+    case GridKey::Up:
+      if (row < ArrowsPerRound - 1) PutGridCursorOn(arrow + 1);
+      break;
+    case GridKey::Down:
+      if (row > 0) PutGridCursorOn(arrow - 1);
+      break;
+    case GridKey::First:
+      PutGridCursorOn(0);
+      break;
+    case GridKey::AfterLast:
+      PutGridCursorOn(ArrowAfterLastEntered(record_.Hit));
+      break;
+    case GridKey::Hit:
+      EnterResult(arrow, arHit, next);
+      break;
+    case GridKey::Miss:
+      EnterResult(arrow, arMiss, next);
+      break;
+    case GridKey::Fault:
+      EnterResult(arrow, arFault, next);
+      break;
+    case GridKey::NotEntered:
+      EnterResult(arrow, arNone, next);
+      break;
+    case GridKey::Clear:
+      EnterResult(arrow, arNone, arrow);
+      break;
+    case GridKey::Cycle:
+      EnterResult(arrow, NextResult(record_.Hit[arrow]), arrow);
+      break;
+  }
+}
+
+int TForm1::ArrowUnderGridCursor() const {
+  return ArrowsPerRound * (LastPosition - ScrollBar->value() + GridCursorCol) + GridCursorRow;
+}
+
+void TForm1::PutGridCursorOn(int arrow) {
+  // Rounds count from 0 here; the rightmost column shows round LastPosition - position.
+  const int round = arrow / ArrowsPerRound;
+  const int rightmost =
+      std::clamp(LastPosition - ScrollBar->value(), round - (GridColumns - 1), round);
+  GridCursorCol = round - rightmost;
+  GridCursorRow = arrow % ArrowsPerRound;
+  {
+    const QSignalBlocker blocker(ScrollBar);  // one redraw, below
+    ScrollBar->setValue(LastPosition - rightmost);
   }
   RedrawHitImage();
+}
+
+void TForm1::EnterResult(int arrow, std::int32_t result, int frameArrow) {
+  const std::int32_t before = record_.Hit[arrow];
+  record_.DayModified = true;
+  record_.Hit[arrow] = result;
+  PutGridCursorOn(frameArrow);
+  arrowHistory_->ResultChanged(arrow, before, frameArrow);
+}
+
+void TForm1::ShowChangedResult(int frameArrow) {
+  PageControl->setCurrentWidget(TabSheet1);
+  PutGridCursorOn(frameArrow);
+  RedrawPointImage();  // the result label under the target
 }

@@ -3,15 +3,19 @@
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
+#include <QTabWidget>
 #include <array>
 
-#include "ui/canvas.h"
+#include "drawing/canvas.h"
+#include "drawing/position_marks.h"
+#include "drawing/target_picture.h"
+#include "ui/arrow_history.h"
+#include "ui/arrow_list.h"
 #include "ui/controls.h"
 #include "ui/form1.h"
 #include "ui/picture_view.h"
-#include "ui/position_marks.h"
-#include "ui/target_picture.h"
 
 namespace {
 
@@ -41,7 +45,7 @@ QCheckBox* PlaceCheckBox(QWidget* parent, const QString& caption, QRect geometry
 }  // namespace
 
 void TForm1::CreatePositionPage() {
-  ListBox = new QListWidget(TabSheet2);
+  ListBox = new ArrowList(TabSheet2);
   ListBox->setGeometry(8, 8, 65, 401);
   ListBox->setItemDelegate(new FixedHeightDelegate(ListBox));
   ListBox->setUniformItemSizes(true);
@@ -85,6 +89,7 @@ void TForm1::RedrawPointImage() {
 
 void TForm1::PointImageClick(QPoint position) {
   const int selected = ListBox->currentRow();
+  const ArrowPosition before = ArrowPosition::Of(record_, selected);
   record_.DayModified = true;
   record_.HittingShow[selected] = true;
   CheckBox->setChecked(true);
@@ -93,6 +98,7 @@ void TForm1::PointImageClick(QPoint position) {
   // Moved by code: the show box stays ticked whatever the next arrow's flag holds.
   if (CheckBox2->isChecked() && selected < ArrowCount - 1) SelectArrow(selected + 1);
   RedrawPointImage();
+  arrowHistory_->PositionChanged(selected, before, ListBox->currentRow());
 }
 
 void TForm1::ListBoxClick() {
@@ -107,3 +113,14 @@ void TForm1::CheckBoxClick() {
 }
 
 void TForm1::CheckBox1Click() { RedrawPointImage(); }
+
+void TForm1::ShowChangedPosition(int selectedArrow, bool showBoxTicked) {
+  PageControl->setCurrentWidget(TabSheet2);
+  SelectArrow(selectedArrow);
+  {
+    // The arrays are already as they should be; the box only shows them.
+    const QSignalBlocker blocker(CheckBox);
+    CheckBox->setChecked(showBoxTicked);
+  }
+  RedrawPointImage();
+}

@@ -7,10 +7,8 @@
 #include "report/form2.h"
 #include "report/html_report.h"
 #include "report/report_paths.h"
-#include "ui/canvas.h"
 #include "ui/desktop_services.h"
 #include "ui/form1.h"
-#include "ui/position_marks.h"
 
 namespace {
 
@@ -18,35 +16,17 @@ namespace {
 // last parentheses.
 const QString SaveFilter = QStringLiteral("HTMLファイル(*.htm,*.html) (*.htm *.html)");
 
-// The target on a surface of its own, with a blue mark for every shown position; the
-// report has no selected arrow, so nothing is red.
-QImage DrawReportPicture(const QImage& target, const DayRecord& record, bool asNumbers) {
-  QImage picture(target.size(), QImage::Format_RGB32);
-  {
-    Canvas canvas(picture);
-    canvas.Draw(0, 0, target);
-    DrawPositionMarks(canvas, record, asNumbers);
-  }
-  return picture;
-}
-
-ReportSettings SettingsOf(const TForm2& dialog) {
-  return {dialog.ShowsInformation(), dialog.ShowsResult(), dialog.ShowsPosition(),
-          dialog.ShowsComment(), dialog.MarksByNumber()};
-}
-
 }  // namespace
 
 // The report is of the day held, CurrentDate: the calendar's selection may have moved
 // away from it by keyboard.
 void TForm1::SaveToHTML(const QString& FileName) {
   ReportContent content;
-  content.results = record_.Hit;
+  content.record = record_;
   content.commentLines = CommentLines();
   content.dateText = QLocale().toString(record_.CurrentDate, QLocale::ShortFormat);
   content.versionCaption = Label1->text();
-  content.settings = SettingsOf(*settingsDialog_);
-  content.picture = DrawReportPicture(BufferImage, record_, content.settings.marksByNumber);
+  content.settings = settingsDialog_.Settings();
   SaveHtmlReport(FileName, content);
 }
 
@@ -74,4 +54,4 @@ void TForm1::toHTMLClick() {
   Guarded([&] { SaveToHTML(path); });
 }
 
-void TForm1::PrintSetupClick() { settingsDialog_->exec(); }
+void TForm1::PrintSetupClick() { settingsDialog_.exec(); }

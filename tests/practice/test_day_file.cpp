@@ -26,12 +26,6 @@ QByteArray Written(const QByteArray& from = {}, const QByteArray& to = {}) {
   return from.isEmpty() ? text : text.replace(from, to);
 }
 
-DayRecord ClearedRecord() {
-  DayRecord record;
-  record.ClearArrows();
-  return record;
-}
-
 }  // namespace
 
 class DayFileTest : public QObject {
@@ -47,6 +41,8 @@ class DayFileTest : public QObject {
   void handEditedFileIsNormalised();
   void undecodableCommentBytesSurvive();
   void unencodableCommentCharacterFailsTheWrite();
+  void fastAndGeneralEntryReadersAgree_data();
+  void fastAndGeneralEntryReadersAgree();
 };
 
 void DayFileTest::pathIsNamedAfterTheDay() {
@@ -56,7 +52,7 @@ void DayFileTest::pathIsNamedAfterTheDay() {
 }
 
 void DayFileTest::emptyDayIsWrittenByteForByte() {
-  const QByteArray bytes = ComposeDayFile({}, ClearedRecord(), {});
+  const QByteArray bytes = ComposeDayFile({}, DayRecord(), {});
   const QByteArray expected = Section("HittingX", Cleared) + Section("HittingY", Cleared) +
                               Section("HittingShow", Zero) + Section("Hit", Zero) + "[Comment]\r\n";
   QCOMPARE(bytes, expected);
@@ -65,7 +61,7 @@ void DayFileTest::emptyDayIsWrittenByteForByte() {
 }
 
 void DayFileTest::workedExampleIsWrittenByteForByte() {
-  DayRecord record = ClearedRecord();
+  DayRecord record;
   record.Hit[0] = arHit;
   record.HittingX[0] = 160;
   record.HittingY[0] = 158;
@@ -217,10 +213,65 @@ void DayFileTest::undecodableCommentBytesSurvive() {
 
 void DayFileTest::unencodableCommentCharacterFailsTheWrite() {
   try {
-    ComposeDayFile({}, ClearedRecord(), {QStringLiteral("good"), QStringLiteral("€ bad")});
+    ComposeDayFile({}, DayRecord(), {QStringLiteral("good"), QStringLiteral("€ bad")});
     QFAIL("the euro sign has no code in code page 932");
   } catch (const UnencodableCharacter& error) {
     QCOMPARE(error.characterText(), QStringLiteral("€"));
+  }
+}
+
+void DayFileTest::fastAndGeneralEntryReadersAgree_data() {
+  QTest::addColumn<QByteArray>("line");
+  QTest::addColumn<bool>("fastPath");  // the fast path reads it
+  QTest::addColumn<int>("index");      // -1: no entry of an arrow
+  QTest::addColumn<int>("value");      // -7 stands for a value that is no number
+  const auto row = [](const char* line, bool fastPath, int index, int value) {
+    QTest::newRow(line) << QByteArray(line) << fastPath << index << value;
+  };
+  row("0=1", true, 0, 1);
+  row("199=-1", true, 199, -1);
+  row("57=123456789", true, 57, 123456789);
+  row("12=0012", true, 12, 12);
+  row("3=-0", true, 3, 0);
+  row("5=1234567890", false, 5, 1234567890);
+  row("5=2147483648", false, 5, -7);
+  row("5=-2147483648", false, 5, INT32_MIN);
+  row(" 7 = 8 ", false, 7, 8);
+  row("7=+5", false, 7, 5);
+  row("7=$1F", false, 7, 31);
+  row("7=1x", false, 7, -7);
+  row("7=", false, 7, -7);
+  row("7==1", false, 7, -7);
+  row("00=1", false, -1, 0);
+  row("200=1", false, -1, 0);
+  row("-1=1", false, -1, 0);
+  row("a=1", false, -1, 0);
+  row("7", false, -1, 0);
+}
+
+// The fast path is taken where it can be, and reads what the general rules read: any line
+// end, or none at the end of the file.
+void DayFileTest::fastAndGeneralEntryReadersAgree() {
+  QFETCH(QByteArray, line);
+  QFETCH(bool, fastPath);
+  QFETCH(int, index);
+  QFETCH(int, value);
+  const std::optional<DayFileEntry> general = ReadEntryGeneral(line.trimmed(), -7);
+  QCOMPARE(general.has_value(), index >= 0);
+  if (general) {
+    QCOMPARE(general->index, index);
+    QCOMPARE(general->value, value);
+  }
+  for (const QByteArray lineEnd : {"\r\n", "\n", "\r", ""}) {
+    const QByteArray text = line + lineEnd + (lineEnd.isEmpty() ? "" : "1=2\r\n");
+    qsizetype length = -1;
+    const std::optional<DayFileEntry> fast = ReadEntryFast(text, length);
+    QCOMPARE(fast.has_value(), fastPath);
+    if (fast) {
+      QCOMPARE(fast->index, general->index);
+      QCOMPARE(fast->value, general->value);
+      QCOMPARE(length, line.size() + lineEnd.size());
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "common/files.h"
 #include "practice/file_error.h"
 #include "practice/past_comments.h"
 
@@ -20,11 +21,8 @@ QByteArray DayFile(const QByteArray& tail) { return "[Hit]\r\n0=1\r\n\r\n" + tai
 class DataFolder {
  public:
   DataFolder(const Files& files, const QStringList& folders = {}) {
-    for (auto file = files.begin(); file != files.end(); ++file) {
-      QFile out(dir.filePath(file.key()));
-      if (!out.open(QIODevice::WriteOnly) || out.write(file.value()) != file.value().size())
-        qFatal("cannot write fixture file");
-    }
+    for (auto file = files.begin(); file != files.end(); ++file)
+      WriteWholeFile(dir.filePath(file.key()), file.value());
     for (const QString& folder : folders) QDir(dir.path()).mkdir(folder);
   }
   QString path() const { return dir.path() + u'/'; }

@@ -1,18 +1,12 @@
-#include <QCheckBox>
-#include <QFile>
-#include <QListWidget>
-#include <QRadioButton>
 #include <QTest>
 #include <QtEndian>
 
-#include "common/target_changes.h"
-#include "common/window_fixture.h"
+#include "common/files.h"
+#include "drawing/target_picture.h"
 #include "practice/shift_jis.h"
 #include "report/bmp_writer.h"
 #include "report/html_report.h"
 #include "report/report_paths.h"
-#include "ui/picture_view.h"
-#include "ui/target_picture.h"
 
 namespace {
 
@@ -36,29 +30,13 @@ const QString Tail[] = {
 // Sections named by letters: Information, Result, Position, Comment.
 ReportContent Content(const QString& sections, const Results& results, const QStringList& comment) {
   ReportContent content;
-  std::copy(results.begin(), results.end(), content.results.begin());
+  std::copy(results.begin(), results.end(), content.record.Hit.begin());
   content.commentLines = comment;
   content.dateText = QStringLiteral("2005/03/14");
   content.versionCaption = QStringLiteral("カゼノキ　v.1.08");
   content.settings = {sections.contains(u'I'), sections.contains(u'R'), sections.contains(u'P'),
                       sections.contains(u'C'), true};
   return content;
-}
-
-// The file's lines, each ended by CR LF. Text after the last CR LF comes out as one
-// more line, so a missing line end fails the comparisons.
-QList<QByteArray> SplitCrLf(const QByteArray& bytes) {
-  QList<QByteArray> lines;
-  qsizetype start = 0;
-  for (qsizetype end; (end = bytes.indexOf("\r\n", start)) >= 0; start = end + 2)
-    lines.append(bytes.mid(start, end - start));
-  if (start < bytes.size()) lines.append(bytes.sliced(start));
-  return lines;
-}
-
-QByteArray ReadBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 std::uint32_t Field32(const QByteArray& bytes, int offset) {
@@ -68,29 +46,11 @@ std::uint16_t Field16(const QByteArray& bytes, int offset) {
   return qFromLittleEndian<std::uint16_t>(bytes.constData() + offset);
 }
 
-void Place(TForm1& form, int index, QPoint position, bool shown) {
-  form.record().HittingX[index] = position.x();
-  form.record().HittingY[index] = position.y();
-  form.record().HittingShow[index] = shown;
-}
-
-// Writes a report through the window and reads its picture back.
-QImage ReportPicture(WindowFixture& fixture, const QString& name = QStringLiteral("r.htm")) {
-  fixture.form->SaveToHTML(fixture.folder.filePath(name));
-  return QImage::fromData(ReadBytes(DeriveReportPaths(fixture.folder.filePath(name)).bitmapFile),
-                          "BMP")
-      .convertToFormat(QImage::Format_RGB32);
-}
-
-const QRgb Blue = qRgb(0, 0, 255);
-const QRgb White = qRgb(255, 255, 255);
-
 }  // namespace
 
 class HtmlReportTest : public QObject {
   Q_OBJECT
  private slots:
-  void initTestCase() { PrepareGuiTestEnvironment(); }
   void documentMatchesLineByLine_data();
   void documentMatchesLineByLine();
   void lookAlikesHaveTheirWindowsCodes();
@@ -98,12 +58,6 @@ class HtmlReportTest : public QObject {
   void bitmapHasHeadersAndBottomUpRows();
   void paths_data();
   void paths();
-  void markPixels_data();
-  void markPixels();
-  void hiddenOrMissingPositionDrawsNothing_data();
-  void hiddenOrMissingPositionDrawsNothing();
-  void secondReportShowsNoMarkOfFirst();
-  void pictureIsWrittenWithoutItsSection();
 };
 
 void HtmlReportTest::documentMatchesLineByLine_data() {
@@ -280,102 +234,6 @@ void HtmlReportTest::paths() {
   QCOMPARE(paths.bitmapFile, folder + baseName + ".files/Hitting.bmp");
   QCOMPARE(paths.pictureReference, reference);
   QCOMPARE(WithHtmExtension(path), htmPath);
-}
-
-void HtmlReportTest::markPixels_data() {
-  QTest::addColumn<QByteArray>("settingsFile");
-  QTest::addColumn<bool>("pageShowsNumbers");
-  QTest::addColumn<bool>("asNumber");
-  const QByteArray numbers = "[Print]\r\nNumber=1\r\nPoint=0\r\n";
-  const QByteArray dots = "[Print]\r\nNumber=0\r\nPoint=1\r\n";
-  QTest::newRow("numbers") << numbers << false << true;
-  QTest::newRow("dots") << dots << false << false;
-  QTest::newRow("dots although the page shows numbers") << dots << true << false;
-  QTest::newRow("neither selected: dots")
-      << QByteArray("[Print]\r\nNumber=0\r\nPoint=0\r\n") << false << false;
-}
-
-// Arrow 12 at (100, 50): its number in a box from (98, 46), or a blue disc
-// within columns 98 to 101 and rows 48 to 51; drawn as the page draws an arrow that is
-// not selected.
-void HtmlReportTest::markPixels() {
-  QFETCH(QByteArray, settingsFile);
-  QFETCH(bool, pageShowsNumbers);
-  QFETCH(bool, asNumber);
-  WindowFixture fixture;
-  QFile file(fixture.dataFolder() + "Setting.ini");
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  file.write(settingsFile);
-  file.close();
-  QVERIFY(fixture.Start());
-  TForm1& form = *fixture.form;
-  form.CheckBox1->setChecked(pageShowsNumbers);
-  Place(form, 11, QPoint(100, 50), true);
-  form.ListBox->setCurrentRow(11);  // selected on the page, which draws it red
-
-  const QImage picture = ReportPicture(fixture);
-  const QRect area = ChangedArea(picture);
-  if (asNumber) {
-    QVERIFY(QRect(98, 46, 20, 14).contains(area));
-    QVERIFY(area.width() >= 8);
-    QCOMPARE(ChangedColours(picture, area), QSet<QRgb>{Blue});
-  } else {
-    QCOMPARE(area, QRect(98, 48, 4, 4));
-    QCOMPARE(picture.pixel(99, 49), Blue);
-    QCOMPARE(picture.pixel(100, 50), Blue);
-    QCOMPARE(ChangedColours(picture, area), QSet<QRgb>{Blue});
-  }
-  form.CheckBox1->setChecked(asNumber);
-  form.ListBox->setCurrentRow(0);
-  QCOMPARE(picture, form.PointImage->picture());
-}
-
-void HtmlReportTest::hiddenOrMissingPositionDrawsNothing_data() {
-  QTest::addColumn<QPoint>("position");
-  QTest::addColumn<bool>("shown");
-  QTest::addColumn<bool>("asNumber");
-  for (const bool asNumber : {true, false}) {
-    const char* mode = asNumber ? "numbers" : "dots";
-    QTest::addRow("hidden, %s", mode) << QPoint(100, 50) << false << asNumber;
-    QTest::addRow("x -1, %s", mode) << QPoint(-1, 50) << true << asNumber;
-    QTest::addRow("y -1, %s", mode) << QPoint(100, -1) << true << asNumber;
-  }
-}
-
-void HtmlReportTest::hiddenOrMissingPositionDrawsNothing() {
-  QFETCH(QPoint, position);
-  QFETCH(bool, shown);
-  QFETCH(bool, asNumber);
-  WindowFixture fixture;
-  QVERIFY(fixture.Start());
-  (asNumber ? fixture.settings->RadioButton1 : fixture.settings->RadioButton2)->setChecked(true);
-  Place(*fixture.form, 11, position, shown);
-  QCOMPARE(ReportPicture(fixture), DrawTargetPicture());
-}
-
-// The same path again: both files replaced, the companion folder reused.
-void HtmlReportTest::secondReportShowsNoMarkOfFirst() {
-  WindowFixture fixture;
-  QVERIFY(fixture.Start());
-  Place(*fixture.form, 11, QPoint(100, 50), true);
-  ReportPicture(fixture);
-  Place(*fixture.form, 11, QPoint(200, 200), true);
-  fixture.form->record().Hit[0] = arHit;
-  const QRect area = ChangedArea(ReportPicture(fixture));
-  QVERIFY(!area.isEmpty());
-  QVERIFY(QRect(198, 196, 20, 14).contains(area));
-  QVERIFY(DecodeShiftJis(ReadBytes(fixture.folder.filePath("r.htm"))).contains(u"○＿＿＿"));
-}
-
-void HtmlReportTest::pictureIsWrittenWithoutItsSection() {
-  WindowFixture fixture;
-  QVERIFY(fixture.Start());
-  for (QCheckBox* box : {fixture.settings->CheckBox1, fixture.settings->CheckBox2,
-                         fixture.settings->CheckBox3, fixture.settings->CheckBox4})
-    box->setChecked(false);
-  fixture.form->SaveToHTML(fixture.folder.filePath("r.htm"));
-  QCOMPARE(SplitCrLf(ReadBytes(fixture.folder.filePath("r.htm"))).size(), 11);
-  QCOMPARE(QFileInfo(fixture.folder.filePath("r.files/Hitting.bmp")).size(), 433018);
 }
 
 QTEST_MAIN(HtmlReportTest)

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "common/window_fixture.h"
+#include "common/files.h"
 #include "practice/file_error.h"
 #include "report/form2.h"
 #include "report/tini_store.h"
@@ -29,18 +29,11 @@ QString States(const TForm2& form) {
   return states;
 }
 
-// The file's bytes; a null array when there is no file.
-QByteArray FileBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 }  // namespace
 
 class IniFileTest : public QObject {
   Q_OBJECT
  private slots:
-  void initTestCase() { PrepareGuiTestEnvironment(); }
   void settingsFile_data();
   void settingsFile();
   void nameResolution_data();
@@ -128,7 +121,8 @@ void IniFileTest::settingsFile() {
     file.write(before);
   }
   QStringList errors;
-  TForm2 form(folder.path() + u'/', [&errors](const QString& message) { errors.append(message); });
+  TForm2 form(folder.path() + u'/',
+              [&errors](QWidget*, const QString& message) { errors.append(message); });
   QCOMPARE(States(form), states);
 
   form.show();
@@ -138,7 +132,7 @@ void IniFileTest::settingsFile() {
     QVERIFY(!form.isVisible());
   }
   QCOMPARE(errors, QStringList());
-  QCOMPARE(FileBytes(path), after);
+  QCOMPARE(ReadWholeFile(path), after);
   QCOMPARE(QFileInfo::exists(path), !after.isNull());
 }
 
@@ -196,7 +190,7 @@ void IniFileTest::writeCreatesTheFileButNoFolder() {
 
   store.SetFileName(QStringLiteral("Setting.ini"));
   store.WriteBool(QStringLiteral("Print"), QStringLiteral("Comment"), false);
-  QCOMPARE(FileBytes(store.FilePath()), QByteArray("[Print]\r\nComment=0\r\n"));
+  QCOMPARE(ReadWholeFile(store.FilePath()), QByteArray("[Print]\r\nComment=0\r\n"));
   QVERIFY(!store.ReadBool(QStringLiteral("print"), QStringLiteral("COMMENT"), true));
 }
 

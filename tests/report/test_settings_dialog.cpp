@@ -7,13 +7,10 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <sys/resource.h>
-#include <csignal>
 #include <memory>
 #include <optional>
 
-#include "common/window_fixture.h"
+#include "common/file_size_limit.h"
 #include "report/form2.h"
 
 namespace {
@@ -24,8 +21,8 @@ struct DialogFixture {
   QString applicationFolder() const { return folder.path() + u'/'; }
   QString settingsPath() const { return applicationFolder() + QStringLiteral("data/Setting.ini"); }
   TForm2& Create() {
-    form = std::make_unique<TForm2>(applicationFolder(),
-                                    [this](const QString& message) { errors.append(message); });
+    form = std::make_unique<TForm2>(
+        applicationFolder(), [this](QWidget*, const QString& message) { errors.append(message); });
     return *form;
   }
 
@@ -34,32 +31,11 @@ struct DialogFixture {
   std::unique_ptr<TForm2> form;
 };
 
-// Files this process writes may grow to no more than limit bytes while it lives: a write
-// past it fails, even for root.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t limit) {
-    ::getrlimit(RLIMIT_FSIZE, &previous_);
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit lowered{limit, previous_.rlim_max};
-    ::setrlimit(RLIMIT_FSIZE, &lowered);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &previous_);
-    std::signal(SIGXFSZ, previousHandler_);
-  }
-
- private:
-  rlimit previous_{};
-  void (*previousHandler_)(int);
-};
-
 }  // namespace
 
 class SettingsDialogTest : public QObject {
   Q_OBJECT
  private slots:
-  void initTestCase() { PrepareGuiTestEnvironment(); }
   void layout();
   void firstShowFocusesCheckBox4AndNoKeyClosesIt();
   void radioButtonsFormOneGroup();
@@ -136,7 +112,7 @@ void SettingsDialogTest::radioButtonsFormOneGroup() {
   QTest::mouseClick(form.RadioButton1, Qt::LeftButton);
   QVERIFY(form.RadioButton1->isChecked());
   QVERIFY(!form.RadioButton2->isChecked());
-  QVERIFY(form.MarksByNumber());
+  QVERIFY(form.Settings().marksByNumber);
 }
 
 void SettingsDialogTest::titleBarCloseKeepsStatesWithoutWriting() {
@@ -148,15 +124,16 @@ void SettingsDialogTest::titleBarCloseKeepsStatesWithoutWriting() {
   QVERIFY(form.close());
   QVERIFY(!form.isVisible());
   QVERIFY(!QFileInfo::exists(fixture.settingsPath()));
-  QVERIFY(form.ShowsInformation() && form.ShowsResult() && form.ShowsPosition());
-  QVERIFY(!form.ShowsComment());
-  QVERIFY(!form.MarksByNumber());
+  const ReportSettings settings = form.Settings();
+  QVERIFY(settings.information && settings.result && settings.position);
+  QVERIFY(!settings.comment);
+  QVERIFY(!settings.marksByNumber);
 
   form.show();
   QVERIFY(!form.CheckBox3->isChecked());
   QVERIFY(form.RadioButton2->isChecked());
   // The next start reads what "OK" last stored: nothing, so the defaults.
-  QVERIFY(fixture.Create().ShowsComment());
+  QVERIFY(fixture.Create().Settings().comment);
 }
 
 void SettingsDialogTest::failingWriteKeepsFileAndDialog_data() {

@@ -4,22 +4,31 @@
 #include <unistd.h>
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QScopeGuard>
+#include <QTabWidget>
 #include <QTest>
 
-#include "common/window_fixture.h"
+#include "common/files.h"
+#include "common/ui/window_fixture.h"
 #include "practice/day_file.h"
 #include "practice/text_lines.h"
 #include "report/form2.h"
 #include "report/ini_file.h"
+#include "ui/short_paragraphs.h"
 
 namespace {
 
 const QDate Today(2026, 12, 15);
+
+// Milliseconds that loading, showing and saving any of these days may take on a busy
+// machine or under the sanitizers: each takes a few seconds at most here (a line of 1 MB
+// without a place to break it once took a minute and a half).
+constexpr qint64 LongestWait = 30000;
 
 QByteArray RandomBytes(qsizetype size, quint32 seed) {
   QByteArray bytes(size, Qt::Uninitialized);
@@ -31,7 +40,6 @@ QByteArray RandomBytes(qsizetype size, quint32 seed) {
 // A day written by the program: arrow 1 a hit, and the comment's lines.
 QByteArray SystemDay(const QStringList& comment) {
   DayRecord record;
-  record.ClearArrows();
   record.Hit[0] = arHit;
   return ComposeDayFile({}, record, comment);
 }
@@ -48,12 +56,6 @@ QString Heading(const QString& key) {
          QString(45, u'-');
 }
 
-void WriteFile(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-    qFatal("cannot write %s", qPrintable(path));
-}
-
 // Names that no QString holds, which QTemporaryDir cannot remove either.
 constexpr int NotTextNames = 500;
 QByteArray NotTextName(const QString& data, int i) {
@@ -64,8 +66,8 @@ QByteArray NotTextName(const QString& data, int i) {
 // are not UTF-8, a folder and a link to one named like day files), among fourteen that are,
 // one of them reached through a link and one named in capitals.
 void LayOddFolder(const QString& data, const QString& outside) {
-  for (int i = 0; i < 1500; ++i) WriteFile(data + QStringLiteral("2099%1").arg(i), "x");
-  for (int i = 0; i < 1500; ++i) WriteFile(data + QStringLiteral("note%1.txt").arg(i), "x");
+  for (int i = 0; i < 1500; ++i) WriteWholeFile(data + QStringLiteral("2099%1").arg(i), "x");
+  for (int i = 0; i < 1500; ++i) WriteWholeFile(data + QStringLiteral("note%1.txt").arg(i), "x");
   for (int i = 0; i < NotTextNames; ++i) {
     FILE* raw = std::fopen(NotTextName(data, i).constData(), "wb");
     if (!raw) qFatal("cannot write a name that is not UTF-8");
@@ -75,11 +77,18 @@ void LayOddFolder(const QString& data, const QString& outside) {
   QDir(outside).mkdir(QStringLiteral("folder"));
   QFile::link(outside + QStringLiteral("folder"), data + QStringLiteral("99999998.kyd"));
   for (int day = 1; day <= 12; ++day)
-    WriteFile(data + QStringLiteral("202612%1.kyd").arg(day, 2, 10, QChar(u'0')),
-              SystemDay({QStringLiteral("day %1").arg(day)}));
-  WriteFile(data + QStringLiteral("20261213.KYD"), SystemDay({QStringLiteral("capitals")}));
-  WriteFile(outside + QStringLiteral("linked.kyd"), SystemDay({QStringLiteral("linked")}));
+    WriteWholeFile(data + QStringLiteral("202612%1.kyd").arg(day, 2, 10, QChar(u'0')),
+                   SystemDay({QStringLiteral("day %1").arg(day)}));
+  WriteWholeFile(data + QStringLiteral("20261213.KYD"), SystemDay({QStringLiteral("capitals")}));
+  WriteWholeFile(outside + QStringLiteral("linked.kyd"), SystemDay({QStringLiteral("linked")}));
   QFile::link(outside + QStringLiteral("linked.kyd"), data + QStringLiteral("20261214.kyd"));
+}
+
+// A line as the comment box shows it: in paragraphs of the given length.
+QString InParagraphs(const QString& line, qsizetype length) {
+  QString shown;
+  for (qsizetype at = 0; at < line.size(); at += length) shown += line.mid(at, length) + u'\n';
+  return shown;
 }
 
 QStringList Headings(const QPlainTextEdit* digest) {
@@ -126,8 +135,13 @@ void BadInputTest::badInputIsReadWithoutLoss_data() {
   const QString longLine = QStringLiteral("弓を引く。").repeated(1024 * 1024 / 10);  // 1 MB
   const QByteArray longEntry = "[Other]\r\nkey=" + QByteArray(1024 * 1024, 'b') + "\r\n";
   QTest::newRow("lines of 1 MB") << longEntry + SystemDay({longLine}) << QString() << QByteArray()
-                                 << longLine + u'\n' << int(arHit) << longEntry << todayOnly
-                                 << QString();
+                                 << InParagraphs(longLine, LongestParagraph) << int(arHit)
+                                 << longEntry << todayOnly << QString();
+  const QString oneWord(1024 * 1024, u'w');
+  QTest::newRow("a line of 1 MB without a place to break it")
+      << SystemDay({oneWord}) << QString() << QByteArray()
+      << InParagraphs(oneWord, LongestParagraph) << int(arHit) << QByteArray() << todayOnly
+      << QString();
   // A NUL byte ends the text of a day file: what follows it is not read.
   QTest::newRow("NUL bytes") << QByteArray("[Hit]\r\n0=1\r\n[Comment]\r\nbefore\0after\r\n", 33)
                              << QString() << QByteArray() << QStringLiteral("before\n")
@@ -180,13 +194,21 @@ void BadInputTest::badInputIsReadWithoutLoss() {
       ::unlink(NotTextName(data, i).constData());
   });
   const QString settingsPath = data + QStringLiteral("Setting.ini");
-  if (!settings.isEmpty()) WriteFile(settingsPath, settings);
+  if (!settings.isEmpty()) WriteWholeFile(settingsPath, settings);
   const QStringList entries = Entries(data);
   const QStringList errors = error.isEmpty() ? QStringList() : QStringList{error.arg(newest)};
 
+  // Loading, showing every page and saving (which reads the digest again), timed together.
+  QElapsedTimer elapsed;
+  elapsed.start();
   QVERIFY(fixture.Start());
-  TForm2 dialog(fixture.applicationFolder(),
-                [&fixture](const QString& message) { fixture.desktop.errors.append(message); });
+  for (int page = 0; page < fixture.form->PageControl->count(); ++page) {
+    fixture.form->PageControl->setCurrentIndex(page);
+    QApplication::processEvents();
+  }
+  TForm2 dialog(fixture.applicationFolder(), [&fixture](QWidget*, const QString& message) {
+    fixture.desktop.errors.append(message);
+  });
   QCOMPARE(fixture.desktop.errors, errors);
   QCOMPARE(fixture.form->Memo->toPlainText(), comment);
   QCOMPARE(fixture.form->record().Hit[0], firstArrow);
@@ -200,6 +222,7 @@ void BadInputTest::badInputIsReadWithoutLoss() {
   // A save keeps every character of the comment, arrow 1 and the hand-made lines.
   fixture.desktop.errors.clear();
   fixture.form->AllSave();
+  QVERIFY2(elapsed.elapsed() < LongestWait, qPrintable(QString::number(elapsed.elapsed())));
   QCOMPARE(fixture.desktop.errors, errors);  // the digest, rebuilt, meets the same entry
   const QByteArray saved = fixture.readDay(Today);
   DayRecord reread;

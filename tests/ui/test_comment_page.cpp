@@ -1,14 +1,20 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QInputMethodEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
 
-#include "common/window_fixture.h"
+#include "common/ui/window_fixture.h"
+#include "practice/day_file.h"
+#include "ui/short_paragraphs.h"
 
 namespace {
 
@@ -55,6 +61,30 @@ void StartDrag(QWidget* splitter, int dy) {
 
 void Release(QWidget* splitter) { SendMouse(splitter, QEvent::MouseButtonRelease, QPoint(100, 4)); }
 
+// Drags text from elsewhere over the widget and drops it there.
+void Drop(QWidget* widget, const QString& text) {
+  QMimeData dragged;
+  dragged.setText(text);
+  const QPoint at(20, 20);
+  QDragEnterEvent enter(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(widget, &enter);
+  QDragMoveEvent move(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(widget, &move);
+  QDropEvent drop(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(widget, &drop);
+}
+
+// Rows of a table of one text: paragraphs that wrap at blanks and within a word.
+void AddEnglishParagraphs() {
+  QTest::newRow("words") << QStringLiteral(
+                                "The archer raises the bow, draws it full and waits until the "
+                                "release comes by itself; the arrow strikes the target.")
+                                .repeated(2);
+  QTest::newRow("two blanks where it wraps")
+      << QStringLiteral("abcdefghij  ").repeated(12) + QStringLiteral("end");
+  QTest::newRow("a word wider than the box") << QString(150, u'w');
+}
+
 int WidthOf(const QString& text, const QFont& font) {
   return QFontMetrics(font).horizontalAdvance(text);
 }
@@ -77,10 +107,16 @@ class CommentPageTest : public QObject {
   void englishWrapsAtBlanks_data();
   void englishWrapsAtBlanks();
   void boxNeverShownWrapsAsShown();
+  void displayLinesAreTheSameTypedSavedOrHandMade_data();
+  void displayLinesAreTheSameTypedSavedOrHandMade();
   void wideTypedLineIsStoredAsTwoLines();
   void everyEditMarksTheDay_data();
   void everyEditMarksTheDay();
   void loadingAndClearingDoNotMarkTheDay();
+  void compositionMarksTheDayOnlyWhenTheTextChanges_data();
+  void compositionMarksTheDayOnlyWhenTheTextChanges();
+  void nulNeverEntersTheBox_data();
+  void nulNeverEntersTheBox();
   void tabKeyStaysInBothBoxes();
   void splitterStartsWithTheLayoutRule();
   void splitterStopsAtTheLimits_data();
@@ -139,13 +175,7 @@ void CommentPageTest::japaneseWrapsBetweenCharacters() {
 
 void CommentPageTest::englishWrapsAtBlanks_data() {
   QTest::addColumn<QString>("paragraph");
-  QTest::newRow("words") << QStringLiteral(
-                                "The archer raises the bow, draws it full and waits until the "
-                                "release comes by itself; the arrow strikes the target.")
-                                .repeated(2);
-  QTest::newRow("two blanks where it wraps")
-      << QStringLiteral("abcdefghij  ").repeated(12) + QStringLiteral("end");
-  QTest::newRow("a word wider than the box") << QString(150, u'w');
+  AddEnglishParagraphs();
 }
 
 void CommentPageTest::englishWrapsAtBlanks() {
@@ -173,7 +203,7 @@ void CommentPageTest::boxNeverShownWrapsAsShown() {
       QByteArray("the quick brown fox jumps over the lazy dog ").repeated(4);
   WindowFixture fixture(Today);
   fixture.writeDay(Today, DayWithComment(paragraph));
-  fixture.form = std::make_unique<TForm1>(fixture.applicationFolder(), Today, fixture.desktop);
+  fixture.Build();
   QVERIFY(fixture.form->FormCreate());
   const QStringList beforeShown = fixture.form->CommentLines();
   fixture.form->show();  // the comment page stays hidden behind the first page
@@ -184,6 +214,42 @@ void CommentPageTest::boxNeverShownWrapsAsShown() {
   QCOMPARE(pageHidden, beforeShown);
   QCOMPARE(beforeShown.size(), fixture.form->Memo->document()->firstBlock().layout()->lineCount());
   QVERIFY(beforeShown.size() >= 3);
+}
+
+void CommentPageTest::displayLinesAreTheSameTypedSavedOrHandMade_data() {
+  QTest::addColumn<QString>("text");  // \n is Enter, U+2028 Shift+Enter
+  QTest::newRow("Japanese") << QString(QStringLiteral("的中")).repeated(35);
+  AddEnglishParagraphs();
+  QTest::newRow("tabs") << QStringLiteral("\t的中\tabc").repeated(12);
+  QTest::newRow("empty lines and breaks")
+      << QStringLiteral("first\u2028second\n\n\u2028third line, ") + QString(60, u'x');
+  QTest::newRow("a paragraph of the longest length")
+      << QStringLiteral("the arrow flies ").repeated(LongestParagraph / 16);
+}
+
+void CommentPageTest::displayLinesAreTheSameTypedSavedOrHandMade() {
+  QFETCH(QString, text);
+  const QDate handMade(2026, 12, 1);
+  WindowFixture fixture(Today);
+  DayRecord empty;
+  empty.ClearArrows();
+  fixture.writeDay(
+      handMade,
+      ComposeDayFile({}, empty, text.split(QRegularExpression(QStringLiteral("\n|\u2028")))));
+  QVERIFY(fixture.Start());
+  ShowCommentPage(fixture);
+  QApplication::clipboard()->setText(text);
+  QTest::keySequence(fixture.form->Memo, QKeySequence::Paste);
+  const QStringList lines = fixture.form->CommentLines();
+  QVERIFY(lines.size() >= 3);
+
+  fixture.ClickDate(Other);
+  DayRecord stored;
+  QCOMPARE(ReadDayFile(fixture.readDay(Today), stored), lines);
+  fixture.ClickDate(handMade);
+  QCOMPARE(fixture.form->CommentLines(), lines);
+  fixture.ClickDate(Today);
+  QCOMPARE(fixture.form->CommentLines(), lines);
 }
 
 void CommentPageTest::wideTypedLineIsStoredAsTwoLines() {
@@ -250,6 +316,85 @@ void CommentPageTest::loadingAndClearingDoNotMarkTheDay() {
   QVERIFY(fixture.Close());
   QCOMPARE(fixture.readDay(Today), handMade);
   QVERIFY(!fixture.dayExists(Other));
+}
+
+void CommentPageTest::compositionMarksTheDayOnlyWhenTheTextChanges_data() {
+  QTest::addColumn<QByteArray>("file");     // today's day file; empty for none
+  QTest::addColumn<bool>("overSelection");  // all the loaded comment is selected first
+  QTest::addColumn<QString>("committed");   // ends the composition; empty to cancel it
+  QTest::addColumn<QString>("text");        // the box's text afterwards
+  QTest::addColumn<bool>("modified");
+  const QByteArray withAbc = DayWithComment("abc");
+  QTest::newRow("cancelled") << QByteArray() << false << QString() << "" << false;
+  QTest::newRow("cancelled in a loaded comment") << withAbc << false << QString() << "abc\n"
+                                                 << false;
+  QTest::newRow("committed") << QByteArray() << false << QStringLiteral("弓道") << "弓道" << true;
+  QTest::newRow("cancelled over a selection, which it took away")
+      << withAbc << true << QString() << "" << true;
+}
+
+void CommentPageTest::compositionMarksTheDayOnlyWhenTheTextChanges() {
+  QFETCH(QByteArray, file);
+  QFETCH(bool, overSelection);
+  QFETCH(QString, committed);
+  QFETCH(QString, text);
+  QFETCH(bool, modified);
+  WindowFixture fixture(Today);
+  if (!file.isEmpty()) fixture.writeDay(Today, file);
+  QVERIFY(fixture.Start());
+  ShowCommentPage(fixture);
+  QPlainTextEdit* box = fixture.form->Memo;
+  if (overSelection) QTest::keySequence(box, QKeySequence::SelectAll);
+  for (const QString& preedit : {QStringLiteral("き"), QStringLiteral("きゅうど")}) {
+    QInputMethodEvent compose(preedit, {});
+    QApplication::sendEvent(box, &compose);
+  }
+  QInputMethodEvent end;
+  end.setCommitString(committed);
+  QApplication::sendEvent(box, &end);
+  QCOMPARE(box->toPlainText(), text);
+  QCOMPARE(fixture.form->record().DayModified, modified);
+
+  // Leaving the day writes it only when its text changed.
+  const QStringList lines = fixture.form->CommentLines();
+  fixture.ClickDate(Other);
+  QCOMPARE(fixture.readDay(Today) != file, modified);
+  fixture.ClickDate(Today);
+  QCOMPARE(fixture.form->CommentLines(), lines);
+  QCOMPARE(fixture.form->Erase->isEnabled(), !file.isEmpty() || modified);
+}
+
+void CommentPageTest::nulNeverEntersTheBox_data() {
+  QTest::addColumn<QString>("way");
+  for (const char* way : {"pasted", "dropped", "typed", "composed"}) QTest::newRow(way) << way;
+}
+
+void CommentPageTest::nulNeverEntersTheBox() {
+  QFETCH(QString, way);
+  const QString text = QStringLiteral("a") + QChar(0) + QStringLiteral("b\nsecond line");
+  WindowFixture fixture(Today);
+  QVERIFY(fixture.Start());
+  ShowCommentPage(fixture);
+  QPlainTextEdit* box = fixture.form->Memo;
+  if (way == u"pasted") {
+    QApplication::clipboard()->setText(text);
+    QTest::keySequence(box, QKeySequence::Paste);
+  } else if (way == u"dropped") {
+    Drop(box->viewport(), text);
+  } else if (way == u"typed") {
+    QTest::sendKeyEvent(QTest::Press, box, Qt::Key_A, text, Qt::NoModifier);
+  } else {
+    QInputMethodEvent compose(QStringLiteral("b"), {});
+    QApplication::sendEvent(box, &compose);
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QApplication::sendEvent(box, &commit);
+  }
+  QVERIFY(fixture.form->record().DayModified);
+  fixture.ClickDate(Other);
+  QVERIFY(fixture.readDay(Today).endsWith("[Comment]\r\nab\r\nsecond line\r\n"));
+  fixture.ClickDate(Today);
+  QCOMPARE(fixture.form->CommentLines(), QStringList({"ab", "second line"}));
 }
 
 void CommentPageTest::tabKeyStaysInBothBoxes() {

@@ -5,13 +5,15 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
-#include "common/window_fixture.h"
+#include "common/ui/window_fixture.h"
 #include "ui/day_calendar.h"
 
 namespace {
@@ -35,6 +37,8 @@ class DayCycleTest : public QObject {
  private slots:
   void initTestCase() { PrepareGuiTestEnvironment(); }
   void windowIsLaidOutAsDesigned();
+  void windowIsCentredWhenFirstShown();
+  void windowIconIsTheTarget();
   void tabGoesFromTheCalendarToThePanel();
   void firstStartCreatesDataFolderAndWritesNothing();
   void undecodableCommentBytesSurviveTheBox();
@@ -88,6 +92,43 @@ void DayCycleTest::windowIsLaidOutAsDesigned() {
   QCOMPARE(form.PrintSetup->text(), QStringLiteral("印刷表示＆保存設定"));
   QCOMPARE(form.Label1->pos(), QPoint(32, 268));
   QCOMPARE(form.Label1->text(), QStringLiteral("カゼノキ　v.1.08"));
+}
+
+void DayCycleTest::windowIsCentredWhenFirstShown() {
+  WindowFixture fixture(Today);
+  QVERIFY(fixture.Start());
+  TForm1& form = *fixture.form;
+  const QRect screen = form.screen()->availableGeometry();
+  QVERIFY(screen.width() > form.width() && screen.height() > form.height());
+  QCOMPARE(form.frameGeometry().center(), screen.center());
+  QCOMPARE(form.windowHandle()->framePosition(), form.frameGeometry().topLeft());
+
+  // Only once: put elsewhere, hidden and shown again, it stays where it was put.
+  const QPoint elsewhere = screen.topLeft() + QPoint(10, 20);
+  form.move(elsewhere);
+  form.hide();
+  form.show();
+  QCOMPARE(form.frameGeometry().topLeft(), elsewhere);
+}
+
+void DayCycleTest::windowIconIsTheTarget() {
+  WindowFixture fixture(Today);
+  QVERIFY(fixture.Start());
+  const QIcon icon = fixture.form->windowIcon();
+  const QColor pink(255, 196, 196);
+  for (const int size : {16, 24, 32, 64}) {
+    const QImage image = icon.pixmap(QSize(size, size)).toImage();
+    QCOMPARE(image.size(), QSize(size, size));
+    QCOMPARE(image.pixelColor(size / 2, size / 2), pink);
+    QCOMPARE(image.pixelColor(size / 2 - 1, size / 2 - 1), pink);
+    QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
+    QCOMPARE(image.pixelColor(size - 1, size - 1).alpha(), 0);
+  }
+  // From the centre outwards: pink, a grey band, white, a grey band.
+  const QImage large = icon.pixmap(QSize(64, 64)).toImage();
+  QCOMPARE(large.pixelColor(32 + 12, 32), QColor(204, 204, 204));
+  QCOMPARE(large.pixelColor(32 + 20, 32), QColor(255, 255, 255));
+  QCOMPARE(large.pixelColor(32, 32 - 27), QColor(204, 204, 204));
 }
 
 void DayCycleTest::tabGoesFromTheCalendarToThePanel() {

@@ -9,20 +9,14 @@
 #include <csignal>
 #include <functional>
 
-#include "common/window_fixture.h"
+#include "common/file_size_limit.h"
+#include "common/ui/window_fixture.h"
 #include "practice/day_file.h"
 
 namespace {
 
 const QDate Today(2026, 12, 15);
 const QDate Other(2026, 12, 10);
-
-void LimitFileSize(rlim_t limit) {
-  rlimit current{};
-  ::getrlimit(RLIMIT_FSIZE, &current);
-  const rlimit lowered{limit, current.rlim_max};
-  ::setrlimit(RLIMIT_FSIZE, &lowered);
-}
 
 // Runs steps in a child process that ignores SIGXFSZ, and returns the lines it reported.
 // The child shares the window as it was at the fork; its QTemporaryDir is left to the parent.
@@ -73,7 +67,6 @@ class DiskFullTest : public QObject {
 void DiskFullTest::fullDiskKeepsTheOldFileAndTheEdit() {
   WindowFixture fixture(Today);
   DayRecord record;
-  record.ClearArrows();
   record.Hit[0] = arHit;
   const QByteArray before = ComposeDayFile({}, record, {QStringLiteral("前の記録")});
   fixture.writeDay(Today, before);
@@ -83,10 +76,12 @@ void DiskFullTest::fullDiskKeepsTheOldFileAndTheEdit() {
 
   const QStringList states = InChild([&] {
     QTest::keyClicks(fixture.form->Memo, QStringLiteral("written today "));
-    LimitFileSize(rlim_t(before.size()));  // the new day is larger than the old one
-    fixture.ClickDate(Other);
-    QStringList full = State(fixture, before);
-    LimitFileSize(RLIM_INFINITY);  // space was freed
+    QStringList full;
+    {
+      const FileSizeLimit limit(rlim_t(before.size()));  // the new day is larger than the old one
+      fixture.ClickDate(Other);
+      full = State(fixture, before);
+    }  // space was freed
     fixture.ClickDate(Other);
     return full + State(fixture, before);
   });

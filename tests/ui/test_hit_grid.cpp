@@ -2,8 +2,9 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "common/window_fixture.h"
-#include "ui/canvas.h"
+#include "common/drawing/colours.h"
+#include "common/ui/window_fixture.h"
+#include "drawing/canvas.h"
 #include "ui/picture_view.h"
 
 class HitGridTest : public QObject {
@@ -29,10 +30,6 @@ class HitGridTest : public QObject {
 };
 
 namespace {
-
-const QRgb White = qRgb(255, 255, 255);
-const QRgb Black = qRgb(0, 0, 0);
-const QRgb Red = qRgb(255, 0, 0);
 
 // The square of column c (from the left) and row r (from the top): its outline's
 // top-left corner.

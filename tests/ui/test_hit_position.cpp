@@ -3,17 +3,15 @@
 #include <QListWidget>
 #include <QTabWidget>
 #include <QTest>
+#include <functional>
 
-#include "common/target_changes.h"
-#include "common/window_fixture.h"
+#include "common/drawing/colours.h"
+#include "common/drawing/target_changes.h"
+#include "common/ui/window_fixture.h"
+#include "drawing/target_picture.h"
 #include "ui/picture_view.h"
-#include "ui/target_picture.h"
 
 namespace {
-
-const QColor Blue(0, 0, 255);
-const QColor Red(255, 0, 0);
-const QColor White(255, 255, 255);
 
 // Today's day file with arrow 1 struck at (40, 40) and shown.
 const QByteArray DayWithArrow1 =
@@ -59,6 +57,8 @@ class HitPositionTest : public QObject {
   void initTestCase() { PrepareGuiTestEnvironment(); }
   void dayWithoutPositionsShowsBareTarget();
   void listShowsArrowsInTwelvePixelRows();
+  void exactlyOneArrowStaysSelected_data();
+  void exactlyOneArrowStaysSelected();
   void resultLabelFollowsSelectedArrow_data();
   void resultLabelFollowsSelectedArrow();
   void dotCoversFourByFourBox();
@@ -92,6 +92,47 @@ void HitPositionTest::listShowsArrowsInTwelvePixelRows() {
   QCOMPARE(list->item(199)->text(), QStringLiteral("200本目"));
   QCOMPARE(list->visualItemRect(list->item(1)).top() - list->visualItemRect(list->item(0)).top(),
            12);
+}
+
+void HitPositionTest::exactlyOneArrowStaysSelected_data() {
+  QTest::addColumn<std::function<void(QListWidget*)>>("use");
+  QTest::addColumn<int>("selected");
+  const auto click = [](int row, Qt::KeyboardModifiers modifiers) {
+    return std::function([=](QListWidget* list) {
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers,
+                        list->visualItemRect(list->item(row)).center());
+    });
+  };
+  const auto keys = [](QList<QKeyCombination> presses) {
+    return std::function([=](QListWidget* list) {
+      for (const QKeyCombination press : presses)
+        QTest::keyClick(list, press.key(), press.keyboardModifiers());
+    });
+  };
+  QTest::newRow("Ctrl+click on the selected arrow") << click(2, Qt::ControlModifier) << 2;
+  QTest::newRow("Ctrl+click on another arrow") << click(5, Qt::ControlModifier) << 5;
+  QTest::newRow("Shift+click on another arrow") << click(5, Qt::ShiftModifier) << 5;
+  QTest::newRow("Ctrl+Space") << keys({Qt::ControlModifier | Qt::Key_Space}) << 2;
+  QTest::newRow("Ctrl+Space twice")
+      << keys({Qt::ControlModifier | Qt::Key_Space, Qt::ControlModifier | Qt::Key_Space}) << 2;
+  QTest::newRow("Ctrl+Down, then Ctrl+Space")
+      << keys({Qt::ControlModifier | Qt::Key_Down, Qt::ControlModifier | Qt::Key_Space}) << 3;
+  QTest::newRow("Shift+End") << keys({Qt::ShiftModifier | Qt::Key_End}) << 199;
+}
+
+void HitPositionTest::exactlyOneArrowStaysSelected() {
+  QFETCH(std::function<void(QListWidget*)>, use);
+  QFETCH(int, selected);
+  WindowFixture fixture;
+  StartOnPositionPage(fixture);
+  QListWidget* list = fixture.form->ListBox;
+  fixture.form->record().Hit[selected] = arFault;
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                    list->visualItemRect(list->item(2)).center());
+  use(list);
+  QCOMPARE(list->selectedItems(), QList<QListWidgetItem*>{list->item(selected)});
+  QCOMPARE(list->currentRow(), selected);
+  QCOMPARE(fixture.form->HittingLabel->text(), QStringLiteral("的中結果：失"));
 }
 
 void HitPositionTest::resultLabelFollowsSelectedArrow_data() {

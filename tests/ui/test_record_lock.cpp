@@ -5,8 +5,9 @@
 #include <QTest>
 #include <csignal>
 
-#include "common/window_fixture.h"
+#include "common/ui/window_fixture.h"
 #include "practice/record_lock.h"
+#include "ui/main_windows.h"
 
 namespace {
 
@@ -18,9 +19,11 @@ QString InUseMessage(const QString& dataFolder) {
 // A second window on the fixture's folder, with a desktop of its own.
 struct SecondWindow {
   explicit SecondWindow(const WindowFixture& fixture)
-      : form(fixture.applicationFolder(), fixture.today, desktop) {}
+      : windows(MakeMainWindows(fixture.applicationFolder(), fixture.today, desktop)),
+        form(*windows.form) {}
   FakeDesktopServices desktop;
-  TForm1 form;
+  MainWindows windows;
+  TForm1& form;
 };
 
 // Another process that takes the folder's lock and keeps it until it is killed.

@@ -5,7 +5,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "common/window_fixture.h"
+#include "common/files.h"
+#include "common/ui/window_fixture.h"
 #include "practice/shift_jis.h"
 #include "ui/day_calendar.h"
 
@@ -15,18 +16,7 @@ const QString SaveFilter = QStringLiteral("HTMLファイル(*.htm,*.html) (*.htm
 
 void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
-QByteArray ReadBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(path));
-  file.write(bytes);
-}
-
-QString ReportText(const QString& path) { return DecodeShiftJis(ReadBytes(path)); }
+QString ReportText(const QString& path) { return DecodeShiftJis(ReadWholeFile(path)); }
 
 // What a folder holds, sorted; folders end with "/".
 QStringList Entries(const QString& folder) {
@@ -127,15 +117,15 @@ void ReportCommandsTest::failingFileStopsTheReport() {
   QVERIFY(fixture.Start());
   const QString data = fixture.dataFolder();
   if (blocked == "Print.files")
-    WriteBytes(data + blocked, "x");
+    WriteWholeFile(data + blocked, "x");
   else
     QVERIFY(QDir().mkpath(data + blocked));
-  if (!blocked.startsWith(u"Print.htm")) WriteBytes(data + "Print.htm", "earlier report");
+  if (!blocked.startsWith(u"Print.htm")) WriteWholeFile(data + "Print.htm", "earlier report");
   Click(fixture.form->print);
   QCOMPARE(fixture.desktop.errors, QStringList{error.arg(data)});
   QCOMPARE(fixture.desktop.openedDocuments, QStringList());
   if (!blocked.startsWith(u"Print.htm"))
-    QCOMPARE(ReadBytes(data + "Print.htm"), QByteArray("earlier report"));
+    QCOMPARE(ReadWholeFile(data + "Print.htm"), QByteArray("earlier report"));
   QCOMPARE(QFileInfo(data + "Print.files/Hitting.bmp").isFile(), bitmapWritten);
 }
 
@@ -206,13 +196,13 @@ void ReportCommandsTest::saveAsAsksBeforeReplacingAnotherFile() {
   WindowFixture fixture;
   QVERIFY(fixture.Start());
   const QString existing = fixture.applicationFolder() + "day.htm";
-  WriteBytes(existing, "earlier report");
+  WriteWholeFile(existing, "earlier report");
   fixture.desktop.saveAnswer = fixture.applicationFolder() + chosen;
   fixture.desktop.answerYes = answerYes;
   Click(fixture.form->toHTML);
   QCOMPARE(fixture.desktop.questions.size(), asked ? 1 : 0);
   if (asked) QVERIFY(fixture.desktop.questions[0].contains(existing));
-  QCOMPARE(ReadBytes(existing) != "earlier report", replaced);
+  QCOMPARE(ReadWholeFile(existing) != "earlier report", replaced);
   QCOMPARE(QFileInfo::exists(fixture.applicationFolder() + "day.files"), replaced);
 }
 

@@ -2,8 +2,8 @@
 
 #include <QColor>
 
+#include "drawing/canvas.h"
 #include "practice/day_record.h"
-#include "ui/canvas.h"
 
 // The marks of arrow positions on the target, as the page shows them and the report
 // prints them: a small dot, or the arrow's number on white, in the canvas's colours.

@@ -1,11 +1,11 @@
-#include "ui/canvas.h"
+#include "drawing/canvas.h"
 
 #include <cmath>
 
 #include <QFontMetrics>
 #include <QHash>
 
-#include "ui/fonts.h"
+#include "drawing/fonts.h"
 
 namespace {
 

@@ -1,13 +1,12 @@
 #include <QSet>
 #include <QTest>
 
-#include "common/window_fixture.h"
-#include "ui/canvas.h"
+#include "common/drawing/colours.h"
+#include "drawing/canvas.h"
 
 class CanvasTest : public QObject {
   Q_OBJECT
  private slots:
-  void initTestCase() { PrepareGuiTestEnvironment(); }
   void rectangleExcludesRightAndBottom();
   void ellipseStaysInsideItsRectangle();
   void smallDotIsADisc();
@@ -17,10 +16,6 @@ class CanvasTest : public QObject {
 };
 
 namespace {
-
-const QRgb White = qRgb(255, 255, 255);
-const QRgb Black = qRgb(0, 0, 0);
-const QRgb Red = qRgb(255, 0, 0);
 
 QImage WhiteImage(int width, int height) {
   QImage image(width, height, QImage::Format_RGB32);

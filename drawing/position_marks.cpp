@@ -1,4 +1,4 @@
-#include "ui/position_marks.h"
+#include "drawing/position_marks.h"
 
 #include "practice/number_text.h"
 

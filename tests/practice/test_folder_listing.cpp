@@ -1,9 +1,9 @@
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "practice/std_files.h"
+#include "common/files.h"
+#include "practice/folder_listing.h"
 
 namespace {
 
@@ -15,8 +15,7 @@ class Folder {
       if (entry.endsWith(u'/')) {
         QDir(dir.path()).mkdir(entry);
       } else {
-        QFile file(dir.filePath(entry));
-        if (!file.open(QIODevice::WriteOnly)) qFatal("cannot make fixture file");
+        WriteWholeFile(dir.filePath(entry), {});
       }
     }
   }
@@ -32,7 +31,7 @@ QStringList Sorted(QStringList names) {
 
 }  // namespace
 
-class StdFilesTest : public QObject {
+class FolderListingTest : public QObject {
   Q_OBJECT
  private slots:
   void listsWhatMatches_data();
@@ -41,7 +40,7 @@ class StdFilesTest : public QObject {
   void nothingMatchedLeavesTheListAlone();
 };
 
-void StdFilesTest::listsWhatMatches_data() {
+void FolderListingTest::listsWhatMatches_data() {
   QTest::addColumn<QStringList>("entries");
   QTest::addColumn<QString>("pattern");
   QTest::addColumn<int>("attributes");
@@ -72,7 +71,7 @@ void StdFilesTest::listsWhatMatches_data() {
       << QStringList{".folder.kyd", ".hidden.kyd", "day.kyd", "folder.kyd"};
 }
 
-void StdFilesTest::listsWhatMatches() {
+void FolderListingTest::listsWhatMatches() {
   QFETCH(QStringList, entries);
   QFETCH(QString, pattern);
   QFETCH(int, attributes);
@@ -85,14 +84,14 @@ void StdFilesTest::listsWhatMatches() {
   QCOMPARE(Sorted(list), expected);
 }
 
-void StdFilesTest::appendsToTheList() {
+void FolderListingTest::appendsToTheList() {
   const Folder folder({"20240105.kyd"});
   QStringList list{"kept"};
   QVERIFY(ListFilesByMask(folder.path() + "*.kyd", 0, list, true));
   QCOMPARE(list, QStringList({"kept", "20240105"}));
 }
 
-void StdFilesTest::nothingMatchedLeavesTheListAlone() {
+void FolderListingTest::nothingMatchedLeavesTheListAlone() {
   const Folder folder({"a.txt", "folder.kyd/"});
   QStringList list{"kept"};
   QVERIFY(!ListFilesByMask(folder.path() + "*.kyd", 0, list, false));
@@ -100,5 +99,5 @@ void StdFilesTest::nothingMatchedLeavesTheListAlone() {
   QCOMPARE(list, QStringList{"kept"});
 }
 
-QTEST_GUILESS_MAIN(StdFilesTest)
-#include "test_std_files.moc"
+QTEST_GUILESS_MAIN(FolderListingTest)
+#include "test_folder_listing.moc"

@@ -1,4 +1,4 @@
-#include "ui/target_picture.h"
+#include "drawing/target_picture.h"
 
 #include <QColor>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "ui/fonts.h"
+#include "drawing/fonts.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
-#include "common/target_changes.h"
+#include "common/drawing/target_changes.h"
 
-#include "ui/target_picture.h"
+#include "drawing/target_picture.h"
 
 QRect ChangedArea(const QImage& picture) {
   const QImage target = DrawTargetPicture();

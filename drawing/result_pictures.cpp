@@ -1,11 +1,11 @@
-#include "ui/result_pictures.h"
+#include "drawing/result_pictures.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
 #include <functional>
 
-#include "ui/fonts.h"
+#include "drawing/fonts.h"
 
 namespace {
 

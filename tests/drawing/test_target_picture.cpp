@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "ui/target_picture.h"
+#include "drawing/target_picture.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "practice/day_file.h"
+#include "practice/day_save.h"
 #include "practice/file_io.h"
 #include "report/ini_file.h"
 
@@ -26,7 +27,7 @@ struct Target {
   std::function<void(int which)> write;
 };
 
-// A day file written as the main window does: the file on disk is read, the day composed
+// A day file written by the main window's save: the file on disk is read, the day composed
 // over it, and the result written.
 Target DayTarget(const QString& path, const std::array<DayRecord, 2>& records,
                  const std::array<QStringList, 2>& comments) {
@@ -34,10 +35,7 @@ Target DayTarget(const QString& path, const std::array<DayRecord, 2>& records,
       path,
       {ComposeDayFile({}, records[0], comments[0]), ComposeDayFile({}, records[1], comments[1])},
       {}};
-  target.write = [=](int which) {
-    const QByteArray previous = QFileInfo::exists(path) ? ReadFileBytes(path) : QByteArray();
-    WriteFileAtomically(path, ComposeDayFile(previous, records[which], comments[which]));
-  };
+  target.write = [=](int which) { SaveDayFile(path, records[which], comments[which]); };
   return target;
 }
 
@@ -55,7 +53,6 @@ Target SettingsTarget(const QString& path) {
 
 DayRecord Record(int seed) {
   DayRecord record;
-  record.ClearArrows();
   for (int i = 0; i < ArrowCount; ++i) {
     record.Hit[i] = (i + seed) % 4;
     record.HittingX[i] = (i * 7 + seed) % 329;

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "common/fake_desktop_services.h"
+#include "common/ui/fake_desktop_services.h"
 #include "report/form2.h"
 #include "ui/form1.h"
 
@@ -23,13 +23,28 @@ class WindowFixture {
   QByteArray readDay(QDate date) const;
   bool dayExists(QDate date) const;
 
-  // Builds the window and runs its start-up, then the settings dialog as the program
-  // does; returns the start-up's result.
+  // Builds the windows as the program does, without the main window's start-up.
+  void Build();
+  // Builds the windows, runs the main window's start-up and shows it; returns the
+  // start-up's result.
   bool Start();
   // Clicks a date of the calendar as the user would (selects it, then the click).
   void ClickDate(QDate date);
   // Closes the window as the title bar's close button would; true when it closed.
   bool Close();
+
+  // Makes the window the active one, so that its shortcuts answer.
+  void Activate();
+  // Starts, makes the window active and gives the hit grid the focus with Tab from the
+  // scroll bar.
+  void StartWithFocusedGrid();
+  // Clicks a pixel of the hit grid's surface through the window, as the user does.
+  void ClickGrid(QPoint pixel);
+  // Clicks a pixel of the target picture through the window.
+  void ClickTarget(QPoint pixel);
+  // Types keys through the window to whatever has the focus, one key sequence a word:
+  // "1 O Shift+Left Ctrl+Z".
+  void PressKeys(const QString& keys);
 
   QTemporaryDir folder;
   QDate today;
@@ -38,5 +53,9 @@ class WindowFixture {
   std::unique_ptr<TForm1> form;
 };
 
-// Registers the Gothic font, the Fusion style and the Japanese locale for a test run.
+// Results of arrows 1, 2, ... as the grid shows them (・ not entered, ○, ×, 失); the
+// arrows after them not entered.
+std::array<std::int32_t, ArrowCount> Results(const QString& symbols);
+
+// The program's look, and the Japanese locale, for a test run.
 void PrepareGuiTestEnvironment();

@@ -1,4 +1,4 @@
-#include "practice/std_files.h"
+#include "practice/folder_listing.h"
 
 #include <dirent.h>
 #include <sys/stat.h>

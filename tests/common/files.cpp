@@ -1,0 +1,23 @@
+#include "common/files.h"
+
+#include <QFile>
+
+QByteArray ReadWholeFile(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteWholeFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+    qFatal("cannot write %s", qPrintable(path));
+}
+
+QList<QByteArray> SplitCrLf(const QByteArray& bytes) {
+  QList<QByteArray> lines;
+  qsizetype start = 0;
+  for (qsizetype end; (end = bytes.indexOf("\r\n", start)) >= 0; start = end + 2)
+    lines.append(bytes.mid(start, end - start));
+  if (start < bytes.size()) lines.append(bytes.sliced(start));
+  return lines;
+}

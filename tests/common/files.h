@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// Whole files, to lay out what a test starts from and to read what it left.
+
+// The file's bytes; a null array when it cannot be read, as when it is missing.
+QByteArray ReadWholeFile(const QString& path);
+
+// Makes or replaces the file with bytes; a failure ends the test program.
+void WriteWholeFile(const QString& path, const QByteArray& bytes);
+
+// A file's lines, each ended by CR LF. Text after the last CR LF comes out as one more
+// line, so a missing line end fails the comparisons.
+QList<QByteArray> SplitCrLf(const QByteArray& bytes);

@@ -1,0 +1,99 @@
+#include "common/ui/window_fixture.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QLocale>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTest>
+
+#include "common/files.h"
+#include "practice/day_file.h"
+#include "ui/day_calendar.h"
+#include "ui/main_windows.h"
+#include "ui/picture_view.h"
+#include "ui/program_look.h"
+
+WindowFixture::WindowFixture(QDate today) : today(today) {
+  QDir(folder.path()).mkdir(QStringLiteral("data"));
+}
+
+QString WindowFixture::dayPath(QDate date) const { return DayFilePath(dataFolder(), date); }
+
+void WindowFixture::writeDay(QDate date, const QByteArray& bytes) const {
+  WriteWholeFile(dayPath(date), bytes);
+}
+
+QByteArray WindowFixture::readDay(QDate date) const { return ReadWholeFile(dayPath(date)); }
+
+bool WindowFixture::dayExists(QDate date) const { return QFileInfo::exists(dayPath(date)); }
+
+void WindowFixture::Build() {
+  MainWindows windows = MakeMainWindows(applicationFolder(), today, desktop);
+  settings = std::move(windows.settings);
+  form = std::move(windows.form);
+}
+
+bool WindowFixture::Start() {
+  Build();
+  const bool started = form->FormCreate();
+  form->show();
+  return started;
+}
+
+void WindowFixture::ClickDate(QDate date) {
+  // Moving the selection does not switch the day; the click on its cell does.
+  form->MonthCalendar->setSelectedDate(date);
+  auto* view =
+      form->MonthCalendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                    view->visualRect(view->currentIndex()).center());
+}
+
+bool WindowFixture::Close() { return form->close(); }
+
+void WindowFixture::Activate() {
+  QApplication::setActiveWindow(form.get());
+  QVERIFY(QTest::qWaitForWindowActive(form.get()));
+}
+
+void WindowFixture::StartWithFocusedGrid() {
+  QVERIFY(Start());
+  Activate();
+  form->ScrollBar->setFocus();
+  PressKeys(QStringLiteral("Tab"));
+  QCOMPARE(QApplication::focusWidget(), form->HitImage);
+}
+
+void WindowFixture::ClickGrid(QPoint pixel) {
+  // The grid's surface has its top-left corner at (204, 39) in the window.
+  QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, QPoint(204, 39) + pixel);
+}
+
+void WindowFixture::ClickTarget(QPoint pixel) {
+  // The target picture has its top-left corner at (276, 47) in the window.
+  QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, QPoint(276, 47) + pixel);
+}
+
+void WindowFixture::PressKeys(const QString& keys) {
+  for (const QString& word : keys.split(u' ', Qt::SkipEmptyParts)) {
+    const QKeyCombination key = QKeySequence(word)[0];
+    QVERIFY2(key.key() != Qt::Key_unknown, qPrintable(word));
+    QTest::keyClick(form->windowHandle(), key.key(), key.keyboardModifiers());
+  }
+}
+
+std::array<std::int32_t, ArrowCount> Results(const QString& symbols) {
+  std::array<std::int32_t, ArrowCount> hit{};
+  for (int i = 0; i < symbols.size(); ++i)
+    hit[i] = std::int32_t(QStringLiteral("・○×失").indexOf(symbols[i]));
+  return hit;
+}
+
+void PrepareGuiTestEnvironment() {
+  SetProgramLook();
+  QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+}

@@ -1,0 +1,229 @@
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+#include <QWheelEvent>
+#include <functional>
+
+#include "common/ui/window_fixture.h"
+#include "ui/day_calendar.h"
+#include "ui/midnight_timer.h"
+
+namespace {
+
+const QDate Today(2026, 12, 31);
+const QColor TodayFrame(204, 0, 0);
+
+QTableView* CalendarView(DayCalendar* calendar) {
+  return calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+}
+
+template <typename Child>
+Child* Part(DayCalendar* calendar, const char* name) {
+  return calendar->findChild<Child*>(QLatin1String(name));
+}
+
+// One notch of the mouse wheel over the dates: up (away from the user) is positive.
+void TurnWheel(DayCalendar* calendar, int notches) {
+  QWidget* dates = CalendarView(calendar)->viewport();
+  const QPointF at = QPointF(dates->rect().center());
+  QWheelEvent wheel(at, dates->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(dates, &wheel);
+}
+
+// The cell of a date of the page shown, in the calendar's coordinates.
+QRect CellOf(DayCalendar* calendar, QDate date) {
+  const QDate selected = calendar->selectedDate();
+  calendar->setSelectedDate(date);
+  QTableView* view = CalendarView(calendar);
+  const QRect cell = view->visualRect(view->currentIndex());
+  calendar->setSelectedDate(selected);
+  return cell.translated(view->viewport()->mapTo(calendar, QPoint(0, 0)));
+}
+
+// Whether the cell's outermost ring of pixels is all frame.
+bool Framed(const QImage& calendar, QRect cell) {
+  for (int x = cell.left(); x <= cell.right(); ++x)
+    if (calendar.pixelColor(x, cell.top()) != TodayFrame ||
+        calendar.pixelColor(x, cell.bottom()) != TodayFrame)
+      return false;
+  for (int y = cell.top(); y <= cell.bottom(); ++y)
+    if (calendar.pixelColor(cell.left(), y) != TodayFrame ||
+        calendar.pixelColor(cell.right(), y) != TodayFrame)
+      return false;
+  return true;
+}
+
+// The frame's pixels outside the cell.
+int FramePixelsOutside(const QImage& calendar, QRect cell) {
+  int count = 0;
+  for (int y = 0; y < calendar.height(); ++y)
+    for (int x = 0; x < calendar.width(); ++x)
+      if (!cell.contains(x, y) && calendar.pixelColor(x, y) == TodayFrame) ++count;
+  return count;
+}
+
+QImage Look(DayCalendar* calendar) { return calendar->grab().toImage(); }
+
+// Edits today, so that a switch shows itself by writing its file.
+void EditToday(WindowFixture& fixture) {
+  QTest::keyClicks(fixture.form->Memo, QStringLiteral("x"));
+  QVERIFY(fixture.form->record().DayModified);
+}
+
+}  // namespace
+
+class DayCalendarTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() { PrepareGuiTestEnvironment(); }
+  void navigationBarSwitchesTheDay_data();
+  void navigationBarSwitchesTheDay();
+  void wheelTurnsThePageOnly_data();
+  void wheelTurnsThePageOnly();
+  void todayIsFramedWhateverItsCellShows_data();
+  void todayIsFramedWhateverItsCellShows();
+  void frameMovesToTheNewDayAlone();
+  void midnightTimerWakesWhenTheClockPassesMidnight();
+};
+
+void DayCalendarTest::navigationBarSwitchesTheDay_data() {
+  QTest::addColumn<std::function<void(DayCalendar*)>>("use");
+  QTest::addColumn<QDate>("switchedTo");
+  QTest::newRow("previous month button") << std::function([](DayCalendar* calendar) {
+    QTest::mouseClick(Part<QToolButton>(calendar, "qt_calendar_prevmonth"), Qt::LeftButton);
+  }) << QDate(2026, 11, 30);
+  QTest::newRow("next month button") << std::function([](DayCalendar* calendar) {
+    QTest::mouseClick(Part<QToolButton>(calendar, "qt_calendar_nextmonth"), Qt::LeftButton);
+  }) << QDate(2027, 1, 31);
+  QTest::newRow("month menu") << std::function([](DayCalendar* calendar) {
+    Part<QToolButton>(calendar, "qt_calendar_monthbutton")->menu()->actions().at(1)->trigger();
+  }) << QDate(2026, 2, 28);
+  QTest::newRow("year box") << std::function([](DayCalendar* calendar) {
+    QTest::mouseClick(Part<QToolButton>(calendar, "qt_calendar_yearbutton"), Qt::LeftButton);
+    auto* year = Part<QSpinBox>(calendar, "qt_calendar_yearedit");
+    year->setValue(2024);
+    QTest::keyClick(year, Qt::Key_Return);
+  }) << QDate(2024, 12, 31);
+}
+
+void DayCalendarTest::navigationBarSwitchesTheDay() {
+  QFETCH(std::function<void(DayCalendar*)>, use);
+  QFETCH(QDate, switchedTo);
+  WindowFixture fixture(Today);
+  QVERIFY(fixture.Start());
+  EditToday(fixture);
+  use(fixture.form->MonthCalendar);
+  QCOMPARE(fixture.form->MonthCalendar->selectedDate(), switchedTo);
+  QCOMPARE(fixture.form->record().CurrentDate, switchedTo);
+  QVERIFY(fixture.dayExists(Today));
+  QCOMPARE(fixture.form->MonthCalendar->findChild<QToolButton*>("qt_calendar_yearbutton")->text(),
+           QString::number(switchedTo.year()) + QStringLiteral("年"));
+}
+
+void DayCalendarTest::wheelTurnsThePageOnly_data() {
+  QTest::addColumn<int>("notches");
+  QTest::addColumn<int>("monthShown");
+  QTest::newRow("up: the month before") << 1 << 11;
+  QTest::newRow("down: the month after") << -1 << 1;
+  QTest::newRow("three down") << -3 << 3;
+}
+
+void DayCalendarTest::wheelTurnsThePageOnly() {
+  QFETCH(int, notches);
+  QFETCH(int, monthShown);
+  WindowFixture fixture(Today);
+  QVERIFY(fixture.Start());
+  EditToday(fixture);
+  DayCalendar* calendar = fixture.form->MonthCalendar;
+  TurnWheel(calendar, notches);
+  QCOMPARE(calendar->monthShown(), monthShown);
+  QCOMPARE(calendar->selectedDate(), Today);
+  QCOMPARE(fixture.form->record().CurrentDate, Today);
+  QVERIFY(fixture.form->record().DayModified);
+  QVERIFY(!fixture.dayExists(Today));
+
+  // A click on a date of the turned page switches to it.
+  const QDate clicked(calendar->yearShown(), monthShown, 10);
+  fixture.ClickDate(clicked);
+  QCOMPARE(fixture.form->record().CurrentDate, clicked);
+  QVERIFY(fixture.dayExists(Today));
+}
+
+void DayCalendarTest::todayIsFramedWhateverItsCellShows_data() {
+  QTest::addColumn<QDate>("selected");
+  QTest::addColumn<QColor>("background");  // given to today's date; invalid for none
+  QTest::newRow("today selected") << Today << QColor();
+  QTest::newRow("another date selected") << QDate(2026, 12, 10) << QColor();
+  QTest::newRow("a shaded today") << QDate(2026, 12, 10) << QColor(120, 200, 120);
+  QTest::newRow("a shaded today selected") << Today << QColor(120, 200, 120);
+}
+
+void DayCalendarTest::todayIsFramedWhateverItsCellShows() {
+  QFETCH(QDate, selected);
+  QFETCH(QColor, background);
+  WindowFixture fixture(Today);
+  QVERIFY(fixture.Start());
+  DayCalendar* calendar = fixture.form->MonthCalendar;
+  fixture.ClickDate(selected);
+  QCOMPARE(calendar->selectedDate(), selected);
+  if (background.isValid()) {
+    QTextCharFormat shade;
+    shade.setBackground(background);
+    calendar->setDateTextFormat(Today, shade);
+  }
+  const QRect today = CellOf(calendar, Today);
+  const QImage look = Look(calendar);
+  QVERIFY(Framed(look, today));
+  QCOMPARE(FramePixelsOutside(look, today), 0);
+  // Inside the frame the cell shows what it would without it.
+  const QColor inside = look.pixelColor(today.left() + 3, today.top() + 3);
+  if (selected == Today)
+    QCOMPARE(inside, calendar->palette().color(QPalette::Highlight));
+  else
+    QCOMPARE(inside, background.isValid() ? background : QColor(Qt::white));
+}
+
+void DayCalendarTest::frameMovesToTheNewDayAlone() {
+  const QDate start(2026, 12, 15);
+  WindowFixture fixture(start);
+  QVERIFY(fixture.Start());
+  DayCalendar* calendar = fixture.form->MonthCalendar;
+  fixture.ClickDate(QDate(2026, 12, 10));
+  QVERIFY(Framed(Look(calendar), CellOf(calendar, start)));
+
+  emit calendar->findChild<MidnightTimer*>()->newDay(start.addDays(1));
+  const QRect tomorrow = CellOf(calendar, start.addDays(1));
+  QVERIFY(Framed(Look(calendar), tomorrow));
+  QCOMPARE(FramePixelsOutside(Look(calendar), tomorrow), 0);
+  // The open day stays open.
+  QCOMPARE(calendar->selectedDate(), QDate(2026, 12, 10));
+  QCOMPARE(fixture.form->record().CurrentDate, QDate(2026, 12, 10));
+}
+
+void DayCalendarTest::midnightTimerWakesWhenTheClockPassesMidnight() {
+  // A clock at half speed, 200 ms of its time before midnight: every wait for midnight
+  // ends early, as a timer may, until the clock has passed it after 400 ms.
+  const QDateTime start(QDate(2026, 12, 15), QTime(23, 59, 59, 800));
+  QElapsedTimer elapsed;
+  elapsed.start();
+  const auto clock = [&] { return start.addMSecs(elapsed.elapsed() / 2); };
+  MidnightTimer timer(nullptr, clock);
+  QList<QDateTime> woken;
+  connect(&timer, &MidnightTimer::newDay, [&] { woken.append(clock()); });
+  QSignalSpy newDay(&timer, &MidnightTimer::newDay);
+  QVERIFY(newDay.wait(5000));
+  QCOMPARE(newDay.size(), 1);
+  QCOMPARE(newDay[0][0].toDate(), QDate(2026, 12, 16));
+  QVERIFY(woken[0] >= QDateTime(QDate(2026, 12, 16), QTime(0, 0)));
+  QTest::qWait(100);
+  QCOMPARE(newDay.size(), 1);
+}
+
+QTEST_MAIN(DayCalendarTest)
+#include "test_day_calendar.moc"

@@ -1,0 +1,108 @@
+#include "ui/arrow_history.h"
+
+#include <QAction>
+#include <QWidget>
+#include <utility>
+
+#include "ui/undo_keys.h"
+
+namespace {
+
+// A change that the window has already made when it is recorded: the first redo, which
+// QUndoStack::push runs, has nothing left to do.
+class RecordedChange : public QUndoCommand {
+ public:
+  void redo() final {
+    if (made_) Apply(true);
+    made_ = true;
+  }
+  void undo() final { Apply(false); }
+
+ protected:
+  virtual void Apply(bool forth) = 0;
+
+ private:
+  bool made_ = false;
+};
+
+class ResultChange : public RecordedChange {
+ public:
+  ResultChange(DayRecord& record, const ArrowHistory::Display& display, int arrow,
+               std::int32_t before, int frameAfter)
+      : record_(record),
+        display_(display),
+        arrow_(arrow),
+        before_(before),
+        after_(record.Hit[arrow]),
+        frameAfter_(frameAfter) {}
+
+ private:
+  void Apply(bool forth) override {
+    record_.DayModified = true;
+    record_.Hit[arrow_] = forth ? after_ : before_;
+    display_.showResult(forth ? frameAfter_ : arrow_);
+  }
+
+  DayRecord& record_;
+  const ArrowHistory::Display& display_;
+  int arrow_;
+  std::int32_t before_;
+  std::int32_t after_;
+  int frameAfter_;
+};
+
+class PositionChange : public RecordedChange {
+ public:
+  PositionChange(DayRecord& record, const ArrowHistory::Display& display, int arrow,
+                 ArrowPosition before, int selectedAfter)
+      : record_(record),
+        display_(display),
+        arrow_(arrow),
+        before_(before),
+        after_(ArrowPosition::Of(record, arrow)),
+        selectedAfter_(selectedAfter) {}
+
+ private:
+  void Apply(bool forth) override {
+    const ArrowPosition& position = forth ? after_ : before_;
+    record_.DayModified = true;
+    record_.HittingX[arrow_] = position.x;
+    record_.HittingY[arrow_] = position.y;
+    record_.HittingShow[arrow_] = position.shown;
+    if (forth)
+      display_.showPosition(selectedAfter_, true);
+    else
+      display_.showPosition(arrow_, before_.shown);
+  }
+
+  DayRecord& record_;
+  const ArrowHistory::Display& display_;
+  int arrow_;
+  ArrowPosition before_;
+  ArrowPosition after_;
+  int selectedAfter_;
+};
+
+}  // namespace
+
+ArrowPosition ArrowPosition::Of(const DayRecord& record, int arrow) {
+  return {record.HittingX[arrow], record.HittingY[arrow], record.HittingShow[arrow]};
+}
+
+ArrowHistory::ArrowHistory(QWidget& window, DayRecord& record, Display display)
+    : record_(record), display_(std::move(display)) {
+  QAction* undo = stack_.createUndoAction(&window);
+  undo->setShortcut(UndoKey());
+  QAction* redo = stack_.createRedoAction(&window);
+  redo->setShortcuts(RedoKeys());
+  window.addActions({undo, redo});
+}
+
+void ArrowHistory::ResultChanged(int arrow, std::int32_t before, int frameAfter) {
+  if (record_.Hit[arrow] == before) return;
+  stack_.push(new ResultChange(record_, display_, arrow, before, frameAfter));
+}
+
+void ArrowHistory::PositionChanged(int arrow, ArrowPosition before, int selectedAfter) {
+  stack_.push(new PositionChange(record_, display_, arrow, before, selectedAfter));
+}

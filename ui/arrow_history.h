@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QUndoStack>
+#include <cstdint>
+#include <functional>
+
+#include "practice/day_record.h"
+
+class QWidget;
+
+// Where one arrow struck on the target, and whether that is shown.
+struct ArrowPosition {
+  std::int32_t x = NoPosition;
+  std::int32_t y = NoPosition;
+  bool shown = false;
+
+  static ArrowPosition Of(const DayRecord& record, int arrow);
+};
+
+// The undo history of the open day's arrows: Ctrl+Z undoes the last change of a result or
+// a position, Ctrl+Shift+Z or Ctrl+Y redoes it, anywhere in the window but in a box that
+// keeps its own undo. The window makes each change itself and records it here. Undoing or
+// redoing sets the arrays back or forth, marks the day modified (the file is then written
+// with whatever the arrays hold) and has the window show the arrow.
+class ArrowHistory {
+ public:
+  struct Display {
+    // A result was set: the red frame goes to frameArrow.
+    std::function<void(int frameArrow)> showResult;
+    // A position was set: the arrow list selects selectedArrow and the show box is ticked
+    // or not, without touching any arrow's flag.
+    std::function<void(int selectedArrow, bool showBoxTicked)> showPosition;
+  };
+
+  ArrowHistory(QWidget& window, DayRecord& record, Display display);
+
+  // Hit[arrow] was before, and the frame went on to frameAfter. Undoing puts the frame on
+  // the arrow, redoing on frameAfter.
+  void ResultChanged(int arrow, std::int32_t before, int frameAfter);
+  // The arrow's position was before, and the selection went on to selectedAfter with the
+  // show box ticked.
+  void PositionChanged(int arrow, ArrowPosition before, int selectedAfter);
+  // Forgets every change: another day is open, or this one was cleared or erased.
+  void Clear() { stack_.clear(); }
+
+ private:
+  DayRecord& record_;
+  Display display_;
+  QUndoStack stack_;  // its changes refer to the two above
+};
