@@ -28,7 +28,7 @@ PracticeHistory::PracticeHistory(QString dataFolder) : dataFolder_(std::move(dat
 
 void PracticeHistory::Refresh() {
   DayFileListing listing = ListDayFiles(dataFolder_);
-  filled_ = true;
+  if (!std::exchange(filled_, true) || listing.error != folderError_) ++revision_;
   folderError_ = listing.error;
   if (!listing.error.isEmpty()) return;
 
@@ -37,6 +37,7 @@ void PracticeHistory::Refresh() {
   days.reserve(listing.files.size());
   sources.reserve(listing.files.size());
   int skipped = 0;
+  size_t kept = 0;
   // The listing and the days known so far are both in date order: the day known for a
   // file's date, if there is one, is where this cursor stops.
   size_t known = 0;
@@ -48,6 +49,7 @@ void PracticeHistory::Refresh() {
         sources_[known].name == file.name && StampOfFile(path) == sources_[known].stamp) {
       days.push_back(std::move(days_[known]));
       sources.push_back(sources_[known]);
+      ++kept;
       continue;
     }
     FileStamp stamp;
@@ -56,6 +58,8 @@ void PracticeHistory::Refresh() {
     else
       ++skipped;
   }
+  // Changed when a day was read anew or dropped, or another file could not be read.
+  if (kept != days.size() || kept != days_.size() || skipped != skippedFiles_) ++revision_;
   days_ = std::move(days);
   sources_ = std::move(sources);
   skippedFiles_ = skipped;
@@ -76,6 +80,7 @@ void PracticeHistory::DayWritten(QDate date, const DayRecord& record, const QStr
     days_.insert(days_.begin() + at, std::move(day));
     sources_.insert(sources_.begin() + at, std::move(source));
   }
+  ++revision_;
 }
 
 void PracticeHistory::DayErased(QDate date) {
@@ -84,6 +89,7 @@ void PracticeHistory::DayErased(QDate date) {
   if (at == days_.size() || days_[at].date() != date) return;
   days_.erase(days_.begin() + at);
   sources_.erase(sources_.begin() + at);
+  ++revision_;
 }
 
 std::span<const RecordedDay> PracticeHistory::Days(QDate first, QDate last) const {

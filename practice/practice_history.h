@@ -53,6 +53,9 @@ class PracticeHistory {
   int skippedFiles() const { return skippedFiles_; }
   // The system's message when the last Refresh() could not list the folder; else empty.
   const QString& folderError() const { return folderError_; }
+  // Grows with every change of what the history holds (its days, skippedFiles(),
+  // folderError()): figures worked out at one revision still hold while it stays.
+  int revision() const { return revision_; }
 
  private:
   // The file a day was read from, as it was then.
@@ -71,4 +74,5 @@ class PracticeHistory {
   std::vector<Source> sources_;    // those of days_, index for index
   int skippedFiles_ = 0;
   QString folderError_;
+  int revision_ = 0;
 };

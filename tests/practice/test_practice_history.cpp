@@ -63,6 +63,7 @@ class PracticeHistoryTest : public QObject {
   void dayCycleKeepsItCurrentWithoutReading();
   void periodsAndDays();
   void folderThatCannotBeListed();
+  void revisionGrowsWithEveryChangeAlone();
 };
 
 void PracticeHistoryTest::fillsFromDayFilesOnly() {
@@ -166,6 +167,45 @@ void PracticeHistoryTest::folderThatCannotBeListed() {
   QVERIFY(history.isFilled());
   QVERIFY(history.AllDays().empty());
   QVERIFY(!history.folderError().isEmpty());
+}
+
+void PracticeHistoryTest::revisionGrowsWithEveryChangeAlone() {
+  DataFolder folder;
+  folder.Write("20261201.kyd", DayFileOf(1, "first"));
+  PracticeHistory history(folder.path());
+  int seen = history.revision();
+  const auto changed = [&history, &seen] {
+    const bool grown = history.revision() > seen;
+    seen = history.revision();
+    return grown;
+  };
+  history.DayWritten(D(2), Hits(2), {"before the first refresh"});
+  QVERIFY(!changed());
+  history.Refresh();
+  QVERIFY(changed());
+  history.Refresh();
+  QVERIFY(!changed());
+  // The window writes or erases the file, then tells the history.
+  folder.Write("20261202.kyd", DayFileOf(2, "written"));
+  history.DayWritten(D(2), Hits(2), {"written"});
+  QVERIFY(changed());
+  history.Refresh();
+  QVERIFY(!changed());
+  history.DayErased(D(3));  // no such day
+  QVERIFY(!changed());
+  QFile::remove(folder.path() + "20261202.kyd");
+  history.DayErased(D(2));
+  QVERIFY(changed());
+  history.Refresh();
+  QVERIFY(!changed());
+  // Another program adds a day, or a file that cannot be read.
+  folder.Write("20261203.kyd", DayFileOf(3, "new"));
+  history.Refresh();
+  QVERIFY(changed());
+  QDir(folder.path()).mkdir("20261204.kyd");
+  history.Refresh();
+  QVERIFY(changed());
+  QCOMPARE(history.skippedFiles(), 1);
 }
 
 QTEST_GUILESS_MAIN(PracticeHistoryTest)
