@@ -29,11 +29,13 @@ const std::array<Ring, 5> Rings{{
 
 }  // namespace
 
-QImage DrawTargetPicture() {
-  QImage picture(TargetPictureSize, TargetPictureSize, QImage::Format_RGB32);
+QImage DrawTargetPicture(int side) {
+  QImage picture(side, side, QImage::Format_RGB32);
   picture.fill(White);
   QPainter painter(&picture);
   painter.setRenderHint(QPainter::Antialiasing);
+  const double scale = double(side) / TargetPictureSize;
+  painter.scale(scale, scale);
   // Pixel (x, y) covers x..x+1, y..y+1: the centre pixel's middle is half a pixel in.
   const QPointF centre = QPointF(TargetCentre) + QPointF(0.5, 0.5);
   for (const Ring& ring : Rings) {

@@ -50,6 +50,10 @@ void TargetPictureTest::fillsBetweenRings() {
   QFETCH(QPoint, pixel);
   QFETCH(QColor, colour);
   QCOMPARE(DrawTargetPicture().pixelColor(pixel), colour);
+  // Drawn twice as large, the same place lies twice as far from the corner.
+  static const QImage twice = DrawTargetPicture(2 * 329);
+  QCOMPARE(twice.size(), QSize(658, 658));
+  QCOMPARE(twice.pixelColor(pixel * 2 + QPoint(1, 1)), colour);
 }
 
 void TargetPictureTest::edgesAtRingRadii_data() {

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <span>
+
+#include "practice/position_figures.h"
+#include "practice/recorded_day.h"
+
+// The colours of the dots, for a legend beside the picture.
+inline const QColor HitDotColour(0, 90, 220);
+inline const QColor MissDotColour(235, 120, 0);
+inline const QColor NotEnteredDotColour(128, 128, 128);
+
+// 矢所 of a period on the target: the target picture drawn side pixels square, every shown
+// position of days as a small dot in the colour of its result (where dots pile up, the
+// colour deepens), and group's centre as a cross with its spread as a circle about it.
+// Works at any size and without a window.
+QImage DrawPositionsPicture(std::span<const RecordedDay> days, const PositionFigures& group,
+                            int side);

@@ -1,0 +1,114 @@
+#include <QTest>
+
+#include "drawing/positions_picture.h"
+#include "drawing/target_picture.h"
+#include "practice/period_figures.h"
+
+namespace {
+
+struct Shot {
+  int x;
+  int y;
+  ArrowResult result;
+};
+
+// One day of shown positions, an arrow each.
+RecordedDay DayOf(QDate date, const QList<Shot>& shots) {
+  DayRecord record;
+  record.ClearArrows();
+  for (int i = 0; i < shots.size(); ++i) {
+    record.Hit[i] = shots[i].result;
+    record.HittingX[i] = shots[i].x;
+    record.HittingY[i] = shots[i].y;
+    record.HittingShow[i] = true;
+  }
+  return RecordedDay(date, record, {});
+}
+
+// Whether a dot's pixel shows a dot of colour: its hue on a clearly coloured pixel, or a
+// grey darker than the white under it.
+bool Shows(QColor pixel, QColor colour) {
+  if (colour.hsvSaturation() == 0) return pixel.hsvSaturation() < 40 && pixel.value() < 220;
+  return std::abs(pixel.hsvHue() - colour.hsvHue()) < 12 && pixel.hsvSaturation() > 100;
+}
+
+}  // namespace
+
+class PositionsPictureTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void dotsCrossAndCircle_data();
+  void dotsCrossAndCircle();
+  void withoutPositionsTheTargetAlone();
+};
+
+void PositionsPictureTest::dotsCrossAndCircle_data() {
+  QTest::addColumn<int>("side");
+  QTest::newRow("the target's own size") << 329;
+  QTest::newRow("small, for the page") << 170;
+  QTest::newRow("large, for print") << 800;
+}
+
+void PositionsPictureTest::dotsCrossAndCircle() {
+  QFETCH(int, side);
+  // Dots in the white corners, away from the rings, two hits on one place; and a group
+  // about the target's centre, on its diagonals, that keeps the spread small.
+  QList<Shot> group;
+  for (const int d : {9, 13})
+    for (const QPoint diagonal : {QPoint(1, 1), QPoint(1, -1), QPoint(-1, 1), QPoint(-1, -1)})
+      group.append({164 + d * diagonal.x(), 160 + d * diagonal.y(), arHit});
+  const std::vector<RecordedDay> days{
+      DayOf(QDate(2026, 12, 1), {{20, 20, arHit}, {300, 20, arMiss}, {20, 300, arNone}}),
+      DayOf(QDate(2026, 12, 2), {{300, 300, arFault}, {20, 20, arHit}, {300, 160, arHit}}),
+      DayOf(QDate(2026, 12, 3), group)};
+  const PeriodFigures figures = FiguresOfPeriod(QDate(2026, 12, 1), QDate(2026, 12, 3), days);
+  const PositionFigures& all = figures.positions.all;
+  const QImage picture = DrawPositionsPicture(days, all, side);
+  QCOMPARE(picture.size(), QSize(side, side));
+
+  // A place of the target picture, and the place as drawn at this side.
+  const double scale = side / 329.0;
+  const auto at = [&](double x, double y) {
+    return picture.pixelColor(int((x + 0.5) * scale), int((y + 0.5) * scale));
+  };
+  const QColor twoHits = at(20, 20);
+  const QColor oneHit = at(300, 160);
+  QVERIFY(Shows(twoHits, HitDotColour));
+  QVERIFY(Shows(oneHit, HitDotColour));
+  QVERIFY(twoHits.hsvSaturation() > oneHit.hsvSaturation());  // deeper
+  QVERIFY(Shows(at(300, 20), MissDotColour));
+  QVERIFY(Shows(at(300, 300), MissDotColour));
+  QVERIFY(Shows(at(20, 300), NotEnteredDotColour));
+  QCOMPARE(at(160, 20), QColor(Qt::white));  // between the dots
+
+  // The cross on the group centre, the circle at its spread from it.
+  const auto dark = [&](double x, double y) {
+    int darkest = 255;
+    const QPoint middle(int((x + 0.5) * scale), int((y + 0.5) * scale));
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx)
+        darkest = std::min(darkest, picture.pixelColor(middle + QPoint(dx, dy)).lightness());
+    return darkest < 100;
+  };
+  const QPointF centre = all.centre;
+  const double spread = all.spread;
+  QVERIFY(spread > 10 && spread < 30);
+  QVERIFY(dark(centre.x(), centre.y()));
+  QVERIFY(dark(centre.x() + 4, centre.y()));
+  for (const double degrees : {0, 30, 200}) {
+    const double angle = qDegreesToRadians(degrees);
+    const QPointF towards(std::cos(angle), std::sin(angle));
+    const QPointF onCircle = centre + spread * towards;
+    const QPointF inside =
+        centre + spread / 2 * QPointF(std::cos(angle + 0.5), std::sin(angle + 0.5));
+    QVERIFY2(dark(onCircle.x(), onCircle.y()), qPrintable(QString::number(degrees)));
+    QVERIFY2(!dark(inside.x(), inside.y()), qPrintable(QString::number(degrees)));
+  }
+}
+
+void PositionsPictureTest::withoutPositionsTheTargetAlone() {
+  QCOMPARE(DrawPositionsPicture({}, PositionFigures{}, 170), DrawTargetPicture(170));
+}
+
+QTEST_MAIN(PositionsPictureTest)
+#include "test_positions_picture.moc"
