@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QList>
+#include <QStringList>
+
+#include "practice/period_figures.h"
+
+// A small table of figures as texts. The first cell of a row is its label; the other
+// cells are numbers, aligned right wherever the table is shown.
+struct FigureTable {
+  QStringList heads;  // a head for every column; none for a table of labelled values
+  QList<QStringList> rows;
+};
+
+// The figures of a period as the analysis page shows them and a report prints them.
+struct FigureTables {
+  FigureTable results;  // 全体 and 1本目 to 4本目: 本数, 的中, 的中率
+  FigureTable record;   // 練習日数, 外れ数, 失, 皆中率, 最長連続的中
+  FigureTable rounds;   // 立: all counted rounds, then by hits, 0中 to 皆中
+  FigureTable positions;  // 矢所 of all, 的中, 外れ, 1本目 to 4本目: 本数, 中心のずれ, ばらつき
+};
+
+FigureTables TablesOfFigures(const PeriodFigures& figures);
