@@ -9,7 +9,9 @@
 
 #include "drawing/fonts.h"
 #include "practice/file_error.h"
+#include "practice/practice_history.h"
 #include "ui/arrow_history.h"
+#include "ui/calendar_marks.h"
 #include "ui/controls.h"
 #include "ui/day_calendar.h"
 #include "ui/desktop_services.h"
@@ -50,6 +52,7 @@ TForm1::TForm1(const QString& applicationFolder, QDate today, DesktopServices& d
   CreatePositionPage();
   CreateCommentPage();
   CreateCalendarAndPanel();
+  CreateRecordViews();
   MonthCalendar->setFocus();
   arrowHistory_ = std::make_unique<ArrowHistory>(
       *this, record_,

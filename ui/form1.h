@@ -12,9 +12,11 @@
 #include "practice/day_record.h"
 
 class ArrowHistory;
+class CalendarMarks;
 class DayCalendar;
 class DesktopServices;
 class PictureView;
+class PracticeHistory;
 class QCheckBox;
 class QFrame;
 class QLabel;
@@ -145,6 +147,13 @@ class TForm1 : public QWidget {
   void CreateHitGridPage();
   void CreatePositionPage();
   void CreateCommentPage();
+  // The record across days (form1_analysis.cpp): the calendar's marks.
+  void CreateRecordViews();
+  // The day cycle tells the practice history what it did to the open day, and the views
+  // of the record follow.
+  void RecordDayWritten(const QStringList& comment);
+  void RecordDayErased();
+  void ShowRecordMarks();
 
   // Opens CurrentDate: loads its file or clears the record. Throws FileError when the
   // file exists but cannot be read; nothing has changed then.
@@ -177,6 +186,10 @@ class TForm1 : public QWidget {
   std::unique_ptr<QLockFile> recordLock_;
   // The changes of the open day's arrows, for undo and redo.
   std::unique_ptr<ArrowHistory> arrowHistory_;
+
+  // Every recorded day, read when first needed and then kept current by the day cycle.
+  std::unique_ptr<PracticeHistory> practiceHistory_;
+  std::unique_ptr<CalendarMarks> calendarMarks_;
 
   // Reports.
   TForm2& settingsDialog_;

@@ -36,6 +36,7 @@ bool TForm1::FormCreate() {
       }))
     return false;
   MonthCalendar->setSelectedDate(today_);
+  ShowRecordMarks();
   record_.CurrentDate = today_;
   ListBox->clear();
   for (int n = 1; n <= ArrowCount; ++n) ListBox->addItem(MakeItAString(n) + QStringLiteral("本目"));
@@ -74,6 +75,7 @@ void TForm1::MonthCalendarClick() {
   }
   RedrawHitImage();
   RedrawPointImage();
+  ShowRecordMarks();
 }
 
 bool TForm1::SaveIfModified() {
@@ -90,6 +92,7 @@ void TForm1::EraseClick() {
     desktop_.ShowError(this, QStringLiteral("ファイル %1 を削除できません").arg(path));
     return;
   }
+  RecordDayErased();
   CrearData();
   Erase->setEnabled(false);
 }
@@ -124,7 +127,9 @@ void TForm1::AllLoad() {
 }
 
 void TForm1::AllSave() {
-  SaveDayFile(DayFilePath(dataFolder_, record_.CurrentDate), record_, CommentLines());
+  const QStringList comment = CommentLines();
+  SaveDayFile(DayFilePath(dataFolder_, record_.CurrentDate), record_, comment);
+  RecordDayWritten(comment);
   // The day is safely written; a damaged file of another day must not undo that.
   Guarded([this] { LoadPastComment(); });
 }

@@ -1,8 +1,10 @@
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -10,8 +12,10 @@
 #include <functional>
 
 #include "common/ui/window_fixture.h"
+#include "practice/day_file.h"
 #include "ui/day_calendar.h"
 #include "ui/midnight_timer.h"
+#include "ui/picture_view.h"
 
 namespace {
 
@@ -70,6 +74,34 @@ int FramePixelsOutside(const QImage& calendar, QRect cell) {
 
 QImage Look(DayCalendar* calendar) { return calendar->grab().toImage(); }
 
+// What the calendar's model tells the date's cell: its tooltip, its font.
+QVariant CellData(DayCalendar* calendar, QDate date, int role) {
+  const QDate selected = calendar->selectedDate();
+  calendar->setSelectedDate(date);
+  QTableView* view = CalendarView(calendar);
+  const QVariant data = view->model()->data(view->currentIndex(), role);
+  calendar->setSelectedDate(selected);
+  return data;
+}
+
+QString ToolTip(DayCalendar* calendar, QDate date) {
+  return CellData(calendar, date, Qt::ToolTipRole).toString();
+}
+
+// The colour a date's cell shows beside its number.
+QColor Shade(DayCalendar* calendar, QDate date) {
+  const QRect cell = CellOf(calendar, date);
+  return Look(calendar).pixelColor(cell.left() + 3, cell.top() + 3);
+}
+
+// A day file whose first arrows have the results of symbols (○ × 失, ・ not entered).
+QByteArray DayFileOf(const QString& symbols) {
+  DayRecord record;
+  record.ClearArrows();
+  record.Hit = Results(symbols);
+  return ComposeDayFile({}, record, {});
+}
+
 // Edits today, so that a switch shows itself by writing its file.
 void EditToday(WindowFixture& fixture) {
   QTest::keyClicks(fixture.form->Memo, QStringLiteral("x"));
@@ -90,6 +122,8 @@ class DayCalendarTest : public QObject {
   void todayIsFramedWhateverItsCellShows();
   void frameMovesToTheNewDayAlone();
   void midnightTimerWakesWhenTheClockPassesMidnight();
+  void recordedDaysShadedByRate();
+  void marksFollowSaveEraseAndPage();
 };
 
 void DayCalendarTest::navigationBarSwitchesTheDay_data() {
@@ -223,6 +257,76 @@ void DayCalendarTest::midnightTimerWakesWhenTheClockPassesMidnight() {
   QVERIFY(woken[0] >= QDateTime(QDate(2026, 12, 16), QTime(0, 0)));
   QTest::qWait(100);
   QCOMPARE(newDay.size(), 1);
+}
+
+void DayCalendarTest::recordedDaysShadedByRate() {
+  // 0 %, 20 %, 40 %, 60 %, 80 % and 79 %: five steps, and the fourth again. Today's cell
+  // is shaded too, under its frame.
+  const QStringList rates{"×××××", "○××××", "○○×××",
+                          "○○○××", "○○○○×", "○○○○○○○○○○○○○○○××××" + QString(u'失')};
+  WindowFixture fixture(Today);
+  for (int i = 0; i < rates.size(); ++i)
+    fixture.writeDay(QDate(2026, 12, 1 + i), DayFileOf(rates[i]));
+  fixture.writeDay(QDate(2026, 12, 8), DayFileOf(""));  // no entered arrow
+  fixture.writeDay(Today, DayFileOf("○"));
+  QVERIFY(fixture.Start());
+  fixture.ClickDate(QDate(2026, 12, 20));  // the selection away from the dates looked at
+  DayCalendar* calendar = fixture.form->MonthCalendar;
+
+  QList<QColor> steps;
+  for (int day = 1; day <= 5; ++day) steps.append(Shade(calendar, QDate(2026, 12, day)));
+  for (int step = 0; step < steps.size(); ++step) {
+    // One hue, light for low rates, stronger for each step up.
+    QVERIFY2(std::abs(steps[step].hslHue() - steps[0].hslHue()) < 15,
+             qPrintable(steps[step].name()));
+    QVERIFY(steps[step] != QColor(Qt::white));
+    if (step > 0) QVERIFY(steps[step].lightness() < steps[step - 1].lightness());
+  }
+  QCOMPARE(Shade(calendar, QDate(2026, 12, 6)), steps[3]);
+  QCOMPARE(ToolTip(calendar, QDate(2026, 12, 6)), QStringLiteral("20本中 15中（75％）"));
+  QCOMPARE(ToolTip(calendar, QDate(2026, 12, 2)), QStringLiteral("5本中 1中（20％）"));
+
+  // A day without entered arrows is only bold; a day without a file shows nothing.
+  QCOMPARE(Shade(calendar, QDate(2026, 12, 8)), QColor(Qt::white));
+  QVERIFY(CellData(calendar, QDate(2026, 12, 8), Qt::FontRole).value<QFont>().bold());
+  QCOMPARE(ToolTip(calendar, QDate(2026, 12, 8)), QStringLiteral("0本中 0中（0％）"));
+  QCOMPARE(Shade(calendar, QDate(2026, 12, 9)), QColor(Qt::white));
+  QVERIFY(!CellData(calendar, QDate(2026, 12, 9), Qt::FontRole).value<QFont>().bold());
+  QCOMPARE(ToolTip(calendar, QDate(2026, 12, 9)), QString());
+
+  // Today: its frame over the strongest shade.
+  const QRect today = CellOf(calendar, Today);
+  QVERIFY(Framed(Look(calendar), today));
+  QCOMPARE(Shade(calendar, Today), steps[4]);
+}
+
+void DayCalendarTest::marksFollowSaveEraseAndPage() {
+  const QDate november(2026, 11, 20);
+  WindowFixture fixture(Today);
+  fixture.writeDay(november, DayFileOf("○×"));
+  fixture.StartWithFocusedGrid();
+  DayCalendar* calendar = fixture.form->MonthCalendar;
+  QCOMPARE(ToolTip(calendar, Today), QString());
+
+  // Saved when the day is left.
+  fixture.PressKeys("1 1 2");
+  fixture.ClickDate(QDate(2026, 12, 10));
+  QCOMPARE(ToolTip(calendar, Today), QStringLiteral("3本中 2中（66％）"));
+  QVERIFY(Shade(calendar, Today) != QColor(Qt::white));
+
+  // Erased.
+  fixture.ClickDate(Today);
+  fixture.desktop.answerYes = true;
+  QTest::mouseClick(fixture.form->Erase, Qt::LeftButton);
+  QCOMPARE(ToolTip(calendar, Today), QString());
+  fixture.ClickDate(QDate(2026, 12, 10));
+  QCOMPARE(Shade(calendar, Today), QColor(Qt::white));
+
+  // Another month's page.
+  QTest::mouseClick(Part<QToolButton>(calendar, "qt_calendar_prevmonth"), Qt::LeftButton);
+  QCOMPARE(ToolTip(calendar, november), QStringLiteral("2本中 1中（50％）"));
+  QVERIFY(Shade(calendar, november) != QColor(Qt::white));
+  QVERIFY(calendar->dateTextFormat(QDate(2026, 12, 10)).toolTip().isEmpty());
 }
 
 QTEST_MAIN(DayCalendarTest)
