@@ -16,6 +16,7 @@ class DayCalendar : public QCalendarWidget {
   explicit DayCalendar(QWidget* parent = nullptr);
 
   void MarkToday(QDate today);
+  QDate today() const { return today_; }
 
  signals:
   void dayClicked();

@@ -11,6 +11,7 @@
 
 #include "practice/day_record.h"
 
+class AnalysisPage;
 class ArrowHistory;
 class CalendarMarks;
 class DayCalendar;
@@ -147,8 +148,10 @@ class TForm1 : public QWidget {
   void CreateHitGridPage();
   void CreatePositionPage();
   void CreateCommentPage();
-  // The record across days (form1_analysis.cpp): the calendar's marks.
+  // The record across days (form1_analysis.cpp): the 分析 page's tab, whose page is built
+  // when it is first shown, and the calendar's marks.
   void CreateRecordViews();
+  void BuildAnalysisPage();
   // The day cycle tells the practice history what it did to the open day, and the views
   // of the record follow.
   void RecordDayWritten(const QStringList& comment);
@@ -190,6 +193,8 @@ class TForm1 : public QWidget {
   // Every recorded day, read when first needed and then kept current by the day cycle.
   std::unique_ptr<PracticeHistory> practiceHistory_;
   std::unique_ptr<CalendarMarks> calendarMarks_;
+  QWidget* analysisSheet_ = nullptr;
+  AnalysisPage* analysisPage_ = nullptr;  // built when first shown
 
   // Reports.
   TForm2& settingsDialog_;

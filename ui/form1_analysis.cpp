@@ -1,6 +1,10 @@
-// The record across days: the calendar's marks, read from the practice history, which the
-// day cycle keeps current.
+// The record across days: the 分析 page and the calendar's marks, both read from the
+// practice history, which the day cycle keeps current.
+#include <QTabWidget>
+#include <QVBoxLayout>
+
 #include "practice/practice_history.h"
+#include "ui/analysis_page.h"
 #include "ui/calendar_marks.h"
 #include "ui/day_calendar.h"
 #include "ui/form1.h"
@@ -9,16 +13,34 @@ void TForm1::CreateRecordViews() {
   practiceHistory_ = std::make_unique<PracticeHistory>(dataFolder_);
   calendarMarks_ = std::make_unique<CalendarMarks>(*MonthCalendar, *practiceHistory_, dataFolder_);
   connect(MonthCalendar, &QCalendarWidget::currentPageChanged, this, &TForm1::ShowRecordMarks);
+  // Only the tab at start-up: the page is built when it is first shown.
+  analysisSheet_ = new QWidget;
+  PageControl->addTab(analysisSheet_, QStringLiteral("分析"));
+  connect(PageControl, &QTabWidget::currentChanged, this, [this] {
+    if (analysisPage_ == nullptr && PageControl->currentWidget() == analysisSheet_)
+      BuildAnalysisPage();
+  });
+}
+
+void TForm1::BuildAnalysisPage() {
+  analysisPage_ = new AnalysisPage(*practiceHistory_, *MonthCalendar, analysisSheet_);
+  connect(analysisPage_, &AnalysisPage::historyRefreshed, this, &TForm1::ShowRecordMarks);
+  auto* layout = new QVBoxLayout(analysisSheet_);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(analysisPage_);
+  analysisPage_->show();
 }
 
 void TForm1::RecordDayWritten(const QStringList& comment) {
   practiceHistory_->DayWritten(record_.CurrentDate, record_, comment);
   ShowRecordMarks();
+  if (analysisPage_ != nullptr) analysisPage_->ShowFigures();
 }
 
 void TForm1::RecordDayErased() {
   practiceHistory_->DayErased(record_.CurrentDate);
   ShowRecordMarks();
+  if (analysisPage_ != nullptr) analysisPage_->ShowFigures();
 }
 
 void TForm1::ShowRecordMarks() { calendarMarks_->Show(); }

@@ -123,6 +123,7 @@ class DayCalendarTest : public QObject {
   void frameMovesToTheNewDayAlone();
   void midnightTimerWakesWhenTheClockPassesMidnight();
   void recordedDaysShadedByRate();
+  void marksFollowSaveEraseAndPage_data();
   void marksFollowSaveEraseAndPage();
 };
 
@@ -300,11 +301,23 @@ void DayCalendarTest::recordedDaysShadedByRate() {
   QCOMPARE(Shade(calendar, Today), steps[4]);
 }
 
+void DayCalendarTest::marksFollowSaveEraseAndPage_data() {
+  QTest::addColumn<bool>("historyFilled");
+  QTest::newRow("from the month's files") << false;
+  QTest::newRow("from the practice history") << true;
+}
+
 void DayCalendarTest::marksFollowSaveEraseAndPage() {
+  QFETCH(bool, historyFilled);
   const QDate november(2026, 11, 20);
   WindowFixture fixture(Today);
   fixture.writeDay(november, DayFileOf("○×"));
   fixture.StartWithFocusedGrid();
+  if (historyFilled) {
+    fixture.form->PageControl->setCurrentIndex(3);  // the 分析 page reads the record
+    fixture.form->PageControl->setCurrentIndex(0);
+    fixture.form->HitImage->setFocus();
+  }
   DayCalendar* calendar = fixture.form->MonthCalendar;
   QCOMPARE(ToolTip(calendar, Today), QString());
 

@@ -1,0 +1,265 @@
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <functional>
+
+#include "common/ui/window_fixture.h"
+#include "drawing/target_picture.h"
+#include "practice/day_file.h"
+#include "report/trend_chart.h"
+#include "ui/analysis_page.h"
+#include "ui/day_calendar.h"
+#include "ui/figure_table_view.h"
+#include "ui/picture_view.h"
+
+namespace {
+
+const QDate Today(2026, 12, 15);
+constexpr int AnalysisTab = 3;
+
+// A day file of arrows that all hit, the first of them shown at the target's centre.
+QByteArray HitsDay(int arrows) {
+  DayRecord record;
+  record.ClearArrows();
+  for (int i = 0; i < arrows; ++i) record.Hit[i] = arHit;
+  record.HittingX[0] = 164;
+  record.HittingY[0] = 160;
+  record.HittingShow[0] = true;
+  return ComposeDayFile({}, record, {});
+}
+
+AnalysisPage* ShowAnalysis(WindowFixture& fixture) {
+  fixture.form->PageControl->setCurrentIndex(AnalysisTab);
+  return fixture.form->findChild<AnalysisPage*>();
+}
+
+// A row of one of the page's tables, as it shows it.
+QStringList Row(AnalysisPage* page, const char* table, int row) {
+  auto* view = page->findChild<FigureTableView*>(QLatin1String(table));
+  QStringList cells;
+  for (int column = 0; column < view->columnCount(); ++column)
+    cells.append(view->item(row, column)->text());
+  return cells;
+}
+
+// The 本数 of the whole period.
+QString Arrows(AnalysisPage* page) { return Row(page, "results", 0).value(1); }
+
+QLabel* VisibleLabel(AnalysisPage* page, const QString& text) {
+  for (QLabel* label : page->findChildren<QLabel*>())
+    if (label->isVisible() && label->text().contains(text)) return label;
+  return nullptr;
+}
+
+QImage PictureOf(AnalysisPage* page, const char* name) {
+  return page->findChild<QLabel*>(QLatin1String(name))->pixmap().toImage();
+}
+
+int PixelsOf(const QImage& picture, QColor colour) {
+  int count = 0;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) count += picture.pixelColor(x, y) == colour;
+  return count;
+}
+
+QImage Look(QWidget* page) { return page->grab().toImage(); }
+
+}  // namespace
+
+class AnalysisPageTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() { PrepareGuiTestEnvironment(); }
+  void builtWhenFirstShown();
+  void threePagesUnchanged();
+  void emptyStateSaysWhatToDo_data();
+  void emptyStateSaysWhatToDo();
+  void picturesOfThePeriod();
+  void unreadableFilesAreCounted();
+  void periodChoicesChangeTheFigures_data();
+  void periodChoicesChangeTheFigures();
+  void dayCycleKeepsTheFiguresCurrentWithoutRescan();
+};
+
+void AnalysisPageTest::builtWhenFirstShown() {
+  WindowFixture fixture(Today);
+  QVERIFY(fixture.Start());
+  QTabWidget* pages = fixture.form->PageControl;
+  QCOMPARE(pages->count(), 4);
+  QCOMPARE(pages->tabText(AnalysisTab), QStringLiteral("分析"));
+  QVERIFY(fixture.form->findChild<AnalysisPage*>() == nullptr);
+  AnalysisPage* page = ShowAnalysis(fixture);
+  QVERIFY(page != nullptr);
+  QVERIFY(page->isVisible());
+  QCOMPARE(pages->widget(AnalysisTab)->size(), QSize(417, 414));
+  QCOMPARE(page->size(), QSize(417, 414));
+}
+
+void AnalysisPageTest::threePagesUnchanged() {
+  // Each page as it looks before the fourth is built, and after it was shown.
+  WindowFixture fixture(Today);
+  fixture.writeDay(Today, HitsDay(4));
+  QVERIFY(fixture.Start());
+  QTabWidget* pages = fixture.form->PageControl;
+  QList<QImage> before;
+  for (int i = 0; i < 3; ++i) {
+    pages->setCurrentIndex(i);
+    QCOMPARE(
+        QRect(pages->widget(i)->mapTo(fixture.form.get(), QPoint(0, 0)), pages->widget(i)->size()),
+        QRect(196, 31, 417, 414));
+    before.append(Look(pages->widget(i)));
+  }
+  QVERIFY(ShowAnalysis(fixture) != nullptr);
+  for (int i = 0; i < 3; ++i) {
+    pages->setCurrentIndex(i);
+    QCOMPARE(Look(pages->widget(i)), before[i]);
+  }
+}
+
+void AnalysisPageTest::emptyStateSaysWhatToDo_data() {
+  QTest::addColumn<bool>("recordedBefore");
+  QTest::addColumn<QString>("hint");
+  QTest::newRow("an empty record") << false << QStringLiteral("矢の結果を入力すると");
+  QTest::newRow("nothing this month") << true << QStringLiteral("期間を選び直して");
+}
+
+void AnalysisPageTest::emptyStateSaysWhatToDo() {
+  QFETCH(bool, recordedBefore);
+  QFETCH(QString, hint);
+  WindowFixture fixture(Today);
+  if (recordedBefore) fixture.writeDay(QDate(2025, 6, 1), HitsDay(4));
+  QVERIFY(fixture.Start());
+  AnalysisPage* page = ShowAnalysis(fixture);
+  QVERIFY(VisibleLabel(page, QStringLiteral("記録がありません")) != nullptr);
+  QVERIFY(VisibleLabel(page, hint) != nullptr);
+  QVERIFY(!page->findChild<QLabel*>("trend")->isVisible());
+  QVERIFY(!page->findChild<FigureTableView*>("results")->isVisible());
+}
+
+void AnalysisPageTest::picturesOfThePeriod() {
+  WindowFixture fixture(Today);
+  fixture.writeDay(QDate(2026, 12, 1), HitsDay(8));
+  fixture.writeDay(QDate(2026, 12, 10), HitsDay(4));
+  QVERIFY(fixture.Start());
+  AnalysisPage* page = ShowAnalysis(fixture);
+  QVERIFY(VisibleLabel(page, QStringLiteral("記録がありません")) == nullptr);
+
+  // The 推移 first: the chart, with its line.
+  QLabel* trend = page->findChild<QLabel*>("trend");
+  QVERIFY(trend->isVisible());
+  QCOMPARE(trend->size(), QSize(405, 170));
+  QVERIFY(PixelsOf(PictureOf(page, "trend"), RateLineColour) > 20);
+
+  // The 矢所 at a click: the target with the positions, and their table.
+  QToolButton* positions = nullptr;
+  for (QToolButton* button : page->findChildren<QToolButton*>())
+    if (button->text() == QStringLiteral("矢所")) positions = button;
+  QTest::mouseClick(positions, Qt::LeftButton);
+  QVERIFY(!trend->isVisible());
+  QLabel* target = page->findChild<QLabel*>("target");
+  QVERIFY(target->isVisible());
+  const QImage picture = PictureOf(page, "target");
+  QCOMPARE(picture.size(), QSize(170, 170));
+  QVERIFY(picture != DrawTargetPicture(170));
+  QCOMPARE(Row(page, "positions", 0), (QStringList{"全体", "2", "0.0cm", "0.0cm"}));
+}
+
+void AnalysisPageTest::unreadableFilesAreCounted() {
+  WindowFixture fixture(Today);
+  fixture.writeDay(QDate(2026, 12, 1), HitsDay(8));
+  QDir(fixture.dataFolder()).mkdir(QStringLiteral("20261202.kyd"));
+  QVERIFY(fixture.Start());
+  AnalysisPage* page = ShowAnalysis(fixture);
+  QVERIFY(VisibleLabel(page, QStringLiteral("読めないファイル：1件")) != nullptr);
+  QCOMPARE(Arrows(page), QStringLiteral("8"));
+}
+
+void AnalysisPageTest::periodChoicesChangeTheFigures_data() {
+  QTest::addColumn<QString>("choice");
+  QTest::addColumn<std::function<void(WindowFixture&)>>("before");
+  QTest::addColumn<QString>("arrows");
+  QTest::addColumn<QString>("from");
+  QTest::addColumn<QString>("to");
+  const std::function<void(WindowFixture&)> nothing = [](WindowFixture&) {};
+  QTest::newRow("今月") << "今月" << nothing << "36"
+                        << "2026/12/01"
+                        << "2026/12/31";
+  QTest::newRow("今月 follows the calendar") << "今月" << std::function([](WindowFixture& fixture) {
+    fixture.form->MonthCalendar->setCurrentPage(2026, 11);
+  }) << "12"
+                                             << "2026/11/01"
+                                             << "2026/11/30";
+  QTest::newRow("直近30日") << "直近30日" << nothing << "48"
+                            << "2026/11/16"
+                            << "2026/12/15";
+  QTest::newRow("今年") << "今年" << nothing << "56"
+                        << "2026/01/01"
+                        << "2026/12/15";
+  QTest::newRow("全期間") << "全期間" << nothing << "60"
+                          << "2025/06/01"
+                          << "2026/12/15";
+  QTest::newRow("期間指定") << "期間指定" << std::function([](WindowFixture& fixture) {
+    fixture.form->findChild<QDateEdit*>("to")->setDate(QDate(2026, 11, 30));
+    fixture.form->findChild<QDateEdit*>("from")->setDate(QDate(2026, 1, 1));
+  }) << "20"
+                            << "2026/01/01"
+                            << "2026/11/30";
+}
+
+void AnalysisPageTest::periodChoicesChangeTheFigures() {
+  QFETCH(QString, choice);
+  QFETCH(std::function<void(WindowFixture&)>, before);
+  QFETCH(QString, arrows);
+  QFETCH(QString, from);
+  QFETCH(QString, to);
+  WindowFixture fixture(Today);
+  fixture.writeDay(QDate(2025, 6, 1), HitsDay(4));
+  fixture.writeDay(QDate(2026, 1, 10), HitsDay(8));
+  fixture.writeDay(QDate(2026, 11, 20), HitsDay(12));
+  fixture.writeDay(QDate(2026, 12, 1), HitsDay(16));
+  fixture.writeDay(Today, HitsDay(20));
+  QVERIFY(fixture.Start());
+  AnalysisPage* page = ShowAnalysis(fixture);
+  QCOMPARE(Arrows(page), QStringLiteral("36"));  // 今月 to begin with
+
+  auto* choices = page->findChild<QComboBox*>();
+  choices->setCurrentIndex(choices->findText(choice));
+  before(fixture);
+  QCOMPARE(Arrows(page), arrows);
+  QCOMPARE(page->findChild<QDateEdit*>("from")->text(), from);
+  QCOMPARE(page->findChild<QDateEdit*>("to")->text(), to);
+  QCOMPARE(page->findChild<QDateEdit*>("from")->isEnabled(), choice == QStringLiteral("期間指定"));
+}
+
+void AnalysisPageTest::dayCycleKeepsTheFiguresCurrentWithoutRescan() {
+  const QDate other(2026, 12, 1);
+  WindowFixture fixture(Today);
+  fixture.writeDay(other, HitsDay(4));
+  fixture.StartWithFocusedGrid();
+  fixture.PressKeys("1 1 2");  // today: ○○×, not yet written
+  AnalysisPage* page = ShowAnalysis(fixture);
+  QCOMPARE(Arrows(page), QStringLiteral("4"));
+
+  // Another program changes a day behind the window's back; the page does not look at
+  // the folder again until it is next shown...
+  fixture.writeDay(other, HitsDay(10));
+  // ...but takes what the day cycle writes and erases at once.
+  fixture.ClickDate(other);
+  QCOMPARE(Row(page, "results", 0), (QStringList{"全体", "7", "6", "85％"}));
+  fixture.desktop.answerYes = true;
+  QTest::mouseClick(fixture.form->Erase, Qt::LeftButton);
+  QCOMPARE(Row(page, "results", 0), (QStringList{"全体", "3", "2", "66％"}));
+
+  fixture.writeDay(QDate(2026, 12, 2), HitsDay(10));
+  fixture.form->PageControl->setCurrentIndex(0);
+  fixture.form->PageControl->setCurrentIndex(AnalysisTab);
+  QCOMPARE(Arrows(page), QStringLiteral("13"));
+}
+
+QTEST_MAIN(AnalysisPageTest)
+#include "test_analysis_page.moc"

@@ -1,0 +1,232 @@
+#include "ui/analysis_page.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "drawing/positions_picture.h"
+#include "practice/practice_history.h"
+#include "report/figure_tables.h"
+#include "report/trend_chart.h"
+#include "ui/day_calendar.h"
+#include "ui/figure_table_view.h"
+
+namespace {
+
+constexpr QSize TrendSize(405, 170);
+constexpr int TargetSide = 170;
+
+const QString EmptyRecordHint = QStringLiteral(
+    "的中入力のページで矢の結果を入力すると、\nここに期間の成績と推移が表示されます。");
+const QString EmptyPeriodHint =
+    QStringLiteral("この期間に入力された矢はありません。\n上で期間を選び直してください。");
+
+QToolButton* ViewButton(const QString& caption, QWidget* parent) {
+  auto* button = new QToolButton(parent);
+  button->setText(caption);
+  button->setCheckable(true);
+  button->setFocusPolicy(Qt::TabFocus);
+  return button;
+}
+
+QLabel* PictureLabel(const QString& name, QSize size, QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(name);
+  label->setFixedSize(size);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  return label;
+}
+
+QString Dot(QColor colour, const QString& name) {
+  return QStringLiteral("<span style=\"color:%1\">●</span>%2").arg(colour.name(), name);
+}
+
+}  // namespace
+
+AnalysisPage::AnalysisPage(PracticeHistory& history, const DayCalendar& calendar, QWidget* parent)
+    : QWidget(parent), history_(history), calendar_(calendar) {
+  chooser_ = new PeriodChooser(this);
+  trendButton_ = ViewButton(QStringLiteral("推移"), this);
+  positionsButton_ = ViewButton(QStringLiteral("矢所"), this);
+  trendButton_->setChecked(true);
+  auto* views = new QButtonGroup(this);
+  views->addButton(trendButton_);
+  views->addButton(positionsButton_);
+  auto* top = new QHBoxLayout;
+  top->setSpacing(2);
+  top->addWidget(chooser_);
+  top->addStretch();
+  top->addWidget(trendButton_);
+  top->addWidget(positionsButton_);
+
+  content_ = new QStackedWidget(this);
+  figuresView_ = CreateFiguresView();
+  emptyView_ = CreateEmptyView();
+  content_->addWidget(figuresView_);
+  content_->addWidget(emptyView_);
+  notice_ = new QLabel(this);
+  notice_->hide();
+
+  auto* page = new QVBoxLayout(this);
+  page->setContentsMargins(6, 6, 6, 6);
+  page->setSpacing(6);
+  page->addLayout(top);
+  page->addWidget(content_, 1);
+  page->addWidget(notice_);
+
+  connect(chooser_, &PeriodChooser::changed, this, &AnalysisPage::ShowFigures);
+  connect(&calendar, &QCalendarWidget::currentPageChanged, this, &AnalysisPage::ShowFigures);
+  connect(trendButton_, &QToolButton::toggled, this, [this](bool trend) {
+    pictures_->setCurrentWidget(trend ? trendPicture_ : positionsPanel_);
+    DrawShownPicture();
+  });
+}
+
+QWidget* AnalysisPage::CreateFiguresView() {
+  auto* view = new QWidget(this);
+  pictures_ = new QStackedWidget(view);
+  trendPicture_ = PictureLabel(QStringLiteral("trend"), TrendSize, pictures_);
+  positionsPanel_ = CreatePositionsPanel();
+  pictures_->addWidget(trendPicture_);
+  pictures_->addWidget(positionsPanel_);
+  pictures_->setFixedHeight(TrendSize.height());
+  resultsTable_ = new FigureTableView(QStringLiteral("results"), view);
+  recordTable_ = new FigureTableView(QStringLiteral("record"), view);
+  roundsTable_ = new FigureTableView(QStringLiteral("rounds"), view);
+
+  auto* tables = new QHBoxLayout;
+  tables->setSpacing(6);
+  tables->addWidget(resultsTable_, 1, Qt::AlignTop);
+  tables->addWidget(recordTable_, 1, Qt::AlignTop);
+  auto* layout = new QVBoxLayout(view);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(6);
+  layout->addWidget(pictures_);
+  layout->addLayout(tables);
+  layout->addWidget(roundsTable_);
+  layout->addStretch();
+  return view;
+}
+
+QWidget* AnalysisPage::CreatePositionsPanel() {
+  auto* panel = new QWidget(this);
+  positionsPicture_ = PictureLabel(QStringLiteral("target"), QSize(TargetSide, TargetSide), panel);
+  positionsTable_ = new FigureTableView(QStringLiteral("positions"), panel);
+  auto* legend = new QLabel(panel);
+  legend->setWordWrap(true);
+  legend->setText(Dot(HitDotColour, QStringLiteral("的中　")) +
+                  Dot(MissDotColour, QStringLiteral("外れ　")) +
+                  Dot(NotEnteredDotColour, QStringLiteral("未入力")) +
+                  QStringLiteral("<br>＋ 中心　○ ばらつき（半数が入る円）"));
+
+  auto* side = new QVBoxLayout;
+  side->setSpacing(4);
+  side->addWidget(positionsTable_);
+  side->addWidget(legend);
+  side->addStretch();
+  auto* layout = new QHBoxLayout(panel);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(6);
+  layout->addWidget(positionsPicture_, 0, Qt::AlignTop);
+  layout->addLayout(side, 1);
+  return panel;
+}
+
+QWidget* AnalysisPage::CreateEmptyView() {
+  auto* view = new QWidget(this);
+  auto* title = new QLabel(QStringLiteral("記録がありません"), view);
+  QFont large = title->font();
+  large.setPixelSize(16);
+  large.setBold(true);
+  title->setFont(large);
+  title->setAlignment(Qt::AlignCenter);
+  emptyHint_ = new QLabel(view);
+  emptyHint_->setWordWrap(true);
+  emptyHint_->setAlignment(Qt::AlignCenter);
+  auto* layout = new QVBoxLayout(view);
+  layout->setContentsMargins(24, 0, 24, 0);
+  layout->setSpacing(10);
+  layout->addStretch(1);  // a third of the room above, two below
+  layout->addWidget(title);
+  layout->addWidget(emptyHint_);
+  layout->addStretch(2);
+  return view;
+}
+
+void AnalysisPage::ShowFigures() {
+  if (!isVisible()) return;
+  const auto all = history_.AllDays();
+  const Period record = all.empty() ? Period{} : Period{all.front().date(), all.back().date()};
+  chooser_->SetContext(QDate(calendar_.yearShown(), calendar_.monthShown(), 1), calendar_.today(),
+                       record);
+  const Period period = chooser_->period();
+  if (figuresShown_ && period == shownPeriod_ && history_.revision() == shownRevision_) return;
+  figuresShown_ = true;
+  shownPeriod_ = period;
+  shownRevision_ = history_.revision();
+  figures_ = FiguresOfPeriod(period.first, period.last, history_.Days(period.first, period.last));
+  trendDrawn_ = false;
+  positionsDrawn_ = false;
+  ShowNotice();
+  if (figures_.results.arrows == 0 && figures_.positions.all.count == 0) {
+    emptyHint_->setText(all.empty() ? EmptyRecordHint : EmptyPeriodHint);
+    content_->setCurrentWidget(emptyView_);
+    return;
+  }
+  const FigureTables tables = TablesOfFigures(figures_);
+  resultsTable_->Show(tables.results);
+  recordTable_->Show(tables.record);
+  roundsTable_->Show(tables.rounds);
+  positionsTable_->Show(tables.positions);
+  content_->setCurrentWidget(figuresView_);
+  DrawShownPicture();
+}
+
+void AnalysisPage::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  RefreshAndShow();
+}
+
+void AnalysisPage::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible())
+    RefreshAndShow();
+}
+
+void AnalysisPage::RefreshAndShow() {
+  const int before = history_.revision();
+  history_.Refresh();
+  if (history_.revision() != before) emit historyRefreshed();
+  ShowFigures();
+}
+
+void AnalysisPage::ShowNotice() {
+  QString text;
+  if (!history_.folderError().isEmpty())
+    text = QStringLiteral("データフォルダを読めません：") + history_.folderError();
+  else if (history_.skippedFiles() > 0)
+    text = QStringLiteral("読めないファイル：%1件").arg(history_.skippedFiles());
+  notice_->setText(text);
+  notice_->setVisible(!text.isEmpty());
+}
+
+void AnalysisPage::DrawShownPicture() {
+  if (content_->currentWidget() != figuresView_) return;
+  const qreal ratio = devicePixelRatioF();
+  if (pictures_->currentWidget() == trendPicture_ && !trendDrawn_) {
+    QImage chart = DrawTrendChart(figures_.trend, TrendSize * ratio);
+    chart.setDevicePixelRatio(ratio);
+    trendPicture_->setPixmap(QPixmap::fromImage(chart));
+    trendDrawn_ = true;
+  } else if (pictures_->currentWidget() == positionsPanel_ && !positionsDrawn_) {
+    QImage target = DrawPositionsPicture(history_.Days(shownPeriod_.first, shownPeriod_.last),
+                                         figures_.positions.all, int(TargetSide * ratio));
+    target.setDevicePixelRatio(ratio);
+    positionsPicture_->setPixmap(QPixmap::fromImage(target));
+    positionsDrawn_ = true;
+  }
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QWidget>
+
+#include "practice/period_figures.h"
+#include "ui/period_chooser.h"
+
+class DayCalendar;
+class FigureTableView;
+class PracticeHistory;
+class QLabel;
+class QStackedWidget;
+class QToolButton;
+
+// The 分析 page: the figures of a chosen period in small tables, and one picture that
+// shows either their 推移 or their 矢所. It reads the record from the practice history,
+// which it brings up to date with the folder whenever it is shown or its window is
+// activated; in between, the day cycle keeps the history current and calls ShowFigures.
+class AnalysisPage : public QWidget {
+  Q_OBJECT
+ public:
+  // Follows the calendar's month for 今月, and its today.
+  AnalysisPage(PracticeHistory& history, const DayCalendar& calendar, QWidget* parent = nullptr);
+
+  // Shows the figures of the chosen period as the history now holds them; works them out
+  // again only when the period or the history changed since they were shown. Nothing
+  // while the page is hidden: showing it brings it up to date.
+  void ShowFigures();
+
+  // The period chosen, and the record it is taken from.
+  Period period() const { return chooser_->period(); }
+  const PracticeHistory& history() const { return history_; }
+
+ signals:
+  // A look at the folder changed the history (another program changed day files).
+  void historyRefreshed();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  QWidget* CreateFiguresView();
+  QWidget* CreatePositionsPanel();
+  QWidget* CreateEmptyView();
+  // Takes in what other programs changed in the folder, then shows the figures.
+  void RefreshAndShow();
+  void ShowNotice();
+  // Draws the picture that is shown, unless it shows the figures already.
+  void DrawShownPicture();
+
+  PracticeHistory& history_;
+  const DayCalendar& calendar_;
+
+  PeriodChooser* chooser_;
+  QToolButton* trendButton_;
+  QToolButton* positionsButton_;
+  QStackedWidget* content_;
+  QWidget* figuresView_;
+  QWidget* emptyView_;
+  QLabel* emptyHint_;
+  QStackedWidget* pictures_;
+  QLabel* trendPicture_;
+  QWidget* positionsPanel_;
+  QLabel* positionsPicture_;
+  FigureTableView* resultsTable_;
+  FigureTableView* recordTable_;
+  FigureTableView* roundsTable_;
+  FigureTableView* positionsTable_;
+  QLabel* notice_;
+
+  // What is shown: the figures of a period at a revision of the history.
+  bool figuresShown_ = false;
+  Period shownPeriod_;
+  int shownRevision_ = 0;
+  PeriodFigures figures_;
+  bool trendDrawn_ = false;
+  bool positionsDrawn_ = false;
+};
