@@ -10,44 +10,48 @@ namespace {
 
 const QColor CentreInk(0, 0, 0);
 
-// A dot laid over what lies under it at Opacity / 256: many dots in one place show
-// deeper than one. Dots are squares of dotSide pixels; the pixels are set directly, as a
-// period can hold hundreds of thousands of positions.
-constexpr int Opacity = 160;
+// A dot covers three quarters of what lies under it, so that many dots in one place show
+// deeper than one: a quarter of each channel below, and three quarters of the dot's, which
+// cannot carry into the next channel.
+QRgb DotPart(QColor colour) { return 3 * ((colour.rgb() >> 2) & 0x3F3F3F); }
+QRgb UnderPart(QRgb under) { return 0xFF000000 | ((under >> 2) & 0x3F3F3F); }
 
-QRgb Blend(QRgb under, QRgb dot) {
-  const auto mix = [](int a, int b) { return a + ((b - a) * Opacity >> 8); };
-  return qRgb(mix(qRed(under), qRed(dot)), mix(qGreen(under), qGreen(dot)),
-              mix(qBlue(under), qBlue(dot)));
-}
-
-QRgb DotColour(std::uint8_t result) {
+QRgb DotPartOf(std::uint8_t result) {
+  static const QRgb hit = DotPart(HitDotColour);
+  static const QRgb miss = DotPart(MissDotColour);
+  static const QRgb notEntered = DotPart(NotEnteredDotColour);
   switch (result) {
     case arHit:
-      return HitDotColour.rgb();
+      return hit;
     case arMiss:
     case arFault:
-      return MissDotColour.rgb();
+      return miss;
     default:
-      return NotEnteredDotColour.rgb();
+      return notEntered;
   }
 }
 
+// Dots are squares of dotSide pixels, set directly: a period can hold hundreds of
+// thousands of positions.
 void DrawDots(QImage& picture, std::span<const RecordedDay> days) {
   const int side = picture.width();
-  const double scale = double(side) / TargetPictureSize;
-  const int dotSide = std::max(2, int(std::lround(scale * 2.5)));
+  const int dotSide = std::max(2, int(std::lround(side * 2.5 / TargetPictureSize)));
   const int last = side - dotSide;
+  // The dot's middle on the middle of the position's pixel: (2x + 1) / 2 scaled, in
+  // fixed point.
+  const std::int64_t scale = (std::int64_t(side) << 16) / TargetPictureSize;
+  const auto place = [&](std::int32_t coordinate) {
+    return std::clamp(int(((2 * std::int64_t(coordinate) + 1) * scale) >> 17) - dotSide / 2, 0,
+                      last);
+  };
+  auto* const pixels = reinterpret_cast<QRgb*>(picture.bits());
+  const qsizetype stride = picture.bytesPerLine() / qsizetype(sizeof(QRgb));
   for (const RecordedDay& day : days) {
     for (const ShotPosition& position : day.positions().all()) {
-      // The dot's middle on the middle of the position's pixel.
-      const int left = std::clamp(int((position.x + 0.5) * scale) - dotSide / 2, 0, last);
-      const int top = std::clamp(int((position.y + 0.5) * scale) - dotSide / 2, 0, last);
-      const QRgb colour = DotColour(position.result);
-      for (int y = top; y < top + dotSide; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y)) + left;
-        for (int x = 0; x < dotSide; ++x) line[x] = Blend(line[x], colour);
-      }
+      const QRgb dot = DotPartOf(position.result);
+      QRgb* line = pixels + place(position.y) * stride + place(position.x);
+      for (int y = 0; y < dotSide; ++y, line += stride)
+        for (int x = 0; x < dotSide; ++x) line[x] = UnderPart(line[x]) + dot;
     }
   }
 }

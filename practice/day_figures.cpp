@@ -31,7 +31,7 @@ DayFigures FiguresOfDay(const DayRecord& record) {
 }
 
 DayFigures FiguresOfDay(const DayRecord& record, const ShownPositions& positions) {
-  // Counted without branching on the results, which come in no order a branch could guess.
+  // Counted without branching on the results, as HitTally::Count does.
   DayFigures figures;
   int run = 0;
   for (int round = 0; round < RoundCount; ++round) {
@@ -41,10 +41,7 @@ DayFigures FiguresOfDay(const DayRecord& record, const ShownPositions& positions
       const std::uint32_t result = record.Hit[round * ArrowsPerRound + k];
       const bool hit = result == arHit;
       const bool isEntered = result - arHit < 3;
-      HitTally& tally = figures.byArrow[k];
-      tally.arrows += isEntered;
-      tally.hits += hit;
-      tally.faults += result == arFault;
+      figures.byArrow[k].Count(std::int32_t(result));
       entered += isEntered;
       hits += hit;
       run = (run + 1) * hit;  // a miss and an arrow not entered both end a run

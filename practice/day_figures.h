@@ -19,6 +19,15 @@ struct HitTally {
   // 的中率: whole percent, any fraction dropped; 0 while nothing is entered.
   int rate() const { return Percent(hits, arrows); }
 
+  // Counts one arrow by its stored result; without branches, as results come in no order
+  // that a branch could guess.
+  void Count(std::int32_t result) {
+    const auto value = std::uint32_t(result);
+    arrows += value - arHit < 3;
+    hits += value == arHit;
+    faults += value == arFault;
+  }
+
   HitTally& operator+=(const HitTally& other);
   friend bool operator==(const HitTally&, const HitTally&) = default;
 

@@ -202,12 +202,41 @@ constexpr std::array<WrittenKey, ArrowCount> WrittenKeys = [] {
   return keys;
 }();
 
+// The entries 0 to 199 of one array's section exactly as this program writes them, in
+// order as "<index>=<decimal>", each line ending in CR LF, read from p on in one tight
+// pass: store(index, value) for each. False at the first byte that differs from that
+// form; p is then anywhere.
+template <typename StoreEntry>
+bool ReadWrittenEntries(const char*& p, const char* const end, StoreEntry store) {
+  // The longest entry read here, "199=-999999999" and CR LF, fits in this many bytes;
+  // more always follows the last one.
+  constexpr qsizetype EntryRoom = 16;
+  for (int index = 0; index < ArrowCount; ++index) {
+    if (end - p < EntryRoom) return false;
+    const WrittenKey& key = WrittenKeys[index];
+    std::uint32_t first;
+    std::memcpy(&first, p, sizeof first);
+    if ((first & key.mask) != key.bytes) return false;
+    p += key.size;
+    const bool negative = *p == '-';
+    p += negative;
+    const char* const digits = p;
+    std::int32_t value = 0;
+    for (; p - digits < 9 && static_cast<unsigned char>(*p - '0') < 10; ++p)
+      value = value * 10 + (*p - '0');
+    if (p == digits || p[0] != '\r' || p[1] != '\n') return false;
+    p += 2;
+    store(index, negative ? -value : value);
+  }
+  return true;
+}
+
 // The data part exactly as this program writes a new day: the four array sections in the
-// order of ArraySections, each with the entries 0 to 199 in order as "<index>=<decimal>",
-// every line ending in CR LF, then the comment's header. The practice history reads
-// thousands of days at once, and this form is read in one tight pass. The length up to
-// the comment's first line; nullopt at the first byte that differs from that form, and
-// the general rules then read it, to the same values where both apply.
+// order of ArraySections, each with its written entries, then the comment's header. The
+// practice history reads thousands of days at once, and this form is read in one tight
+// pass. The length up to the comment's first line; nullopt at the first byte that
+// differs from that form, and the general rules then read it, to the same values where
+// both apply.
 std::optional<qsizetype> ReadWrittenDataPart(QByteArrayView bytes, DayRecord& record) {
   const char* p = bytes.data();
   const char* const end = p + bytes.size();
@@ -216,28 +245,12 @@ std::optional<qsizetype> ReadWrittenDataPart(QByteArrayView bytes, DayRecord& re
       if (p == end || *p++ != c) return false;
     return true;
   };
-  // The longest entry read here, "199=-999999999" and CR LF, fits in this many bytes;
-  // the comment's header always follows the last one.
-  constexpr qsizetype EntryRoom = 16;
   for (const ArraySection& section : ArraySections) {
     if (!skip("[") || !skip(section.name) || !skip("]\r\n")) return std::nullopt;
-    for (int index = 0; index < ArrowCount; ++index) {
-      if (end - p < EntryRoom) return std::nullopt;
-      const WrittenKey& key = WrittenKeys[index];
-      std::uint32_t first;
-      std::memcpy(&first, p, sizeof first);
-      if ((first & key.mask) != key.bytes) return std::nullopt;
-      p += key.size;
-      const bool negative = *p == '-';
-      p += negative;
-      const char* const digits = p;
-      std::int32_t value = 0;
-      for (; p - digits < 9 && static_cast<unsigned char>(*p - '0') < 10; ++p)
-        value = value * 10 + (*p - '0');
-      if (p == digits || p[0] != '\r' || p[1] != '\n') return std::nullopt;
-      p += 2;
-      Store(record, section.array, index, negative ? -value : value);
-    }
+    if (!ReadWrittenEntries(p, end, [&](int index, std::int32_t value) {
+          Store(record, section.array, index, value);
+        }))
+      return std::nullopt;
     if (!skip("\r\n")) return std::nullopt;
   }
   if (!skip(CommentHeader) || !skip("\r\n")) return std::nullopt;
@@ -246,7 +259,18 @@ std::optional<qsizetype> ReadWrittenDataPart(QByteArrayView bytes, DayRecord& re
 
 }  // namespace
 
-QString DayKey(QDate date) { return date.toString(QStringLiteral("yyyyMMdd")); }
+QString DayKey(QDate date) {
+  // Digit by digit for the four-digit years that the calendar offers: QDate::toString reads
+  // its format anew on each call, and the calendar names a month of days at a time.
+  if (date.year() < 1000 || date.year() > 9999) return date.toString(QStringLiteral("yyyyMMdd"));
+  char key[8];
+  for (int i = 3, year = date.year(); i >= 0; --i, year /= 10) key[i] = char('0' + year % 10);
+  key[4] = char('0' + date.month() / 10);
+  key[5] = char('0' + date.month() % 10);
+  key[6] = char('0' + date.day() / 10);
+  key[7] = char('0' + date.day() % 10);
+  return QString::fromLatin1(key, sizeof key);
+}
 
 QString DayFilePath(const QString& dataFolder, QDate date) {
   return dataFolder + DayKey(date) + QStringLiteral(".kyd");
@@ -274,6 +298,60 @@ QByteArrayView ReadDayArrows(QByteArrayView bytes, DayRecord& record) {
   else
     ReadDataPart(reader, record);
   return reader.rest();
+}
+
+void ReadDayHits(QByteArrayView bytes, std::array<std::int32_t, ArrowCount>& hit) {
+  // Only a line that begins with "[" can be a header, and the last [Hit] section is the
+  // one that counts: the headers, found with memchr, show where its entries lie, and only
+  // those lines are read.
+  hit.fill(arNone);
+  const QByteArrayView text = LineReader(bytes).rest();  // up to a NUL
+  const char* const begin = text.data();
+  const char* const end = begin + text.size();
+  const char* entries = nullptr;  // of the last [Hit] section so far
+  const char* entriesEnd = nullptr;
+  for (const char* p = begin; p < end;) {
+    const char* bracket = static_cast<const char*>(std::memchr(p, '[', size_t(end - p)));
+    if (bracket == nullptr) break;
+    const char* lineStart = bracket;
+    while (lineStart > begin && lineStart[-1] != '\r' && lineStart[-1] != '\n') --lineStart;
+    p = bracket;
+    while (p < end && *p != '\r' && *p != '\n') ++p;
+    const QByteArrayView line(lineStart, p - lineStart);
+    if (p < end && *p == '\r' && p + 1 < end && p[1] == '\n') ++p;
+    if (p < end) ++p;  // the next line
+    const QByteArrayView trimmed = Trimmed(line);
+    const bool comment = IsCommentHeader(line);
+    if (!comment && (trimmed.data() != bracket || !IsSectionHeader(trimmed))) continue;
+    if (entries != nullptr && entriesEnd == nullptr) entriesEnd = lineStart;
+    if (comment) break;
+    if (EqualsIgnoringCase(SectionName(trimmed), "Hit")) {
+      entries = p;
+      entriesEnd = nullptr;
+    }
+  }
+  if (entries == nullptr) return;
+  if (entriesEnd == nullptr) entriesEnd = end;
+  // As written, the section holds its entries and an empty line; else the general rules.
+  const char* p = entries;
+  if (ReadWrittenEntries(p, end, [&hit](int index, std::int32_t value) { hit[index] = value; }) &&
+      QByteArrayView(p, entriesEnd - p) == "\r\n")
+    return;
+  hit.fill(arNone);
+  LineReader reader(QByteArrayView(entries, entriesEnd - entries));
+  QByteArrayView line;
+  qsizetype length = 0;
+  for (;;) {
+    if (const auto entry = ReadEntryFast(reader.rest(), length)) {
+      reader.Skip(length);
+      hit[entry->index] = entry->value;
+      continue;
+    }
+    if (!reader.Next(line)) break;
+    line = Trimmed(line);
+    if (line.isEmpty() || line.front() == ';') continue;
+    if (const auto entry = ReadEntryGeneral(line, arNone)) hit[entry->index] = entry->value;
+  }
 }
 
 QStringList CommentLines(QByteArrayView commentPart) {

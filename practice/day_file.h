@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -30,6 +31,9 @@ QStringList ReadDayFile(QByteArrayView bytes, DayRecord& record);
 QByteArrayView ReadDayArrows(QByteArrayView bytes, DayRecord& record);
 // The lines of a comment part.
 QStringList CommentLines(QByteArrayView commentPart);
+// The Hit array alone, as ReadDayFile reads it, without reading the other arrays: the
+// calendar reads a month of days for their results.
+void ReadDayHits(QByteArrayView bytes, std::array<std::int32_t, ArrowCount>& hit);
 
 // The new content of a day file: the data part of previous (the file as it is on disk,
 // empty for a new day) with every arrow's entries set from record, then the comment.

@@ -7,14 +7,16 @@
 std::vector<DayResults> ReadMonthResults(const QString& dataFolder, int year, int month) {
   std::vector<DayResults> days;
   const QDate first(year, month, 1);
-  DayRecord record;
+  std::array<std::int32_t, ArrowCount> hit;
   for (QDate date = first; date.month() == month; date = date.addDays(1)) {
     try {
-      ReadDayArrows(ReadFileBytes(DayFilePath(dataFolder, date)), record);
+      ReadDayHits(ReadFileBytes(DayFilePath(dataFolder, date)), hit);
     } catch (const FileError&) {
       continue;  // no file, or one that cannot be read
     }
-    days.push_back({date, FiguresOfDay(record).results});
+    HitTally results;
+    for (const std::int32_t result : hit) results.Count(result);
+    days.push_back({date, results});
   }
   return days;
 }

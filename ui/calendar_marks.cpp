@@ -18,9 +18,8 @@ const std::array<QColor, 5> RateSteps{QColor(232, 245, 226), QColor(205, 233, 19
 QTextCharFormat MarkOf(const HitTally& results) {
   QTextCharFormat mark;
   mark.setToolTip(QStringLiteral("%1本中 %2中（%3％）")
-                      .arg(results.arrows)
-                      .arg(results.hits)
-                      .arg(results.rate()));
+                      .arg(QString::number(results.arrows), QString::number(results.hits),
+                           QString::number(results.rate())));
   if (results.arrows == 0)
     mark.setFontWeight(QFont::Bold);
   else

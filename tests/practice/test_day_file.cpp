@@ -49,6 +49,9 @@ void DayFileTest::pathIsNamedAfterTheDay() {
   QCOMPARE(DayFilePath("/app/data/", QDate(2004, 3, 5)), QStringLiteral("/app/data/20040305.kyd"));
   QCOMPARE(DayFilePath("/app/data/", QDate(2004, 12, 25)),
            QStringLiteral("/app/data/20041225.kyd"));
+  QCOMPARE(DayKey(QDate(1000, 1, 1)), QStringLiteral("10000101"));
+  QCOMPARE(DayKey(QDate(9999, 12, 31)), QStringLiteral("99991231"));
+  QCOMPARE(DayKey(QDate(999, 10, 2)), QStringLiteral("09991002"));
 }
 
 void DayFileTest::emptyDayIsWrittenByteForByte() {
@@ -156,6 +159,10 @@ void DayFileTest::readingRules() {
   QFETCH(int, value);
   DayRecord record;
   ReadDayFile(file, record);
+  // The calendar's reader of the results alone reads them alike, whatever the file.
+  std::array<std::int32_t, ArrowCount> hit;
+  ReadDayHits(file, hit);
+  QCOMPARE(hit, record.Hit);
   const int read = array == "Hit"        ? record.Hit[index]
                    : array == "HittingX" ? record.HittingX[index]
                    : array == "HittingY" ? record.HittingY[index]
