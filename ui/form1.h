@@ -146,8 +146,8 @@ class TForm1 : public QWidget {
   void CreatePositionPage();
   void CreateCommentPage();
 
-  // Opens CurrentDate: loads its file or clears the record. Throws FileError when the
-  // file exists but cannot be read; nothing has changed then.
+  // Opens CurrentDate: finds its file (dayFile_), loads it or clears the record. Throws
+  // FileError when the file exists but cannot be read; nothing but dayFile_ has changed then.
   void OpenCurrentDate();
   // Selects an arrow in the list without running ListBoxClick.
   void SelectArrow(int index);
@@ -173,6 +173,9 @@ class TForm1 : public QWidget {
   QString dataFolder_;
   QDate today_;
   DayRecord record_;
+  // The open day's file, which loading, saving and erasing act on: the file found when the
+  // day was opened, whatever the letter case of its name, or the day's own name without one.
+  QString dayFile_;
   // Held from start-up on, so that a second copy cannot open the same data folder.
   std::unique_ptr<QLockFile> recordLock_;
   // The changes of the open day's arrows, for undo and redo.

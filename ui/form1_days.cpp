@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 
 #include "practice/day_file.h"
+#include "practice/day_file_lookup.h"
 #include "practice/day_save.h"
 #include "practice/file_io.h"
 #include "practice/folder_creation.h"
@@ -51,12 +52,13 @@ bool TForm1::FormCreate() {
 }
 
 void TForm1::OpenCurrentDate() {
-  const bool exists = DayFileExists(DayFilePath(dataFolder_, record_.CurrentDate));
-  if (exists)
+  const std::optional<QString> found = FindDayFile(dataFolder_, record_.CurrentDate);
+  dayFile_ = found.value_or(DayFilePath(dataFolder_, record_.CurrentDate));
+  if (found)
     AllLoad();
   else
     CrearData();
-  Erase->setEnabled(exists);
+  Erase->setEnabled(found.has_value());
 }
 
 void TForm1::MonthCalendarClick() {
@@ -65,10 +67,12 @@ void TForm1::MonthCalendarClick() {
     return;
   }
   const QDate previous = record_.CurrentDate;
+  const QString previousFile = dayFile_;
   record_.CurrentDate = MonthCalendar->selectedDate();
   if (!Guarded([this] { OpenCurrentDate(); })) {
     // The new day could not be read: the previous day stays open, untouched.
     record_.CurrentDate = previous;
+    dayFile_ = previousFile;
     MonthCalendar->setSelectedDate(previous);
     return;
   }
@@ -85,9 +89,8 @@ void TForm1::EraseClick() {
   if (!desktop_.AskYesNo(this, QStringLiteral("削除確認"),
                          QStringLiteral("データを削除すると元に戻せません。\n削除しますか？")))
     return;
-  const QString path = DayFilePath(dataFolder_, record_.CurrentDate);
-  if (DayFileExists(path) && !QFile::remove(path)) {
-    desktop_.ShowError(this, QStringLiteral("ファイル %1 を削除できません").arg(path));
+  if (DayFileExists(dayFile_) && !QFile::remove(dayFile_)) {
+    desktop_.ShowError(this, QStringLiteral("ファイル %1 を削除できません").arg(dayFile_));
     return;
   }
   CrearData();
@@ -110,7 +113,7 @@ void TForm1::CrearData() {
 
 void TForm1::AllLoad() {
   // Read first: a file that cannot be read changes nothing.
-  const QByteArray bytes = ReadFileBytes(DayFilePath(dataFolder_, record_.CurrentDate));
+  const QByteArray bytes = ReadFileBytes(dayFile_);
   arrowHistory_->Clear();
   SetComment({});
   record_.DayModified = false;
@@ -124,7 +127,7 @@ void TForm1::AllLoad() {
 }
 
 void TForm1::AllSave() {
-  SaveDayFile(DayFilePath(dataFolder_, record_.CurrentDate), record_, CommentLines());
+  SaveDayFile(dayFile_, record_, CommentLines());
   // The day is safely written; a damaged file of another day must not undo that.
   Guarded([this] { LoadPastComment(); });
 }

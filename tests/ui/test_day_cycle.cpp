@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include "common/files.h"
 #include "common/ui/window_fixture.h"
 #include "ui/day_calendar.h"
 
@@ -55,6 +56,8 @@ class DayCycleTest : public QObject {
   void unencodableCommentIsNotWritten();
   void missingDataFolderThatCannotBeMadeEndsStartUp();
   void eraseThatFailsChangesNothing();
+  void dayFileInOtherLetterCaseIsTheDays_data();
+  void dayFileInOtherLetterCaseIsTheDays();
 };
 
 void DayCycleTest::firstStartCreatesDataFolderAndWritesNothing() {
@@ -352,6 +355,44 @@ void DayCycleTest::eraseThatFailsChangesNothing() {
            QStringList{QStringLiteral("ファイル %1 を削除できません").arg(fixture.dayPath(Today))});
   QVERIFY(fixture.form->Erase->isEnabled());
   QCOMPARE(fixture.form->record().Hit[0], 1);
+}
+
+// A day's file named in capitals, as copied from a disk that ignores case: the day opens,
+// saves and erases that file. Beside a file of the day's own name, it is another file,
+// which nothing touches.
+void DayCycleTest::dayFileInOtherLetterCaseIsTheDays_data() {
+  QTest::addColumn<bool>("ownNameToo");
+  QTest::newRow("alone") << false;
+  QTest::newRow("beside the day's own name") << true;
+}
+
+void DayCycleTest::dayFileInOtherLetterCaseIsTheDays() {
+  QFETCH(bool, ownNameToo);
+  WindowFixture fixture(Today);
+  const QString capitals = fixture.dataFolder() + "20261215.KYD";
+  const QString daysFile = ownNameToo ? fixture.dayPath(Today) : capitals;
+  const QByteArray other = "[Hit]\r\n0=2\r\n[Comment]\r\nother\r\n";
+  if (ownNameToo) WriteWholeFile(capitals, other);
+  WriteWholeFile(daysFile, "[Hit]\r\n0=1\r\n[Comment]\r\nkept\r\n");
+  const QStringList files = QDir(fixture.dataFolder()).entryList({"*.kyd"}, QDir::Files);
+
+  QVERIFY(fixture.Start());
+  QCOMPARE(fixture.form->record().Hit[0], 1);
+  QCOMPARE(fixture.form->CommentLines(), QStringList{"kept"});
+  QVERIFY(fixture.form->Erase->isEnabled());
+  fixture.form->Memo->moveCursor(QTextCursor::End);
+  Type(fixture, "added");
+  fixture.ClickDate(Other);
+  QVERIFY(ReadWholeFile(daysFile).endsWith("[Comment]\r\nkept\r\nadded\r\n"));
+  QCOMPARE(QDir(fixture.dataFolder()).entryList({"*.kyd"}, QDir::Files), files);
+
+  fixture.ClickDate(Today);
+  QCOMPARE(fixture.form->CommentLines(), (QStringList{"kept", "added"}));
+  fixture.desktop.answerYes = true;
+  QTest::mouseClick(fixture.form->Erase, Qt::LeftButton);
+  QVERIFY(!QFileInfo::exists(daysFile));
+  QCOMPARE(ReadWholeFile(capitals), ownNameToo ? other : QByteArray());
+  QCOMPARE(fixture.desktop.errors, QStringList());
 }
 
 QTEST_MAIN(DayCycleTest)

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+// The file of a day, whatever the letter case of its name. Files copied from a disk that
+// ignores case may be named 20261213.KYD: a day's file is any entry named by its day key
+// and ".kyd" with these three letters in either case.
+//
+// The path of that entry in dataFolder (ending with "/"), a folder so named included
+// (reading it then fails); nullopt when there is none. Of several, the one named exactly as
+// DayFilePath names it comes first, then the others in ascending order of their names'
+// bytes (20261213.KYD before 20261213.Kyd). Costs eight look-ups of a name at most, however
+// many files the folder holds.
+std::optional<QString> FindDayFile(const QString& dataFolder, QDate date);
