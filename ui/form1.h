@@ -51,6 +51,11 @@ class TForm1 : public QWidget {
   void AllSave();
   // Writes a modified day; false when that failed (the error has been shown).
   bool SaveIfModified();
+  // Writes a modified day where nobody can answer a box (the program is being ended by a
+  // signal or by the session): when its file cannot be written, the day goes to a rescue
+  // file in the user's state folder instead, and the error and the rescue file's path are
+  // printed on standard error. False when not even the rescue file could be written.
+  bool SaveOrRescue();
 
   // Hit grid page (form1_hitgrid.cpp).
   void RedrawHitImage();

@@ -1,5 +1,6 @@
 // The day cycle: start-up, switching days, clearing, loading, saving and erasing.
 #include <QCheckBox>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
@@ -7,10 +8,13 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <cstdio>
 
 #include "practice/day_file.h"
 #include "practice/day_file_lookup.h"
+#include "practice/day_rescue.h"
 #include "practice/day_save.h"
+#include "practice/file_error.h"
 #include "practice/file_io.h"
 #include "practice/folder_creation.h"
 #include "practice/number_text.h"
@@ -82,6 +86,28 @@ void TForm1::MonthCalendarClick() {
 
 bool TForm1::SaveIfModified() {
   return !record_.DayModified || Guarded([this] { AllSave(); });
+}
+
+bool TForm1::SaveOrRescue() {
+  if (!record_.DayModified) return true;
+  const auto print = [](const QString& line) {
+    std::fprintf(stderr, "カゼノキ: %s\n", qPrintable(line));
+  };
+  try {
+    SaveDayFile(dayFile_, record_, CommentLines());
+    return true;
+  } catch (const FileError& error) {
+    print(error.message());
+  }
+  try {
+    const QString rescued =
+        RescueDayFile(dayFile_, record_, CommentLines(), QDateTime::currentDateTime());
+    print(QStringLiteral("この日の記録は %1 に保存しました").arg(rescued));
+    return true;
+  } catch (const FileError& error) {
+    print(error.message());
+    return false;
+  }
 }
 
 void TForm1::EraseClick() {

@@ -53,6 +53,8 @@ class DayCycleTest : public QObject {
   void unreadableDayKeepsThePreviousDayOpen();
   void unreadableDayAtStartUpIsNeverOverwritten();
   void failedWriteKeepsTheDayOpenAndModified();
+  void closingADayThatCannotBeWrittenAsks_data();
+  void closingADayThatCannotBeWrittenAsks();
   void unencodableCommentIsNotWritten();
   void missingDataFolderThatCannotBeMadeEndsStartUp();
   void eraseThatFailsChangesNothing();
@@ -318,6 +320,30 @@ void DayCycleTest::failedWriteKeepsTheDayOpenAndModified() {
   QDir(fixture.folder.path()).mkdir("data");
   QVERIFY(fixture.Close());
   QVERIFY(fixture.readDay(Today).endsWith("[Comment]\r\nabc\r\n"));
+}
+
+// After the error box, the user chooses: Yes ends without writing the day, No keeps the
+// window open with the day.
+void DayCycleTest::closingADayThatCannotBeWrittenAsks_data() {
+  QTest::addColumn<bool>("answerYes");
+  QTest::newRow("Yes closes") << true;
+  QTest::newRow("No keeps the window open") << false;
+}
+
+void DayCycleTest::closingADayThatCannotBeWrittenAsks() {
+  QFETCH(bool, answerYes);
+  WindowFixture fixture(Today);
+  QVERIFY(fixture.Start());
+  Type(fixture, "abc");
+  QVERIFY(QDir().mkdir(fixture.dayPath(Today)));
+  fixture.desktop.answerYes = answerYes;
+  QCOMPARE(fixture.Close(), answerYes);
+  QCOMPARE(fixture.desktop.errors,
+           QStringList{QStringLiteral("ファイル %1 は開けません").arg(fixture.dayPath(Today))});
+  QCOMPARE(fixture.desktop.questions, QStringList{"終了確認|変更を保存せずに終了しますか？"});
+  QCOMPARE(fixture.form->isVisible(), !answerYes);
+  QVERIFY(fixture.form->record().DayModified);
+  QVERIFY(QFileInfo(fixture.dayPath(Today)).isDir());
 }
 
 void DayCycleTest::unencodableCommentIsNotWritten() {
