@@ -19,6 +19,7 @@
 #include "practice/folder_creation.h"
 #include "practice/number_text.h"
 #include "practice/record_lock.h"
+#include "practice/save_leftovers.h"
 #include "ui/arrow_history.h"
 #include "ui/day_calendar.h"
 #include "ui/desktop_services.h"
@@ -40,6 +41,8 @@ bool TForm1::FormCreate() {
         recordLock_ = LockRecord(dataFolder_);
       }))
     return false;
+  // Only under the lock: no other copy can be writing then.
+  if (recordLock_) RemoveSaveLeftovers(dataFolder_);
   MonthCalendar->setSelectedDate(today_);
   record_.CurrentDate = today_;
   ListBox->clear();

@@ -44,6 +44,7 @@ class DayCycleTest : public QObject {
   void firstStartCreatesDataFolderAndWritesNothing();
   void undecodableCommentBytesSurviveTheBox();
   void startOnDayWithFileLoadsIt();
+  void startUpRemovesLeftoversOfCutOffWrites();
   void switchingWithoutEditsWritesNothing();
   void editThenSwitchWritesTheDay();
   void clickingTheSelectedDateReloads();
@@ -171,6 +172,17 @@ void DayCycleTest::startOnDayWithFileLoadsIt() {
   QCOMPARE(fixture.form->CommentLines(), QStringList{"line"});
   QVERIFY(fixture.form->Erase->isEnabled());
   QVERIFY(!fixture.form->record().DayModified);
+}
+
+// A crash while the day was written left Qt's temporary file beside the day's file.
+void DayCycleTest::startUpRemovesLeftoversOfCutOffWrites() {
+  WindowFixture fixture(Today);
+  fixture.writeDay(Today, DayWithHit);
+  WriteWholeFile(fixture.dayPath(Today) + ".BPRmpJ", DayWithHit.first(10));
+  QVERIFY(fixture.Start());
+  QVERIFY(!QFileInfo::exists(fixture.dayPath(Today) + ".BPRmpJ"));
+  QCOMPARE(fixture.readDay(Today), DayWithHit);
+  QCOMPARE(fixture.form->record().Hit[0], 1);
 }
 
 void DayCycleTest::switchingWithoutEditsWritesNothing() {
