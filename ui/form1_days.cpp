@@ -1,7 +1,6 @@
 // The day cycle: start-up, switching days, clearing, loading, saving and erasing.
 #include <QCheckBox>
 #include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -16,6 +15,7 @@
 #include "practice/day_save.h"
 #include "practice/file_error.h"
 #include "practice/file_io.h"
+#include "practice/file_trash.h"
 #include "practice/folder_creation.h"
 #include "practice/number_text.h"
 #include "practice/record_lock.h"
@@ -118,7 +118,7 @@ void TForm1::EraseClick() {
   if (!desktop_.AskYesNo(this, QStringLiteral("削除確認"),
                          QStringLiteral("データを削除すると元に戻せません。\n削除しますか？")))
     return;
-  if (DayFileExists(dayFile_) && !QFile::remove(dayFile_)) {
+  if (DayFileExists(dayFile_) && !MoveToTrashOrDelete(dayFile_)) {
     desktop_.ShowError(this, QStringLiteral("ファイル %1 を削除できません").arg(dayFile_));
     return;
   }

@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -59,6 +60,8 @@ class DayCycleTest : public QObject {
   void unencodableCommentIsNotWritten();
   void missingDataFolderThatCannotBeMadeEndsStartUp();
   void eraseThatFailsChangesNothing();
+  void erasedDayGoesToTheTrash_data();
+  void erasedDayGoesToTheTrash();
   void dayFileInOtherLetterCaseIsTheDays_data();
   void dayFileInOtherLetterCaseIsTheDays();
 };
@@ -393,6 +396,39 @@ void DayCycleTest::eraseThatFailsChangesNothing() {
            QStringList{QStringLiteral("ファイル %1 を削除できません").arg(fixture.dayPath(Today))});
   QVERIFY(fixture.form->Erase->isEnabled());
   QCOMPARE(fixture.form->record().Hit[0], 1);
+}
+
+// The erased day's file goes to the user's trash, with the note from which the file manager
+// restores it. Where no trash can be made (a file in place of the user's data folder), the
+// file is deleted; nothing is put anywhere else.
+void DayCycleTest::erasedDayGoesToTheTrash_data() {
+  QTest::addColumn<bool>("trashCanBeMade");
+  QTest::newRow("trash") << true;
+  QTest::newRow("no trash") << false;
+}
+
+void DayCycleTest::erasedDayGoesToTheTrash() {
+  QFETCH(bool, trashCanBeMade);
+  WindowFixture fixture(Today);
+  fixture.writeDay(Today, DayWithHit);
+  const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+  const auto restore = qScopeGuard([&] { qputenv("XDG_DATA_HOME", dataHome); });
+  const QString userData = fixture.folder.filePath("share");
+  if (!trashCanBeMade) WriteWholeFile(userData, "not a folder");
+  qputenv("XDG_DATA_HOME", QFile::encodeName(userData));
+  QVERIFY(fixture.Start());
+  fixture.desktop.answerYes = true;
+  QTest::mouseClick(fixture.form->Erase, Qt::LeftButton);
+  QVERIFY(!fixture.dayExists(Today));
+  QVERIFY(!fixture.form->Erase->isEnabled());
+  QCOMPARE(fixture.form->record().Hit[0], 0);
+  QCOMPARE(fixture.desktop.errors, QStringList());
+  QCOMPARE(ReadWholeFile(userData + "/Trash/files/20261215.kyd"),
+           trashCanBeMade ? DayWithHit : QByteArray());
+  if (trashCanBeMade)
+    QVERIFY(ReadWholeFile(userData + "/Trash/info/20261215.kyd.trashinfo")
+                .contains("\nPath=" + QFile::encodeName(fixture.dayPath(Today)) + "\n"));
+  QVERIFY(!QFileInfo::exists("files/20261215.kyd"));
 }
 
 // A day's file named in capitals, as copied from a disk that ignores case: the day opens,
