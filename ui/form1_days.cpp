@@ -10,7 +10,7 @@
 #include <cstdio>
 
 #include "practice/day_file.h"
-#include "practice/day_file_lookup.h"
+#include "practice/day_files.h"
 #include "practice/day_rescue.h"
 #include "practice/day_save.h"
 #include "practice/file_error.h"

@@ -1,7 +1,7 @@
 #include <QTest>
 
 #include "common/files.h"
-#include "practice/day_file_lookup.h"
+#include "practice/day_files.h"
 
 namespace {
 
@@ -41,4 +41,4 @@ void DayFileLookupTest::findsTheDaysFileInAnyLetterCase() {
 }
 
 QTEST_GUILESS_MAIN(DayFileLookupTest)
-#include "test_day_file_lookup.moc"
+#include "test_day_files.moc"
