@@ -36,7 +36,8 @@ void PracticeHistory::Refresh() {
   std::vector<Source> sources;
   days.reserve(listing.files.size());
   sources.reserve(listing.files.size());
-  int skipped = 0;
+  QStringList skipped;
+  size_t keptDays = 0;
   // The listing and the days known so far are both in date order: the day known for a
   // file's date, if there is one, is where this cursor stops.
   size_t known = 0;
@@ -48,17 +49,19 @@ void PracticeHistory::Refresh() {
         sources_[known].name == file.name && StampOfFile(path) == sources_[known].stamp) {
       days.push_back(std::move(days_[known]));
       sources.push_back(sources_[known]);
+      ++keptDays;
       continue;
     }
     FileStamp stamp;
     if (ReadDay(path, file.date, days, stamp))
-      sources.push_back({file.date, file.name, stamp});
+      sources.push_back({file.date, file.name, stamp, ++revision_});
     else
-      ++skipped;
+      skipped.append(file.name);
   }
+  if (keptDays < sources_.size()) ++revision_;  // days dropped or read again
   days_ = std::move(days);
   sources_ = std::move(sources);
-  skippedFiles_ = skipped;
+  skippedFileNames_ = std::move(skipped);
 }
 
 void PracticeHistory::DayWritten(QDate date, const DayRecord& record, const QStringList& comment) {
@@ -66,7 +69,7 @@ void PracticeHistory::DayWritten(QDate date, const DayRecord& record, const QStr
   const QString name = DayKey(date) + QStringLiteral(".kyd");
   // The stamp as written, so that the next Refresh() does not read the file again; a file
   // that cannot be looked at is read again then.
-  Source source{date, name, StampOfFile(dataFolder_ + name).value_or(FileStamp{})};
+  Source source{date, name, StampOfFile(dataFolder_ + name).value_or(FileStamp{}), ++revision_};
   RecordedDay day(date, record, ComposeCommentPart(comment));
   const auto at = IndexOf(date);
   if (at < days_.size() && days_[at].date() == date) {
@@ -84,6 +87,7 @@ void PracticeHistory::DayErased(QDate date) {
   if (at == days_.size() || days_[at].date() != date) return;
   days_.erase(days_.begin() + at);
   sources_.erase(sources_.begin() + at);
+  ++revision_;
 }
 
 std::span<const RecordedDay> PracticeHistory::Days(QDate first, QDate last) const {
