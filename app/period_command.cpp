@@ -1,0 +1,96 @@
+#include "app/period_command.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <cstdio>
+
+#include "report/skipped_files.h"
+
+namespace {
+
+// A date exactly as YYYY-MM-DD.
+std::optional<QDate> DateOption(const QString& text) {
+  const QDate date = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+  if (text.size() != 10 || !date.isValid()) return std::nullopt;
+  return date;
+}
+
+}  // namespace
+
+PeriodCommand::PeriodCommand(const char* name, const char* synopsis, const char* options)
+    : name_(name),
+      synopsis_(synopsis),
+      options_(options),
+      data_(QStringLiteral("data"), {}, QStringLiteral("DIR")),
+      from_(QStringLiteral("from"), {}, QStringLiteral("YYYY-MM-DD")),
+      to_(QStringLiteral("to"), {}, QStringLiteral("YYYY-MM-DD")),
+      help_(QStringList{QStringLiteral("h"), QStringLiteral("help")}) {
+  parser_.addOptions({data_, from_, to_, help_});
+}
+
+PeriodCommand::~PeriodCommand() = default;
+
+std::optional<int> PeriodCommand::Parse(const QStringList& arguments) {
+  if (!parser_.parse(arguments)) return UsageError(parser_.errorText());
+  if (parser_.isSet(help_)) {
+    std::fputs(synopsis_, stdout);
+    std::fputs(options_, stdout);
+    return 0;
+  }
+  if (parser_.positionalArguments().size() != 1)
+    return UsageError(
+        QStringLiteral("unexpected argument: %1").arg(parser_.positionalArguments()[1]));
+
+  for (int bound = 0; bound < 2; ++bound) {
+    const QCommandLineOption& option = bound == 0 ? from_ : to_;
+    if (!parser_.isSet(option)) continue;
+    asked_[bound] = DateOption(parser_.value(option));
+    if (!asked_[bound])
+      return UsageError(QStringLiteral("not a date (YYYY-MM-DD): %1").arg(parser_.value(option)));
+  }
+  if (asked_[0] && asked_[1] && *asked_[1] < *asked_[0])
+    return UsageError(QStringLiteral("--from is later than --to"));
+
+  folder_ = parser_.isSet(data_) ? parser_.value(data_)
+                                 : QCoreApplication::applicationDirPath() + QStringLiteral("/data");
+  if (folder_.isEmpty()) return UsageError(QStringLiteral("--data needs a folder"));
+  if (!folder_.endsWith(u'/')) folder_ += u'/';
+  return std::nullopt;
+}
+
+bool PeriodCommand::ReadRecord() {
+  history_ = std::make_unique<PracticeHistory>(folder_);
+  history_->Refresh();
+  if (!history_->folderError().isEmpty()) {
+    Failure(QStringLiteral("%1: %2").arg(folder_, history_->folderError()));
+    return false;
+  }
+  const std::optional<QDate> from = asked_[0];
+  const std::optional<QDate> to = asked_[1];
+  const auto days = history_->AllDays();
+  first_ = from.value_or(QDate());
+  last_ = to.value_or(QDate());
+  if (!days.empty()) {
+    if (!from) first_ = to ? std::min(days.front().date(), *to) : days.front().date();
+    if (!to) last_ = from ? std::max(days.back().date(), *from) : days.back().date();
+  } else {
+    if (!from) first_ = last_;
+    if (!to) last_ = first_;
+  }
+  return true;
+}
+
+void PeriodCommand::TellSkippedFiles() const {
+  const QString message = SkippedFilesMessage(history_->skippedFileNames());
+  if (!message.isEmpty()) std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+int PeriodCommand::UsageError(const QString& message) const {
+  std::fprintf(stderr, "kazenoki %s: %s\n%s", name_, qPrintable(message), synopsis_);
+  return 2;
+}
+
+int PeriodCommand::Failure(const QString& message) const {
+  std::fprintf(stderr, "kazenoki %s: %s\n", name_, qPrintable(message));
+  return 1;
+}
