@@ -11,19 +11,16 @@ namespace {
 const char Synopsis[] =
     "Usage: kazenoki export --csv arrows|days [--data DIR] [--from YYYY-MM-DD] "
     "[--to YYYY-MM-DD] -o FILE\n";
+const char Description[] = "Writes the record of a period as CSV (UTF-8).\n";
 const char Options[] =
-    "Writes the record of a period as CSV (UTF-8).\n"
     "  --csv arrows|days   a row for each arrow, or for each day\n"
-    "  --data DIR          the data folder (default: data/ beside the program)\n"
-    "  --from YYYY-MM-DD   the first day (default: the first recorded day)\n"
-    "  --to YYYY-MM-DD     the last day (default: the last recorded day)\n"
     "  -o FILE             the file to write (required)\n";
 
 }  // namespace
 
 int RunExportCommand(int argc, char* argv[]) {
   QCoreApplication application(argc, argv);
-  PeriodCommand command("export", Synopsis, Options);
+  PeriodCommand command("export", Synopsis, Description, Options);
   const QCommandLineOption csv(QStringLiteral("csv"), {}, QStringLiteral("arrows|days"));
   const QCommandLineOption output(QStringLiteral("o"), {}, QStringLiteral("FILE"));
   command.AddOption(csv);

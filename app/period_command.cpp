@@ -8,6 +8,11 @@
 
 namespace {
 
+const char SharedOptions[] =
+    "  --data DIR          the data folder (default: data/ beside the program)\n"
+    "  --from YYYY-MM-DD   the first day (default: the first recorded day)\n"
+    "  --to YYYY-MM-DD     the last day (default: the last recorded day)\n";
+
 // A date exactly as YYYY-MM-DD.
 std::optional<QDate> DateOption(const QString& text) {
   const QDate date = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
@@ -17,10 +22,12 @@ std::optional<QDate> DateOption(const QString& text) {
 
 }  // namespace
 
-PeriodCommand::PeriodCommand(const char* name, const char* synopsis, const char* options)
+PeriodCommand::PeriodCommand(const char* name, const char* synopsis, const char* description,
+                             const char* ownOptions)
     : name_(name),
       synopsis_(synopsis),
-      options_(options),
+      description_(description),
+      ownOptions_(ownOptions),
       data_(QStringLiteral("data"), {}, QStringLiteral("DIR")),
       from_(QStringLiteral("from"), {}, QStringLiteral("YYYY-MM-DD")),
       to_(QStringLiteral("to"), {}, QStringLiteral("YYYY-MM-DD")),
@@ -34,7 +41,9 @@ std::optional<int> PeriodCommand::Parse(const QStringList& arguments) {
   if (!parser_.parse(arguments)) return UsageError(parser_.errorText());
   if (parser_.isSet(help_)) {
     std::fputs(synopsis_, stdout);
-    std::fputs(options_, stdout);
+    std::fputs(description_, stdout);
+    std::fputs(SharedOptions, stdout);
+    std::fputs(ownOptions_, stdout);
     return 0;
   }
   if (parser_.positionalArguments().size() != 1)

@@ -18,9 +18,10 @@
 // bound); with no recorded day at all, the period has no valid dates.
 class PeriodCommand {
  public:
-  // name: the command's; synopsis: its usage line, shown with every usage error;
-  // options: what --help prints after it.
-  PeriodCommand(const char* name, const char* synopsis, const char* options);
+  // name: the command's; synopsis: its usage line, shown with every usage error. --help
+  // prints the synopsis, the description, the shared options and then ownOptions.
+  PeriodCommand(const char* name, const char* synopsis, const char* description,
+                const char* ownOptions);
   ~PeriodCommand();
 
   // An option of the command's own; before Parse().
@@ -52,7 +53,8 @@ class PeriodCommand {
  private:
   const char* name_;
   const char* synopsis_;
-  const char* options_;
+  const char* description_;
+  const char* ownOptions_;
   QCommandLineParser parser_;
   QCommandLineOption data_;
   QCommandLineOption from_;

@@ -11,12 +11,9 @@ namespace {
 
 const char Synopsis[] =
     "Usage: kazenoki report [--data DIR] [--from YYYY-MM-DD] [--to YYYY-MM-DD] -o FILE.htm\n";
-const char Options[] =
-    "Writes the report of a period as an HTML page, its pictures in FILE.files/.\n"
-    "  --data DIR          the data folder (default: data/ beside the program)\n"
-    "  --from YYYY-MM-DD   the first day (default: the first recorded day)\n"
-    "  --to YYYY-MM-DD     the last day (default: the last recorded day)\n"
-    "  -o FILE.htm         the page to write (required)\n";
+const char Description[] =
+    "Writes the report of a period as an HTML page, its pictures in FILE.files/.\n";
+const char Options[] = "  -o FILE.htm         the page to write (required)\n";
 
 }  // namespace
 
@@ -29,7 +26,7 @@ int RunReportCommand(int argc, char* argv[]) {
       qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
   QApplication application(argc, argv);
   qInstallMessageHandler(handler);
-  PeriodCommand command("report", Synopsis, Options);
+  PeriodCommand command("report", Synopsis, Description, Options);
   const QCommandLineOption output(QStringLiteral("o"), {}, QStringLiteral("FILE.htm"));
   command.AddOption(output);
   if (const std::optional<int> status = command.Parse(application.arguments())) return *status;

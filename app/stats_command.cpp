@@ -13,18 +13,14 @@ namespace {
 
 const char Synopsis[] =
     "Usage: kazenoki stats [--data DIR] [--from YYYY-MM-DD] [--to YYYY-MM-DD] --json\n";
-const char Options[] =
-    "Prints the figures of a period as one JSON object.\n"
-    "  --data DIR          the data folder (default: data/ beside the program)\n"
-    "  --from YYYY-MM-DD   the first day (default: the first recorded day)\n"
-    "  --to YYYY-MM-DD     the last day (default: the last recorded day)\n"
-    "  --json              write JSON (required)\n";
+const char Description[] = "Prints the figures of a period as one JSON object.\n";
+const char Options[] = "  --json              write JSON (required)\n";
 
 }  // namespace
 
 int RunStatsCommand(int argc, char* argv[]) {
   QCoreApplication application(argc, argv);
-  PeriodCommand command("stats", Synopsis, Options);
+  PeriodCommand command("stats", Synopsis, Description, Options);
   const QCommandLineOption json(QStringLiteral("json"));
   command.AddOption(json);
   if (const std::optional<int> status = command.Parse(application.arguments())) return *status;

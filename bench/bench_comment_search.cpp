@@ -10,21 +10,13 @@
 
 namespace {
 
+using bench::FilledHistory;
 using bench::TenYears;
 
 // Typed as a user might: found in every day's comment, in about one line of 200 (typed
 // in full width), in none.
 const QString Typed[] = {QStringLiteral("離れが緩み"), QStringLiteral("１９９射目"),
                          QStringLiteral("Ｔｅｎｏｕｃｈｉ")};
-
-const PracticeHistory& FilledHistory() {
-  static PracticeHistory history = [] {
-    PracticeHistory filled(TenYears().folder);
-    filled.Refresh();
-    return filled;
-  }();
-  return history;
-}
 
 void BM_Find(benchmark::State& state) {
   CommentSearch search;

@@ -14,16 +14,8 @@
 
 namespace {
 
+using bench::FilledHistory;
 using bench::TenYears;
-
-const PracticeHistory& FilledHistory() {
-  static PracticeHistory history = [] {
-    PracticeHistory filled(TenYears().folder);
-    filled.Refresh();
-    return filled;
-  }();
-  return history;
-}
 
 void BM_FillHistory(benchmark::State& state) {
   std::optional<PracticeHistory> history;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "practice/day_file.h"
+#include "practice/practice_history.h"
 #include "practice/target_geometry.h"
 
 namespace bench {
@@ -65,6 +66,16 @@ struct GeneratedRecord {
 inline const GeneratedRecord& TenYears() {
   static const GeneratedRecord record(3650);
   return record;
+}
+
+// The history of TenYears(), filled on first use.
+inline const PracticeHistory& FilledHistory() {
+  static const PracticeHistory history = [] {
+    PracticeHistory filled(TenYears().folder);
+    filled.Refresh();
+    return filled;
+  }();
+  return history;
 }
 
 }  // namespace bench

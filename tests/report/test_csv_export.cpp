@@ -3,50 +3,27 @@
 #include <QTest>
 
 #include "common/files.h"
-#include "practice/day_file.h"
+#include "common/recorded_days.h"
 #include "practice/file_error.h"
 #include "report/csv_export.h"
 #include "report/skipped_files.h"
 
 namespace {
 
-struct Arrow {
-  int index;
-  std::int32_t result;
-  QPoint position;
-  bool show;
-};
-
-RecordedDay Day(QDate date, std::initializer_list<Arrow> arrows, const QStringList& comment) {
-  DayRecord record;
-  for (const Arrow& arrow : arrows) {
-    record.Hit[arrow.index] = arrow.result;
-    record.HittingX[arrow.index] = arrow.position.x();
-    record.HittingY[arrow.index] = arrow.position.y();
-    record.HittingShow[arrow.index] = arrow.show;
-  }
-  return RecordedDay(date, record, ComposeCommentPart(comment));
-}
-
 const QPoint None(-1, -1);
 
 // Two days: the first with every kind of arrow a row is made for or not, and a comment
 // that needs quoting; the second with a round of four hits and no comment.
 const std::vector<RecordedDay> Period{
-    Day(QDate(2026, 12, 1),
-        {{0, arHit, {164, 160}, true},
-         {1, arMiss, None, false},
-         {2, arFault, {10, 20}, false},
-         {5, arNone, {0, 0}, true},  // a position only
-         {6, 7, {-1, 50}, true},     // neither entered nor placed: no row
-         {199, arMiss, {328, 328}, true}},
-        {"He said \"aim, then release\"", "二行目"}),
-    Day(QDate(2026, 12, 3),
-        {{0, arHit, None, true},
-         {1, arHit, None, true},
-         {2, arHit, None, true},
-         {3, arHit, None, true}},
-        {}),
+    MakeRecordedDay(QDate(2026, 12, 1),
+                    {{0, arHit, {164, 160}, true},
+                     {1, arMiss, None, false},
+                     {2, arFault, {10, 20}, false},
+                     {5, arNone, {0, 0}, true},  // a position only
+                     {6, 7, {-1, 50}, true},     // neither entered nor placed: no row
+                     {199, arMiss, {328, 328}, true}},
+                    {"He said \"aim, then release\"", "二行目"}),
+    MakeRecordedDay(QDate(2026, 12, 3), {{0, arHit}, {1, arHit}, {2, arHit}, {3, arHit}}, {}),
 };
 
 const QByteArray Bom = "\xEF\xBB\xBF";

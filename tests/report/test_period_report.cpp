@@ -6,41 +6,24 @@
 #include <QTest>
 
 #include "common/files.h"
-#include "practice/day_file.h"
+#include "common/recorded_days.h"
 #include "practice/file_error.h"
 #include "report/period_report.h"
 
 namespace {
 
-struct Arrow {
-  int index;
-  std::int32_t result;
-  QPoint position = {-1, -1};
-};
-
-RecordedDay Day(QDate date, std::initializer_list<Arrow> arrows, const QStringList& comment) {
-  DayRecord record;
-  for (const Arrow& arrow : arrows) {
-    record.Hit[arrow.index] = arrow.result;
-    record.HittingX[arrow.index] = arrow.position.x();
-    record.HittingY[arrow.index] = arrow.position.y();
-    record.HittingShow[arrow.index] = true;
-  }
-  return RecordedDay(date, record, ComposeCommentPart(comment));
-}
-
 // Three days of December 2026: a round with a fault and two placed arrows, then 皆中, then
 // a day with a comment alone.
 const std::vector<RecordedDay> Days{
-    Day(QDate(2026, 12, 1),
-        {{0, arHit, {164, 110}},
-         {1, arHit, {164, 210}},
-         {2, arMiss, {214, 160}},
-         {3, arFault},
-         {4, arHit}},
-        {"a<b & c", "\"引用\" と 'ﾊﾝｶｸ'"}),
-    Day(QDate(2026, 12, 2), {{0, arHit}, {1, arHit}, {2, arHit}, {3, arHit}}, {}),
-    Day(QDate(2026, 12, 5), {}, {"休み"}),
+    MakeRecordedDay(QDate(2026, 12, 1),
+                    {{0, arHit, {164, 110}},
+                     {1, arHit, {164, 210}},
+                     {2, arMiss, {214, 160}},
+                     {3, arFault},
+                     {4, arHit}},
+                    {"a<b & c", "\"引用\" と 'ﾊﾝｶｸ'"}),
+    MakeRecordedDay(QDate(2026, 12, 2), {{0, arHit}, {1, arHit}, {2, arHit}, {3, arHit}}, {}),
+    MakeRecordedDay(QDate(2026, 12, 5), {}, {"休み"}),
 };
 
 PeriodReportContent Content(QImage trend = {}, QImage positions = {}) {
