@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "report/skipped_files.h"
 
@@ -28,18 +29,18 @@ PeriodCommand::PeriodCommand(const char* name, const char* synopsis, const char*
       synopsis_(synopsis),
       description_(description),
       ownOptions_(ownOptions),
-      data_(QStringLiteral("data"), {}, QStringLiteral("DIR")),
-      from_(QStringLiteral("from"), {}, QStringLiteral("YYYY-MM-DD")),
-      to_(QStringLiteral("to"), {}, QStringLiteral("YYYY-MM-DD")),
-      help_(QStringList{QStringLiteral("h"), QStringLiteral("help")}) {
-  parser_.addOptions({data_, from_, to_, help_});
+      dataOption_(QStringLiteral("data"), {}, QStringLiteral("DIR")),
+      fromOption_(QStringLiteral("from"), {}, QStringLiteral("YYYY-MM-DD")),
+      toOption_(QStringLiteral("to"), {}, QStringLiteral("YYYY-MM-DD")),
+      helpOption_(QStringList{QStringLiteral("h"), QStringLiteral("help")}) {
+  parser_.addOptions({dataOption_, fromOption_, toOption_, helpOption_});
 }
 
 PeriodCommand::~PeriodCommand() = default;
 
 std::optional<int> PeriodCommand::Parse(const QStringList& arguments) {
   if (!parser_.parse(arguments)) return UsageError(parser_.errorText());
-  if (parser_.isSet(help_)) {
+  if (parser_.isSet(helpOption_)) {
     std::fputs(synopsis_, stdout);
     std::fputs(description_, stdout);
     std::fputs(SharedOptions, stdout);
@@ -50,18 +51,18 @@ std::optional<int> PeriodCommand::Parse(const QStringList& arguments) {
     return UsageError(
         QStringLiteral("unexpected argument: %1").arg(parser_.positionalArguments()[1]));
 
-  for (int bound = 0; bound < 2; ++bound) {
-    const QCommandLineOption& option = bound == 0 ? from_ : to_;
-    if (!parser_.isSet(option)) continue;
-    asked_[bound] = DateOption(parser_.value(option));
-    if (!asked_[bound])
-      return UsageError(QStringLiteral("not a date (YYYY-MM-DD): %1").arg(parser_.value(option)));
+  for (const auto& [option, date] :
+       {std::pair(&fromOption_, &from_), std::pair(&toOption_, &to_)}) {
+    if (!parser_.isSet(*option)) continue;
+    *date = DateOption(parser_.value(*option));
+    if (!*date)
+      return UsageError(QStringLiteral("not a date (YYYY-MM-DD): %1").arg(parser_.value(*option)));
   }
-  if (asked_[0] && asked_[1] && *asked_[1] < *asked_[0])
-    return UsageError(QStringLiteral("--from is later than --to"));
+  if (from_ && to_ && *to_ < *from_) return UsageError(QStringLiteral("--from is later than --to"));
 
-  folder_ = parser_.isSet(data_) ? parser_.value(data_)
-                                 : QCoreApplication::applicationDirPath() + QStringLiteral("/data");
+  folder_ = parser_.isSet(dataOption_)
+                ? parser_.value(dataOption_)
+                : QCoreApplication::applicationDirPath() + QStringLiteral("/data");
   if (folder_.isEmpty()) return UsageError(QStringLiteral("--data needs a folder"));
   if (!folder_.endsWith(u'/')) folder_ += u'/';
   return std::nullopt;
@@ -74,17 +75,15 @@ bool PeriodCommand::ReadRecord() {
     Failure(QStringLiteral("%1: %2").arg(folder_, history_->folderError()));
     return false;
   }
-  const std::optional<QDate> from = asked_[0];
-  const std::optional<QDate> to = asked_[1];
   const auto days = history_->AllDays();
-  first_ = from.value_or(QDate());
-  last_ = to.value_or(QDate());
+  first_ = from_.value_or(QDate());
+  last_ = to_.value_or(QDate());
   if (!days.empty()) {
-    if (!from) first_ = to ? std::min(days.front().date(), *to) : days.front().date();
-    if (!to) last_ = from ? std::max(days.back().date(), *from) : days.back().date();
+    if (!from_) first_ = to_ ? std::min(days.front().date(), *to_) : days.front().date();
+    if (!to_) last_ = from_ ? std::max(days.back().date(), *from_) : days.back().date();
   } else {
-    if (!from) first_ = last_;
-    if (!to) last_ = first_;
+    if (!from_) first_ = last_;
+    if (!to_) last_ = first_;
   }
   return true;
 }

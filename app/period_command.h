@@ -56,12 +56,13 @@ class PeriodCommand {
   const char* description_;
   const char* ownOptions_;
   QCommandLineParser parser_;
-  QCommandLineOption data_;
-  QCommandLineOption from_;
-  QCommandLineOption to_;
-  QCommandLineOption help_;
-  std::optional<QDate> asked_[2];  // --from and --to, when given
-  QString folder_;                 // ends with "/"
+  QCommandLineOption dataOption_;
+  QCommandLineOption fromOption_;
+  QCommandLineOption toOption_;
+  QCommandLineOption helpOption_;
+  std::optional<QDate> from_;  // as given
+  std::optional<QDate> to_;
+  QString folder_;  // ends with "/"
   std::unique_ptr<PracticeHistory> history_;
   QDate first_;
   QDate last_;
