@@ -1,5 +1,6 @@
 // Searching the comments of ten years as the user types, against a plain case-insensitive
-// scan of the same comment texts held in memory; and preparing the search, once.
+// scan of the same comment texts held in memory; preparing the search, once; and keeping
+// it current after a day is written.
 #include <QCoreApplication>
 #include <vector>
 
@@ -55,9 +56,28 @@ void BM_PrepareAll(benchmark::State& state) {
   }
 }
 
+// Keeping the search current after the day cycle wrote one day: the one day is prepared
+// again, the others kept.
+void BM_UpdateAfterOneDayWritten(benchmark::State& state) {
+  PracticeHistory history = FilledHistory();
+  CommentSearch search;
+  search.Update(history);
+  const RecordedDay& newest = history.AllDays().back();
+  const QDate date = newest.date();
+  const DayRecord record = newest.record();
+  const QStringList comment = newest.comment();
+  for (auto _ : state) {
+    state.PauseTiming();
+    history.DayWritten(date, record, comment);
+    state.ResumeTiming();
+    search.Update(history);
+  }
+}
+
 BENCHMARK(BM_Find)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ScanFloor)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PrepareAll)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UpdateAfterOneDayWritten)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
