@@ -14,8 +14,9 @@ struct PeriodReportContent {
   PeriodFigures figures;
   std::span<const RecordedDay> days;  // the recorded days of the period, in date order
   QDate made;                         // the day the report is made
-  // The 推移 chart and the 矢所 picture, drawn by the caller; a null image leaves its
-  // part of the page out.
+  // The 推移 chart (at least 800 pixels wide, to print well) and the 矢所 picture, drawn
+  // by the caller; a null image leaves its part of the page out. The page shows each at
+  // its device-independent size, narrowed to fit.
   QImage trendChart;
   QImage positionsPicture;
 };
