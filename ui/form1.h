@@ -106,10 +106,10 @@ class TForm1 : public QWidget {
   // The square with the red frame: column from the right, row from the bottom.
   int GridCursorCol = 0;
   int GridCursorRow = 0;
-  // The pictures of a hit, a miss and a fault.
-  QImage Image1;
-  QImage Image2;
-  QImage Image3;
+  // The pictures of a hit, a miss and a fault, drawn when first asked for.
+  const QImage& Image1() const;
+  const QImage& Image2() const;
+  const QImage& Image3() const;
   // An empty square of the grid: black outline, white inside.
   QImage EmptySquare;
 

@@ -28,8 +28,8 @@ class ArrowIconEngine : public QIconEngine {
 
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
     const qreal scale = painter->device()->devicePixelRatio();
-    painter->drawPixmap(rect, IconFor(rect.size() * scale, scale).pixmap(rect.size(), scale, mode,
-                                                                          state));
+    painter->drawPixmap(
+        rect, IconFor(rect.size() * scale, scale).pixmap(rect.size(), scale, mode, state));
   }
 
   QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
@@ -42,15 +42,15 @@ class ArrowIconEngine : public QIconEngine {
   void virtual_hook(int id, void* data) override {
     if (id != ScaledPixmapHook) return QIconEngine::virtual_hook(id, data);
     auto& request = *static_cast<ScaledPixmapArgument*>(data);
-    request.pixmap = IconFor(request.size, request.scale)
-                         .pixmap(request.size / request.scale, request.scale, request.mode,
-                                 request.state);
+    request.pixmap =
+        IconFor(request.size, request.scale)
+            .pixmap(request.size / request.scale, request.scale, request.mode, request.state);
   }
 
  private:
   const QIcon& IconFor(QSize devicePixels, qreal scale) {
-    const bool small = scale <= 1 && devicePixels.width() <= SmallSide &&
-                       devicePixels.height() <= SmallSide;
+    const bool small =
+        scale <= 1 && devicePixels.width() <= SmallSide && devicePixels.height() <= SmallSide;
     if (!small) return Whole();
     if (small_.isNull()) small_.addPixmap(fusion_.standardPixmap(arrow_));
     return small_;
