@@ -121,7 +121,8 @@ class TForm1 : public QWidget {
   QCheckBox* CheckBox = nullptr;
   QCheckBox* CheckBox2 = nullptr;
   QCheckBox* CheckBox1 = nullptr;
-  // The pristine target that every redraw of PointImage starts from; never drawn on.
+  // The pristine target that every redraw of PointImage starts from; never drawn on. Drawn
+  // when the page's picture is first needed.
   QImage BufferImage;
 
   // Comment page.
@@ -150,6 +151,9 @@ class TForm1 : public QWidget {
   void CreateHitGridPage();
   void CreatePositionPage();
   void CreateCommentPage();
+
+  // Draws the hit position page's picture, for PointImage when it is shown or read.
+  void DrawPointImage(QImage& picture);
 
   // Opens CurrentDate: finds its file (dayFile_), loads it or clears the record. Throws
   // FileError when the file exists but cannot be read; nothing but dayFile_ has changed then.
