@@ -106,10 +106,10 @@ class TForm1 : public QWidget {
   // The square with the red frame: column from the right, row from the bottom.
   int GridCursorCol = 0;
   int GridCursorRow = 0;
-  // The pictures of a hit, a miss and a fault.
-  QImage Image1;
-  QImage Image2;
-  QImage Image3;
+  // The pictures of a hit, a miss and a fault, drawn when first asked for.
+  const QImage& Image1() const;
+  const QImage& Image2() const;
+  const QImage& Image3() const;
   // An empty square of the grid: black outline, white inside.
   QImage EmptySquare;
 
@@ -121,7 +121,8 @@ class TForm1 : public QWidget {
   QCheckBox* CheckBox = nullptr;
   QCheckBox* CheckBox2 = nullptr;
   QCheckBox* CheckBox1 = nullptr;
-  // The pristine target that every redraw of PointImage starts from; never drawn on.
+  // The pristine target that every redraw of PointImage starts from; never drawn on. Drawn
+  // when the page's picture is first needed.
   QImage BufferImage;
 
   // Comment page.
@@ -150,6 +151,9 @@ class TForm1 : public QWidget {
   void CreateHitGridPage();
   void CreatePositionPage();
   void CreateCommentPage();
+
+  // Draws the hit position page's picture, for PointImage when it is shown or read.
+  void DrawPointImage(QImage& picture);
 
   // Opens CurrentDate: finds its file (dayFile_), loads it or clears the record. Throws
   // FileError when the file exists but cannot be read; nothing but dayFile_ has changed then.

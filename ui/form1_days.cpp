@@ -45,8 +45,11 @@ bool TForm1::FormCreate() {
   if (recordLock_) RemoveSaveLeftovers(dataFolder_);
   MonthCalendar->setSelectedDate(today_);
   record_.CurrentDate = today_;
+  QStringList arrows;
+  for (int n = 1; n <= ArrowCount; ++n) arrows.append(MakeItAString(n) + QStringLiteral("本目"));
+  // In one insertion: the list lays itself out once, not after each item.
   ListBox->clear();
-  for (int n = 1; n <= ArrowCount; ++n) ListBox->addItem(MakeItAString(n) + QStringLiteral("本目"));
+  ListBox->addItems(arrows);
   SelectArrow(0);
   // An unreadable day file still opens today, cleared; saving it later fails with the
   // same error rather than overwriting the file that could not be read.
