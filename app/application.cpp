@@ -13,7 +13,7 @@ std::unique_ptr<Application> StartApplication() {
                                          QDate::currentDate(), application->desktop);
   TForm1& form = *application->windows.form;
   if (!form.FormCreate()) return nullptr;
-  CloseOnTermination(form);
+  EndOnTermination(form);
   form.show();
   return application;
 }

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "app/export_command.h"
+#include "app/report_command.h"
 #include "app/stats_command.h"
 
 namespace {
@@ -16,6 +18,8 @@ struct Command {
 
 const std::array Commands{
     Command{"stats", "print the figures of a period as JSON", RunStatsCommand},
+    Command{"export", "write the record of a period as CSV", RunExportCommand},
+    Command{"report", "write the report of a period as an HTML page", RunReportCommand},
 };
 
 void PrintUsage(std::FILE* out) {

@@ -6,6 +6,8 @@
 #include <QSessionManager>
 #include <QSocketNotifier>
 #include <csignal>
+#include <memory>
+#include <utility>
 
 #include "ui/form1.h"
 
@@ -21,16 +23,22 @@ void OnSignal(int) {
 
 }  // namespace
 
-void CloseOnTermination(TForm1& window) {
+void EndOnTermination(TForm1& window) {
+  // Once only: a second signal, or the session's end after a signal, finds the day dealt with.
+  const auto end = [&window, ending = std::make_shared<bool>(false)] {
+    if (std::exchange(*ending, true)) return;
+    // Ends every event loop, a modal box's or dialog's included.
+    QCoreApplication::exit(window.SaveOrRescue() ? 0 : 1);
+  };
   QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, &window,
-                   [&window](QSessionManager&) { window.SaveIfModified(); });
+                   [end](QSessionManager&) { end(); });
 
   if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0) return;
   auto* notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, &window);
-  QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window] {
+  QObject::connect(notifier, &QSocketNotifier::activated, &window, [end] {
     char byte;
     [[maybe_unused]] const ssize_t read = ::read(signalPipe[1], &byte, 1);
-    window.close();
+    end();
   });
   struct sigaction action {};
   action.sa_handler = OnSignal;

@@ -2,6 +2,8 @@
 
 class TForm1;
 
-// SIGTERM, SIGHUP and the end of the desktop session close the main window as the
-// user would, so that a modified day is written instead of lost.
-void CloseOnTermination(TForm1& window);
+// SIGTERM, SIGHUP and the end of the desktop session end the program, also while a box or
+// the settings dialog is open (its unconfirmed choices are dropped). Nobody can answer a
+// question then: a modified day is written, or rescued when its file cannot be written
+// (TForm1::SaveOrRescue). The exit status is 1 when not even the rescue could be written.
+void EndOnTermination(TForm1& window);

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "bench/bench_window.h"
-#include "bench/ten_years.h"
 #include "bench/ratio.h"
+#include "bench/ten_years.h"
 #include "practice/practice_history.h"
 #include "ui/analysis_page.h"
 #include "ui/calendar_marks.h"
@@ -60,7 +60,8 @@ void BM_PageAfterDaySwitch(benchmark::State& state) {
   PracticeHistory history(bench::TenYears().folder);
   DayCalendar calendar;
   calendar.MarkToday(bench::GeneratedRecord::LastDay);
-  calendar.setCurrentPage(bench::GeneratedRecord::LastDay.year(), bench::GeneratedRecord::LastDay.month());
+  calendar.setCurrentPage(bench::GeneratedRecord::LastDay.year(),
+                          bench::GeneratedRecord::LastDay.month());
   AnalysisPage page(history, calendar);
   page.resize(417, 414);
   page.show();

@@ -5,79 +5,17 @@
 #include <fcntl.h>
 #include <unistd.h>
 #include <QCoreApplication>
-#include <QFile>
-#include <QTemporaryDir>
 #include <optional>
-#include <random>
-#include <string>
-#include <vector>
 
 #include "bench/ratio.h"
-#include "practice/day_file.h"
+#include "bench/ten_years.h"
 #include "practice/period_figures.h"
 #include "practice/practice_history.h"
-#include "practice/target_geometry.h"
 
 namespace {
 
-constexpr int Days = 3650;
-const QDate LastDay(2026, 12, 15);
-
-// A day as the program writes it: 40 to 200 arrows, most with a shown position about the
-// target's centre, and a comment of 1 to 20 lines.
-QByteArray GeneratedDay(std::mt19937& random) {
-  DayRecord record;
-  record.ClearArrows();
-  const int arrows = std::uniform_int_distribution(40, ArrowCount)(random);
-  std::discrete_distribution<int> result({0, 6, 3, 1});  // ○ × 失
-  std::normal_distribution<double> offset(0, 40);
-  for (int i = 0; i < arrows; ++i) {
-    record.Hit[i] = result(random);
-    if (random() % 8 == 0) continue;  // no position
-    record.HittingX[i] = std::clamp(int(TargetCentre.x() + offset(random)), 0, 328);
-    record.HittingY[i] = std::clamp(int(TargetCentre.y() + offset(random)), 0, 328);
-    record.HittingShow[i] = true;
-  }
-  QStringList comment;
-  const int lines = std::uniform_int_distribution(1, 20)(random);
-  for (int line = 1; line <= lines; ++line)
-    comment.append(QStringLiteral("%1：%2射目から離れが緩み、矢が前に集まった。")
-                       .arg(line)
-                       .arg(random() % 200));
-  return ComposeDayFile({}, record, comment);
-}
-
-struct Record {
-  QTemporaryDir dir;
-  QString folder = dir.path() + u'/';
-  std::vector<std::string> paths;
-
-  Record() {
-    std::mt19937 random(20261215);
-    for (int back = 0; back < Days; ++back) {
-      const QString path = DayFilePath(folder, LastDay.addDays(-back));
-      const QByteArray bytes = GeneratedDay(random);
-      QFile file(path);
-      if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-      paths.push_back(QFile::encodeName(path).toStdString());
-    }
-  }
-};
-
-Record& TenYears() {
-  static Record record;
-  return record;
-}
-
-const PracticeHistory& FilledHistory() {
-  static PracticeHistory history = [] {
-    PracticeHistory filled(TenYears().folder);
-    filled.Refresh();
-    return filled;
-  }();
-  return history;
-}
+using bench::FilledHistory;
+using bench::TenYears;
 
 void BM_FillHistory(benchmark::State& state) {
   std::optional<PracticeHistory> history;
@@ -94,7 +32,7 @@ void BM_FillHistory(benchmark::State& state) {
 
 // Listing the folder and reading every day file whole.
 void BM_ListAndReadFloor(benchmark::State& state) {
-  const Record& record = TenYears();
+  const bench::GeneratedRecord& record = TenYears();
   const std::string folder = QFile::encodeName(record.folder).toStdString();
   std::vector<char> buffer(64 * 1024);
   for (auto _ : state) {

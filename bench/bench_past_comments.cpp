@@ -2,6 +2,7 @@
 // switch, each against the raw file-system work it cannot avoid.
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <QApplication>
 #include <QDir>
@@ -13,6 +14,7 @@
 #include "bench/bench_window.h"
 #include "bench/ratio.h"
 #include "practice/day_file.h"
+#include "practice/day_files.h"
 #include "ui/day_calendar.h"
 
 namespace {
@@ -153,10 +155,26 @@ void BM_DaySwitchFloor(benchmark::State& state) {
   }
 }
 
+// Opening a day without a record, in a folder of ten years: its file is looked for under
+// every letter case of its name, beside the one look-up of its own name that it needs anyway.
+void BM_FindMissingDayFile(benchmark::State& state) {
+  const QString dataFolder = PracticeOf(3650).dataFolder();
+  for (auto _ : state) benchmark::DoNotOptimize(FindDayFile(dataFolder, Today.addDays(1)));
+}
+
+void BM_StatMissingDayFile(benchmark::State& state) {
+  const QByteArray path =
+      QFile::encodeName(DayFilePath(PracticeOf(3650).dataFolder(), Today.addDays(1)));
+  struct stat info {};
+  for (auto _ : state) benchmark::DoNotOptimize(::stat(path.constData(), &info));
+}
+
 BENCHMARK(BM_LoadPastComment)->Arg(3650)->Arg(36500)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ListAndReadFloor)->Arg(3650)->Arg(36500)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DaySwitch)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DaySwitchFloor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FindMissingDayFile);
+BENCHMARK(BM_StatMissingDayFile);
 
 }  // namespace
 
@@ -170,5 +188,6 @@ int main(int argc, char** argv) {
   return bench::RunWithRatios(argc, argv,
                               {{"BM_LoadPastComment/3650", "BM_ListAndReadFloor/3650"},
                                {"BM_LoadPastComment/36500", "BM_ListAndReadFloor/36500"},
-                               {"BM_DaySwitch", "BM_DaySwitchFloor"}});
+                               {"BM_DaySwitch", "BM_DaySwitchFloor"},
+                               {"BM_FindMissingDayFile", "BM_StatMissingDayFile"}});
 }

@@ -12,6 +12,7 @@
 #include "drawing/target_picture.h"
 #include "practice/number_text.h"
 #include "ui/form1.h"
+#include "ui/picture_view.h"
 
 namespace {
 
@@ -35,7 +36,10 @@ Window* sharedWindow = nullptr;
 void RunRedraw(benchmark::State& state, bool asNumbers) {
   TForm1& form = sharedWindow->form;
   form.CheckBox1->setChecked(asNumbers);
-  for (auto _ : state) form.RedrawPointImage();
+  for (auto _ : state) {
+    form.RedrawPointImage();
+    benchmark::DoNotOptimize(form.PointImage->picture().constBits());
+  }
 }
 
 // The same picture drawn directly: the bare target, 200 blue marks, the first again in

@@ -69,12 +69,15 @@ void BM_RawReportWrite(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_SaveReport);
-BENCHMARK(BM_RawReportWrite);
+// Both wait mostly on the disk, which other programs disturb: short repetitions of the two,
+// interleaved (main), meet the same disturbances, and their medians are compared.
+BENCHMARK(BM_SaveReport)->Repetitions(20)->MinTime(0.2);
+BENCHMARK(BM_RawReportWrite)->Repetitions(20)->MinTime(0.2);
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  setenv("BENCHMARK_ENABLE_RANDOM_INTERLEAVING", "true", 0);
   BenchApplication app(argc, argv);
   Window window;
   sharedWindow = &window;

@@ -1,15 +1,18 @@
-// Start-up to the first painted window, as a whole process, beside a process that
-// only shows an empty QWidget. The two are started alternately: this program runs
-// itself with "startup" or "empty" as the child.
+// Start-up to the first painted window, as a whole process, beside two processes that show
+// only an empty QWidget, or a QLabel with a line of Japanese text in the program's font: the
+// font work any window with Japanese text does. This program runs itself with "startup",
+// "empty" or "label" as the child.
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <QApplication>
+#include <QLabel>
 #include <QTimer>
 #include <QWidget>
 
 #include "app/application.h"
 #include "bench/ratio.h"
+#include "drawing/fonts.h"
 
 extern char** environ;
 
@@ -26,13 +29,20 @@ class QuitAfterPaint : public QObject {
   }
 };
 
-int RunChild(int argc, char** argv, bool whole) {
+int RunChild(int argc, char** argv, std::string_view role) {
   QApplication app(argc, argv);
   QuitAfterPaint quit;
-  if (!whole) {
+  if (role == "empty") {
     QWidget empty;
     empty.installEventFilter(&quit);
     empty.show();
+    return app.exec();
+  }
+  if (role == "label") {
+    QLabel label(QStringLiteral("弓道の練習記録：的中・的中位置・コメント"));
+    label.setFont(GothicFont());
+    label.installEventFilter(&quit);
+    label.show();
     return app.exec();
   }
   const std::unique_ptr<Application> application = StartApplication();
@@ -58,18 +68,26 @@ void BM_EmptyWindow(benchmark::State& state) {
   for (auto _ : state) RunProcess("empty");
 }
 
-// Alternating repetitions of the two keep the machine's state alike for both.
+void BM_JapaneseLabel(benchmark::State& state) {
+  for (auto _ : state) RunProcess("label");
+}
+
+// Repetitions of the three, interleaved (main), keep the machine's state alike for all.
 BENCHMARK(BM_StartUp)->Iterations(5)->Repetitions(6);
 BENCHMARK(BM_EmptyWindow)->Iterations(5)->Repetitions(6);
+BENCHMARK(BM_JapaneseLabel)->Iterations(5)->Repetitions(6);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 2 && (std::string_view(argv[1]) == "startup" || std::string_view(argv[1]) == "empty"))
-    return RunChild(argc, argv, std::string_view(argv[1]) == "startup");
+  if (argc == 2 && (std::string_view(argv[1]) == "startup" ||
+                    std::string_view(argv[1]) == "empty" || std::string_view(argv[1]) == "label"))
+    return RunChild(argc, argv, argv[1]);
   const ssize_t length = readlink("/proc/self/exe", selfPath, sizeof selfPath - 1);
   if (length <= 0) return 1;
   selfPath[length] = '\0';
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  return bench::RunWithRatios(argc, argv, {{"BM_StartUp", "BM_EmptyWindow"}});
+  setenv("BENCHMARK_ENABLE_RANDOM_INTERLEAVING", "true", 0);
+  return bench::RunWithRatios(
+      argc, argv, {{"BM_StartUp", "BM_EmptyWindow"}, {"BM_StartUp", "BM_JapaneseLabel"}});
 }

@@ -22,28 +22,30 @@ QImage Picture(const std::function<void(QPainter&)>& draw) {
 
 }  // namespace
 
-QImage HitPicture() {
-  return Picture([](QPainter& painter) {
+const QImage& HitPicture() {
+  static const QImage picture = Picture([](QPainter& painter) {
     // Outer edge from (2, 2) to (28, 27); the pen runs along the middle of the line.
     constexpr qreal thickness = 3;
     constexpr qreal inset = thickness / 2;
     painter.setPen(QPen(Qt::black, thickness));
     painter.drawEllipse(QRectF(2, 2, 26, 25).adjusted(inset, inset, -inset, -inset));
   });
+  return picture;
 }
 
-QImage MissPicture() {
-  return Picture([](QPainter& painter) {
+const QImage& MissPicture() {
+  static const QImage picture = Picture([](QPainter& painter) {
     // Each stroke is 5 pixels wide across a row, about 4 pixels across the stroke.
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::black);
     painter.drawPolygon(QPolygonF({{2, 1}, {7, 1}, {28, 28}, {23, 28}}));
     painter.drawPolygon(QPolygonF({{28, 1}, {23, 1}, {2, 28}, {7, 28}}));
   });
+  return picture;
 }
 
-QImage FaultPicture() {
-  return Picture([](QPainter& painter) {
+const QImage& FaultPicture() {
+  static const QImage picture = Picture([](QPainter& painter) {
     QFont font = GothicFont();
     font.setPixelSize(28);
     font.setBold(true);
@@ -58,4 +60,5 @@ QImage FaultPicture() {
     fit.translate(-bounds.left(), -bounds.top());
     painter.fillPath(fit.map(glyph), Qt::black);
   });
+  return picture;
 }

@@ -2,10 +2,14 @@
 
 #include <dirent.h>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <string_view>
+
+#include "practice/day_file.h"
 
 namespace {
 
@@ -24,6 +28,12 @@ QDate DateOfName(std::string_view name) {
     return {};
   return QDate(Number(name.substr(0, 4)), Number(name.substr(4, 2)), Number(name.substr(6, 2)));
 }
+
+// ".kyd" in every letter case: the day's own lower-case extension first, then the others
+// in ascending byte order, in which capitals come before small letters.
+constexpr std::array<QLatin1String, 8> Extensions{
+    QLatin1String(".kyd"), QLatin1String(".KYD"), QLatin1String(".KYd"), QLatin1String(".KyD"),
+    QLatin1String(".Kyd"), QLatin1String(".kYD"), QLatin1String(".kYd"), QLatin1String(".kyD")};
 
 bool IsExactName(const DayFileName& file) { return file.name.endsWith(QLatin1String(".kyd")); }
 
@@ -55,4 +65,13 @@ DayFileListing ListDayFiles(const QString& dataFolder) {
               return a.name < b.name;
             });
   return listing;
+}
+
+std::optional<QString> FindDayFile(const QString& dataFolder, QDate date) {
+  const QString stem = dataFolder + DayKey(date);
+  for (const QLatin1String extension : Extensions) {
+    QString path = stem + extension;
+    if (QFileInfo::exists(path)) return path;
+  }
+  return std::nullopt;
 }

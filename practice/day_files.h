@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <optional>
 #include <vector>
 
 // An entry of a data folder named like a day file: its day key and ".kyd" in any letter
@@ -21,3 +22,14 @@ struct DayFileListing {
 // The day files of dataFolder (ending with "/"). Names of eight digits that are no date
 // (20261332.kyd) are not day files.
 DayFileListing ListDayFiles(const QString& dataFolder);
+
+// The file of a day, whatever the letter case of its name. Files copied from a disk that
+// ignores case may be named 20261213.KYD: a day's file is any entry named by its day key
+// and ".kyd" with these three letters in either case.
+//
+// The path of that entry in dataFolder (ending with "/"), a folder so named included
+// (reading it then fails); nullopt when there is none. Of several, the one named exactly as
+// DayFilePath names it comes first, then the others in ascending order of their names'
+// bytes (20261213.KYD before 20261213.Kyd). Costs eight look-ups of a name at most, however
+// many files the folder holds.
+std::optional<QString> FindDayFile(const QString& dataFolder, QDate date);

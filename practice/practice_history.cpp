@@ -36,8 +36,8 @@ void PracticeHistory::Refresh() {
   std::vector<Source> sources;
   days.reserve(listing.files.size());
   sources.reserve(listing.files.size());
-  int skipped = 0;
-  size_t kept = 0;
+  QStringList skipped;
+  size_t keptDays = 0;
   // The listing and the days known so far are both in date order: the day known for a
   // file's date, if there is one, is where this cursor stops.
   size_t known = 0;
@@ -49,20 +49,20 @@ void PracticeHistory::Refresh() {
         sources_[known].name == file.name && StampOfFile(path) == sources_[known].stamp) {
       days.push_back(std::move(days_[known]));
       sources.push_back(sources_[known]);
-      ++kept;
+      ++keptDays;
       continue;
     }
     FileStamp stamp;
     if (ReadDay(path, file.date, days, stamp))
-      sources.push_back({file.date, file.name, stamp});
+      sources.push_back({file.date, file.name, stamp, ++revision_});
     else
-      ++skipped;
+      skipped.append(file.name);
   }
-  // Changed when a day was read anew or dropped, or another file could not be read.
-  if (kept != days.size() || kept != days_.size() || skipped != skippedFiles_) ++revision_;
+  // Days dropped or read again, or other files that could not be read.
+  if (keptDays < sources_.size() || skipped != skippedFileNames_) ++revision_;
   days_ = std::move(days);
   sources_ = std::move(sources);
-  skippedFiles_ = skipped;
+  skippedFileNames_ = std::move(skipped);
 }
 
 void PracticeHistory::DayWritten(QDate date, const DayRecord& record, const QStringList& comment) {
@@ -70,7 +70,7 @@ void PracticeHistory::DayWritten(QDate date, const DayRecord& record, const QStr
   const QString name = DayKey(date) + QStringLiteral(".kyd");
   // The stamp as written, so that the next Refresh() does not read the file again; a file
   // that cannot be looked at is read again then.
-  Source source{date, name, StampOfFile(dataFolder_ + name).value_or(FileStamp{})};
+  Source source{date, name, StampOfFile(dataFolder_ + name).value_or(FileStamp{}), ++revision_};
   RecordedDay day(date, record, ComposeCommentPart(comment));
   const auto at = IndexOf(date);
   if (at < days_.size() && days_[at].date() == date) {
@@ -80,7 +80,6 @@ void PracticeHistory::DayWritten(QDate date, const DayRecord& record, const QStr
     days_.insert(days_.begin() + at, std::move(day));
     sources_.insert(sources_.begin() + at, std::move(source));
   }
-  ++revision_;
 }
 
 void PracticeHistory::DayErased(QDate date) {

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -49,13 +50,18 @@ class PracticeHistory {
   std::span<const RecordedDay> Days(QDate first, QDate last) const;
   // The day of date; nullptr when it has no day file.
   const RecordedDay* Day(QDate date) const;
-  // Day files that the last Refresh() could not read.
-  int skippedFiles() const { return skippedFiles_; }
+  // Day files that the last Refresh() could not read, and their names in the folder.
+  int skippedFiles() const { return int(skippedFileNames_.size()); }
+  const QStringList& skippedFileNames() const { return skippedFileNames_; }
   // The system's message when the last Refresh() could not list the folder; else empty.
   const QString& folderError() const { return folderError_; }
-  // Grows with every change of what the history holds (its days, skippedFiles(),
-  // folderError()): figures worked out at one revision still hold while it stays.
-  int revision() const { return revision_; }
+  // Grows with every change of what the history holds (a day read, written, erased or
+  // dropped, skippedFiles(), folderError()), so that what is worked out from it can tell
+  // whether it is still current.
+  std::uint64_t revision() const { return revision_; }
+  // The revision at which the day AllDays()[index] was last read or written: what keeps
+  // a day's worked-out form knows from it whether that one day changed.
+  std::uint64_t DayRevision(size_t index) const { return sources_[index].revision; }
 
  private:
   // The file a day was read from, as it was then.
@@ -63,6 +69,7 @@ class PracticeHistory {
     QDate date;
     QString name;
     FileStamp stamp;
+    std::uint64_t revision;
   };
 
   // The index of the first day not before date.
@@ -72,7 +79,7 @@ class PracticeHistory {
   bool filled_ = false;
   std::vector<RecordedDay> days_;  // date order
   std::vector<Source> sources_;    // those of days_, index for index
-  int skippedFiles_ = 0;
+  QStringList skippedFileNames_;
   QString folderError_;
-  int revision_ = 0;
+  std::uint64_t revision_ = 0;
 };

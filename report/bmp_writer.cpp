@@ -2,6 +2,7 @@
 
 #include <QtEndian>
 #include <cstdint>
+#include <cstring>
 
 #include "practice/file_io.h"
 
@@ -28,9 +29,8 @@ class HeaderWriter {
   char* out_;
 };
 
-}  // namespace
-
-QByteArray BitmapFileBytes(const QImage& picture) {
+// Fills bytes with the file, in the memory bytes already holds where it is large enough.
+void EncodeBitmap(const QImage& picture, QByteArray& bytes) {
   const QImage pixels = picture.convertToFormat(QImage::Format_RGB32);
   const int width = pixels.width();
   const int height = pixels.height();
@@ -38,7 +38,7 @@ QByteArray BitmapFileBytes(const QImage& picture) {
   const std::uint32_t dataSize = rowSize * std::uint32_t(height);
   const std::uint32_t offset = FileHeaderSize + InfoHeaderSize;
 
-  QByteArray bytes(offset + dataSize, Qt::Uninitialized);
+  bytes.resize(offset + dataSize);
   HeaderWriter header(bytes.data());
   header.Word(0x4D42);  // "BM"
   header.Dword(offset + dataSize);
@@ -57,16 +57,30 @@ QByteArray BitmapFileBytes(const QImage& picture) {
   header.Dword(0);  // colours used
   header.Dword(0);  // important colours
 
-  // Each pixel as blue, green, red and a zero byte, as Windows writes it.
+  // Each pixel as blue, green, red and a zero byte, as Windows writes it: on this
+  // little-endian machine, the pixel's own bytes with the alpha byte cleared.
+  static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN);
   char* out = bytes.data() + offset;
-  for (int y = height - 1; y >= 0; --y) {
+  for (int y = height - 1; y >= 0; --y, out += rowSize) {
     const auto* source = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
-    for (int x = 0; x < width; ++x, out += BytesPerPixel)
-      qToLittleEndian<std::uint32_t>(source[x] & RgbMask, out);
+    for (int x = 0; x < width; ++x) {
+      const std::uint32_t pixel = source[x] & RgbMask;
+      std::memcpy(out + x * BytesPerPixel, &pixel, BytesPerPixel);
+    }
   }
+}
+
+}  // namespace
+
+QByteArray BitmapFileBytes(const QImage& picture) {
+  QByteArray bytes;
+  EncodeBitmap(picture, bytes);
   return bytes;
 }
 
 void WriteBitmapFile(const QString& path, const QImage& picture) {
-  WriteFileAtomically(path, BitmapFileBytes(picture));
+  // One buffer for every file: fresh memory of its size costs more than filling it.
+  static QByteArray bytes;
+  EncodeBitmap(picture, bytes);
+  WriteFileAtomically(path, bytes);
 }

@@ -40,10 +40,10 @@ void SetTicked(QAbstractButton* button, bool ticked) {
   button->setAutoExclusive(exclusive);
 }
 
+// Sized to its text by Qt when the dialog is first shown.
 QLabel* PlaceLabel(QWidget* parent, const QString& caption, int x, int y) {
   auto* label = new QLabel(caption, parent);
   label->move(x, y);
-  label->adjustSize();
   return label;
 }
 

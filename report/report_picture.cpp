@@ -6,11 +6,14 @@
 
 QImage DrawReportPicture(const DayRecord& record, bool marksByNumber) {
   static const QImage target = DrawTargetPicture();
-  QImage picture(target.size(), QImage::Format_RGB32);
+  // One surface for every report, drawn over whole each time: fresh memory of its size
+  // costs a report more than all its drawing. A picture still held from an earlier report
+  // keeps its own copy.
+  static QImage surface(target.size(), QImage::Format_RGB32);
   {
-    Canvas canvas(picture);
+    Canvas canvas(surface);
     canvas.Draw(0, 0, target);
     DrawPositionMarks(canvas, record, marksByNumber);
   }
-  return picture;
+  return surface;
 }

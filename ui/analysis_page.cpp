@@ -198,7 +198,7 @@ void AnalysisPage::changeEvent(QEvent* event) {
 }
 
 void AnalysisPage::RefreshAndShow() {
-  const int before = history_.revision();
+  const std::uint64_t before = history_.revision();
   history_.Refresh();
   if (history_.revision() != before) emit historyRefreshed();
   ShowFigures();

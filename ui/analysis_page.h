@@ -72,7 +72,7 @@ class AnalysisPage : public QWidget {
   // What is shown: the figures of a period at a revision of the history.
   bool figuresShown_ = false;
   Period shownPeriod_;
-  int shownRevision_ = 0;
+  std::uint64_t shownRevision_ = 0;
   PeriodFigures figures_;
   bool trendDrawn_ = false;
   bool positionsDrawn_ = false;

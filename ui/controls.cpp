@@ -12,7 +12,8 @@ QLabel* PlaceLabel(QWidget* parent, const QString& text, int x, int y) {
 
 void SetCaption(QLabel* label, const QString& text) {
   label->setText(text);
-  label->adjustSize();
+  // Before the window is first shown, Qt sizes the label to its text as it shows it.
+  if (label->window()->isVisible() || label->testAttribute(Qt::WA_Resized)) label->adjustSize();
 }
 
 QFrame* PlaceSunkenBox(QWidget* parent, int x, int y, int width, int height) {

@@ -16,7 +16,8 @@ class DesktopServices {
   // A Yes/No question with the question icon and No as the default; true for Yes.
   virtual bool AskYesNo(QWidget* parent, const QString& caption, const QString& text) = 0;
   virtual void Beep() = 0;
-  // The save dialog; the chosen full path, or nullopt when cancelled.
+  // The save dialog; the chosen full path, or nullopt when cancelled. It never asks about
+  // replacing an existing file itself.
   virtual std::optional<QString> AskSaveFileName(QWidget* parent, const QString& filter,
                                                  const QString& proposedName) = 0;
   // Opens the file in the user's viewer without waiting; false if that cannot start.

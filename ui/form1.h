@@ -54,6 +54,11 @@ class TForm1 : public QWidget {
   void AllSave();
   // Writes a modified day; false when that failed (the error has been shown).
   bool SaveIfModified();
+  // Writes a modified day where nobody can answer a box (the program is being ended by a
+  // signal or by the session): when its file cannot be written, the day goes to a rescue
+  // file in the user's state folder instead, and the error and the rescue file's path are
+  // printed on standard error. False when not even the rescue file could be written.
+  bool SaveOrRescue();
 
   // Hit grid page (form1_hitgrid.cpp).
   void RedrawHitImage();
@@ -104,10 +109,10 @@ class TForm1 : public QWidget {
   // The square with the red frame: column from the right, row from the bottom.
   int GridCursorCol = 0;
   int GridCursorRow = 0;
-  // The pictures of a hit, a miss and a fault.
-  QImage Image1;
-  QImage Image2;
-  QImage Image3;
+  // The pictures of a hit, a miss and a fault, drawn when first asked for.
+  const QImage& Image1() const;
+  const QImage& Image2() const;
+  const QImage& Image3() const;
   // An empty square of the grid: black outline, white inside.
   QImage EmptySquare;
 
@@ -119,7 +124,8 @@ class TForm1 : public QWidget {
   QCheckBox* CheckBox = nullptr;
   QCheckBox* CheckBox2 = nullptr;
   QCheckBox* CheckBox1 = nullptr;
-  // The pristine target that every redraw of PointImage starts from; never drawn on.
+  // The pristine target that every redraw of PointImage starts from; never drawn on. Drawn
+  // when the page's picture is first needed.
   QImage BufferImage;
 
   // Comment page.
@@ -158,8 +164,11 @@ class TForm1 : public QWidget {
   void RecordDayErased();
   void ShowRecordMarks();
 
-  // Opens CurrentDate: loads its file or clears the record. Throws FileError when the
-  // file exists but cannot be read; nothing has changed then.
+  // Draws the hit position page's picture, for PointImage when it is shown or read.
+  void DrawPointImage(QImage& picture);
+
+  // Opens CurrentDate: finds its file (dayFile_), loads it or clears the record. Throws
+  // FileError when the file exists but cannot be read; nothing but dayFile_ has changed then.
   void OpenCurrentDate();
   // Selects an arrow in the list without running ListBoxClick.
   void SelectArrow(int index);
@@ -185,6 +194,9 @@ class TForm1 : public QWidget {
   QString dataFolder_;
   QDate today_;
   DayRecord record_;
+  // The open day's file, which loading, saving and erasing act on: the file found when the
+  // day was opened, whatever the letter case of its name, or the day's own name without one.
+  QString dayFile_;
   // Held from start-up on, so that a second copy cannot open the same data folder.
   std::unique_ptr<QLockFile> recordLock_;
   // The changes of the open day's arrows, for undo and redo.

@@ -1,19 +1,25 @@
 // The day cycle: start-up, switching days, clearing, loading, saving and erasing.
 #include <QCheckBox>
-#include <QFile>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <cstdio>
 
 #include "practice/day_file.h"
+#include "practice/day_files.h"
+#include "practice/day_rescue.h"
 #include "practice/day_save.h"
+#include "practice/file_error.h"
 #include "practice/file_io.h"
+#include "practice/file_trash.h"
 #include "practice/folder_creation.h"
 #include "practice/number_text.h"
 #include "practice/record_lock.h"
+#include "practice/save_leftovers.h"
 #include "ui/arrow_history.h"
 #include "ui/day_calendar.h"
 #include "ui/desktop_services.h"
@@ -35,11 +41,16 @@ bool TForm1::FormCreate() {
         recordLock_ = LockRecord(dataFolder_);
       }))
     return false;
+  // Only under the lock: no other copy can be writing then.
+  if (recordLock_) RemoveSaveLeftovers(dataFolder_);
   MonthCalendar->setSelectedDate(today_);
   ShowRecordMarks();
   record_.CurrentDate = today_;
+  QStringList arrows;
+  for (int n = 1; n <= ArrowCount; ++n) arrows.append(MakeItAString(n) + QStringLiteral("本目"));
+  // In one insertion: the list lays itself out once, not after each item.
   ListBox->clear();
-  for (int n = 1; n <= ArrowCount; ++n) ListBox->addItem(MakeItAString(n) + QStringLiteral("本目"));
+  ListBox->addItems(arrows);
   SelectArrow(0);
   // An unreadable day file still opens today, cleared; saving it later fails with the
   // same error rather than overwriting the file that could not be read.
@@ -52,12 +63,13 @@ bool TForm1::FormCreate() {
 }
 
 void TForm1::OpenCurrentDate() {
-  const bool exists = DayFileExists(DayFilePath(dataFolder_, record_.CurrentDate));
-  if (exists)
+  const std::optional<QString> found = FindDayFile(dataFolder_, record_.CurrentDate);
+  dayFile_ = found.value_or(DayFilePath(dataFolder_, record_.CurrentDate));
+  if (found)
     AllLoad();
   else
     CrearData();
-  Erase->setEnabled(exists);
+  Erase->setEnabled(found.has_value());
 }
 
 void TForm1::MonthCalendarClick() {
@@ -66,10 +78,12 @@ void TForm1::MonthCalendarClick() {
     return;
   }
   const QDate previous = record_.CurrentDate;
+  const QString previousFile = dayFile_;
   record_.CurrentDate = MonthCalendar->selectedDate();
   if (!Guarded([this] { OpenCurrentDate(); })) {
     // The new day could not be read: the previous day stays open, untouched.
     record_.CurrentDate = previous;
+    dayFile_ = previousFile;
     MonthCalendar->setSelectedDate(previous);
     return;
   }
@@ -82,14 +96,35 @@ bool TForm1::SaveIfModified() {
   return !record_.DayModified || Guarded([this] { AllSave(); });
 }
 
+bool TForm1::SaveOrRescue() {
+  if (!record_.DayModified) return true;
+  const auto print = [](const QString& line) {
+    std::fprintf(stderr, "カゼノキ: %s\n", qPrintable(line));
+  };
+  try {
+    SaveDayFile(dayFile_, record_, CommentLines());
+    return true;
+  } catch (const FileError& error) {
+    print(error.message());
+  }
+  try {
+    const QString rescued =
+        RescueDayFile(dayFile_, record_, CommentLines(), QDateTime::currentDateTime());
+    print(QStringLiteral("この日の記録は %1 に保存しました").arg(rescued));
+    return true;
+  } catch (const FileError& error) {
+    print(error.message());
+    return false;
+  }
+}
+
 void TForm1::EraseClick() {
   desktop_.Beep();
   if (!desktop_.AskYesNo(this, QStringLiteral("削除確認"),
                          QStringLiteral("データを削除すると元に戻せません。\n削除しますか？")))
     return;
-  const QString path = DayFilePath(dataFolder_, record_.CurrentDate);
-  if (DayFileExists(path) && !QFile::remove(path)) {
-    desktop_.ShowError(this, QStringLiteral("ファイル %1 を削除できません").arg(path));
+  if (DayFileExists(dayFile_) && !MoveToTrashOrDelete(dayFile_)) {
+    desktop_.ShowError(this, QStringLiteral("ファイル %1 を削除できません").arg(dayFile_));
     return;
   }
   RecordDayErased();
@@ -113,7 +148,7 @@ void TForm1::CrearData() {
 
 void TForm1::AllLoad() {
   // Read first: a file that cannot be read changes nothing.
-  const QByteArray bytes = ReadFileBytes(DayFilePath(dataFolder_, record_.CurrentDate));
+  const QByteArray bytes = ReadFileBytes(dayFile_);
   arrowHistory_->Clear();
   SetComment({});
   record_.DayModified = false;
@@ -128,7 +163,7 @@ void TForm1::AllLoad() {
 
 void TForm1::AllSave() {
   const QStringList comment = CommentLines();
-  SaveDayFile(DayFilePath(dataFolder_, record_.CurrentDate), record_, comment);
+  SaveDayFile(dayFile_, record_, comment);
   RecordDayWritten(comment);
   // The day is safely written; a damaged file of another day must not undo that.
   Guarded([this] { LoadPastComment(); });

@@ -103,9 +103,6 @@ void TForm1::CreateHitGridPage() {
   ScrollBar->setRange(0, LastPosition);
   ScrollBar->setPageStep(1);
   ScrollBar->setValue(LastPosition);
-  Image1 = HitPicture();
-  Image2 = MissPicture();
-  Image3 = FaultPicture();
   EmptySquare = DrawEmptySquare();
   connect(ScrollBar, &QScrollBar::valueChanged, this, &TForm1::ScrollBarChange);
   connect(HitImage, &PictureView::clicked, this, &TForm1::HitImageClick);
@@ -121,7 +118,9 @@ void TForm1::RedrawHitImage() {
   SetCaption(PercentLabel, figures.percent);
 
   const int position = ScrollBar->value();
-  const QImage* const pictures[] = {&Image1, &Image2, &Image3};
+  const auto picture = [this](std::int32_t result) -> const QImage& {
+    return result == arHit ? Image1() : result == arMiss ? Image2() : Image3();
+  };
   {
     // Black pen, white brush, black text on white.
     Canvas canvas(HitImage->picture());
@@ -146,11 +145,15 @@ void TForm1::RedrawHitImage() {
         const std::int32_t result = record_.Hit[ArrowIndex(position, column, row)];
         if (result < arHit || result > arFault) continue;
         const QPoint interior = SquareCorner(column, row) + QPoint(1, 1);
-        canvas.Draw(interior.x(), interior.y(), *pictures[result - arHit]);
+        canvas.Draw(interior.x(), interior.y(), picture(result));
       }
   }
   HitImage->update();
 }
+
+const QImage& TForm1::Image1() const { return HitPicture(); }
+const QImage& TForm1::Image2() const { return MissPicture(); }
+const QImage& TForm1::Image3() const { return FaultPicture(); }
 
 void TForm1::ScrollBarChange() { RedrawHitImage(); }
 

@@ -53,10 +53,9 @@ void TForm1::CreatePositionPage() {
   Bevel3 = new QFrame(TabSheet2);
   Bevel3->setFrameStyle(QFrame::Box | QFrame::Sunken);
   Bevel3->setGeometry(79, 15, 332, 332);
-  BufferImage = DrawTargetPicture();
   PointImage = new PictureView(TabSheet2);
   PointImage->setGeometry(80, 16, TargetPictureSize, TargetPictureSize);
-  PointImage->picture() = BufferImage;
+  PointImage->SetDraw([this](QImage& picture) { DrawPointImage(picture); });
   HittingLabel = PlaceLabel(TabSheet2, ResultTexts[arNone], 80, 352);
   CheckBox = PlaceCheckBox(TabSheet2, QStringLiteral("この矢の的中を表示する"), {80, 368, 153, 17});
   CheckBox2 = PlaceCheckBox(TabSheet2, QStringLiteral("連続挿入モード"), {80, 384, 97, 17});
@@ -75,16 +74,18 @@ void TForm1::RedrawPointImage() {
   const int result = record_.Hit[selected];
   // Other values come only from a hand-edited file; the label then keeps its text.
   if (result >= arNone && result <= arFault) SetCaption(HittingLabel, ResultTexts[result]);
+  PointImage->Redraw();
+}
 
+void TForm1::DrawPointImage(QImage& picture) {
+  if (BufferImage.isNull()) BufferImage = DrawTargetPicture();
+  picture = BufferImage;
+  const int selected = ListBox->currentRow();
   const bool asNumbers = CheckBox1->isChecked();
-  {
-    Canvas canvas(PointImage->picture());
-    canvas.Draw(0, 0, BufferImage);
-    DrawPositionMarks(canvas, record_, asNumbers);
-    canvas.SetColors(SelectedRed);
-    if (record_.HasShownPosition(selected)) DrawPositionMark(canvas, record_, selected, asNumbers);
-  }
-  PointImage->update();
+  Canvas canvas(picture);
+  DrawPositionMarks(canvas, record_, asNumbers);
+  canvas.SetColors(SelectedRed);
+  if (record_.HasShownPosition(selected)) DrawPositionMark(canvas, record_, selected, asNumbers);
 }
 
 void TForm1::PointImageClick(QPoint position) {

@@ -44,9 +44,9 @@ void TForm1::toHTMLClick() {
   if (!chosen) return;
   lastReportName_ = *chosen;
   const QString path = WithHtmExtension(*chosen);
-  // The dialog has asked about the chosen name only; another existing file that the
-  // new extension leads to is not replaced without asking.
-  if (path != *chosen && QFileInfo::exists(path) &&
+  // Asked about the file that is written, which the new extension may make another one than
+  // the name chosen.
+  if (QFileInfo::exists(path) &&
       !desktop_.AskYesNo(
           this, QStringLiteral("上書き確認"),
           QStringLiteral("ファイル %1 は既に存在します。\n置き換えますか？").arg(path)))

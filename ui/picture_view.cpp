@@ -7,9 +7,30 @@ PictureView::PictureView(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+QImage& PictureView::picture() {
+  DrawIfStale();
+  return picture_;
+}
+
+const QImage& PictureView::picture() const {
+  DrawIfStale();
+  return picture_;
+}
+
+void PictureView::Redraw() {
+  stale_ = true;
+  update();
+}
+
+void PictureView::DrawIfStale() const {
+  if (!stale_) return;
+  stale_ = false;
+  draw_(picture_);
+}
+
 void PictureView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.drawImage(0, 0, picture_);
+  painter.drawImage(0, 0, picture());
 }
 
 void PictureView::mousePressEvent(QMouseEvent* event) {

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
 
 // Shows a picture 1:1 at its top-left corner and reports clicks in picture pixels.
 // A click is a left press and its release both on the picture; the second press of a
@@ -12,8 +13,13 @@ class PictureView : public QWidget {
   explicit PictureView(QWidget* parent = nullptr);
 
   // The picture that is drawn on; call update() after changing it.
-  QImage& picture() { return picture_; }
-  const QImage& picture() const { return picture_; }
+  QImage& picture();
+  const QImage& picture() const;
+
+  // For a picture that is mostly out of sight: after Redraw(), draw fills the picture when it
+  // is next shown or read, rather than at once.
+  void SetDraw(std::function<void(QImage&)> draw) { draw_ = std::move(draw); }
+  void Redraw();
 
  signals:
   void clicked(QPoint position);
@@ -25,6 +31,10 @@ class PictureView : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  QImage picture_;
+  void DrawIfStale() const;
+
+  mutable QImage picture_;
+  mutable bool stale_ = false;
+  std::function<void(QImage&)> draw_;
   bool pressed_ = false;
 };

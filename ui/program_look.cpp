@@ -1,12 +1,12 @@
 #include "ui/program_look.h"
 
 #include <QApplication>
-#include <QStyleFactory>
 
 #include "drawing/fonts.h"
+#include "ui/program_style.h"
 
 void SetProgramLook() {
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  QApplication::setStyle(new ProgramStyle);
   RegisterFontSubstitutes();
   QApplication::setFont(GothicFont());
 }

@@ -19,9 +19,11 @@ void QtDesktopServices::Beep() { QApplication::beep(); }
 
 std::optional<QString> QtDesktopServices::AskSaveFileName(QWidget* parent, const QString& filter,
                                                           const QString& proposedName) {
-  // The filter's description is shown as written, without Qt's repeat of its patterns.
-  const QString path = QFileDialog::getSaveFileName(parent, QString(), proposedName, filter,
-                                                    nullptr, QFileDialog::HideNameFilterDetails);
+  // The filter's description is shown as written, without Qt's repeat of its patterns. The
+  // dialog does not ask about replacing the name typed: the caller decides the file written.
+  const QString path = QFileDialog::getSaveFileName(
+      parent, QString(), proposedName, filter, nullptr,
+      QFileDialog::HideNameFilterDetails | QFileDialog::DontConfirmOverwrite);
   if (path.isEmpty()) return std::nullopt;
   return path;
 }

@@ -14,13 +14,15 @@ struct Result {
   QByteArray err;
 };
 
-// Runs the program without any display to show a window on.
+// Runs the program without any display to show a window on, and with a platform asked
+// for that needs one.
 Result Run(const QString& program, const QStringList& arguments, const QString& output = {}) {
   QProcess process;
   if (!output.isEmpty()) process.setStandardOutputFile(output);
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
     environment.remove(QString::fromLatin1(name));
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
   process.setProcessEnvironment(environment);
   process.start(program, arguments);
   if (!process.waitForFinished(30'000) || process.exitStatus() != QProcess::NormalExit)
@@ -72,6 +74,9 @@ class CommandLineTest : public QObject {
   void commands();
   void dataFolderBesideTheProgram();
   void outputThatCannotBeWrittenFails();
+  void exportWritesTheCsv_data();
+  void exportWritesTheCsv();
+  void reportWritesThePage();
 
  private:
   QTemporaryDir dir_;
@@ -105,7 +110,13 @@ void CommandLineTest::commands_data() {
       << QStringList{"stats", "--data", "DIR/empty", "--json"} << 0
       << QByteArray(R"({"from": null, "to": null, "days": 0, "arrows": 0, )") << QByteArray();
   QTest::newRow("--help lists the commands")
-      << QStringList{"--help"} << 0 << QByteArray("Usage: kazenoki [COMMAND [OPTIONS]]")
+      << QStringList{"--help"} << 0
+      << QByteArray(
+             "Usage: kazenoki [COMMAND [OPTIONS]]\nWithout a command, the record window "
+             "opens.\n\nCommands:\n"
+             "  stats      print the figures of a period as JSON\n"
+             "  export     write the record of a period as CSV\n"
+             "  report     write the report of a period as an HTML page\n")
       << QByteArray();
   QTest::newRow("a command's help") << QStringList{"stats", "--help"} << 0 << usage << QByteArray();
 
@@ -123,6 +134,37 @@ void CommandLineTest::commands_data() {
       << usage;
   QTest::newRow("without --json") << QStringList{"stats", "--data", "DIR/data"} << 2 << QByteArray()
                                   << usage;
+  const QByteArray exportUsage = "Usage: kazenoki export --csv arrows|days";
+  QTest::newRow("export: without --csv")
+      << QStringList{"export", "--data", "DIR/data", "-o", "DIR/x.csv"} << 2 << QByteArray()
+      << exportUsage;
+  QTest::newRow("export: a table it does not know")
+      << QStringList{"export", "--csv", "rounds", "--data", "DIR/data", "-o", "DIR/x.csv"} << 2
+      << QByteArray() << exportUsage;
+  QTest::newRow("export: without -o")
+      << QStringList{"export", "--csv", "days", "--data", "DIR/data"} << 2 << QByteArray()
+      << exportUsage;
+  QTest::newRow("export: a date that does not exist")
+      << QStringList{"export", "--csv", "days", "--to", "2026-13-01", "-o", "DIR/x.csv"} << 2
+      << QByteArray() << exportUsage;
+  const QByteArray reportUsage = "Usage: kazenoki report [--data DIR]";
+  QTest::newRow("report: without -o")
+      << QStringList{"report", "--data", "DIR/data"} << 2 << QByteArray() << reportUsage;
+  QTest::newRow("report: from after to")
+      << QStringList{"report", "--from", "2026-12-02", "--to", "2026-12-01", "-o", "DIR/r.htm"} << 2
+      << QByteArray() << reportUsage;
+  QTest::newRow("report: a command's help")
+      << QStringList{"report", "--help"} << 0 << reportUsage << QByteArray();
+
+  QTest::newRow("export: a folder in place of the file")
+      << QStringList{"export", "--csv", "days", "--data", "DIR/data", "-o", "DIR/empty"} << 1
+      << QByteArray() << QByteArray("kazenoki export: ファイル ");
+  QTest::newRow("report: no folder for the page")
+      << QStringList{"report", "--data", "DIR/data", "-o", "DIR/none/r.htm"} << 1 << QByteArray()
+      << QByteArray("/none/r.htm を作成できません");
+  QTest::newRow("report: no data folder")
+      << QStringList{"report", "--data", "DIR/none", "-o", "DIR/r.htm"} << 1 << QByteArray()
+      << QByteArray("No such file or directory");
   QTest::newRow("an unknown command")
       << QStringList{"statistics"} << 2 << QByteArray() << QByteArray("unknown command");
 
@@ -162,6 +204,63 @@ void CommandLineTest::outputThatCannotBeWrittenFails() {
       Run(KAZENOKI_PROGRAM, {"stats", "--data", dir_.filePath("data"), "--json"}, "/dev/full");
   QCOMPARE(result.status, 1);
   QVERIFY2(result.err.contains("No space left on device"), result.err.constData());
+}
+
+void CommandLineTest::exportWritesTheCsv_data() {
+  QTest::addColumn<QString>("table");
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::newRow("arrows") << "arrows"
+                          << QByteArray(
+                                 "\xEF\xBB\xBF日付,立,本目,結果,X,Y,表示\r\n"
+                                 "2026-12-01,1,1,○,,,1\r\n"
+                                 "2026-12-01,1,2,○,,,0\r\n"
+                                 "2026-12-01,1,3,×,,,0\r\n"
+                                 "2026-12-15,1,1,○,164,110,1\r\n"
+                                 "2026-12-15,1,2,○,,,0\r\n"
+                                 "2026-12-15,1,3,○,,,0\r\n"
+                                 "2026-12-15,1,4,○,,,0\r\n");
+  QTest::newRow("days") << "days"
+                        << QByteArray(
+                               "\xEF\xBB\xBF日付,総本数,的中数,外れ数,失,的中率,皆中,コメント\r\n"
+                               "2026-12-01,3,2,1,0,66,0,コメント\r\n"
+                               "2026-12-15,4,4,0,0,100,1,コメント\r\n");
+}
+
+// The whole record; the folder named like a day file is left out and named.
+void CommandLineTest::exportWritesTheCsv() {
+  QFETCH(QString, table);
+  QFETCH(QByteArray, bytes);
+  const QString path = dir_.filePath(table + ".csv");
+  const Result result = Run(
+      KAZENOKI_PROGRAM, {"export", "--csv", table, "--data", dir_.filePath("data"), "-o", path});
+  QCOMPARE(result.status, 0);
+  QCOMPARE(result.out, QByteArray());
+  QCOMPARE(result.err, "次の日のファイルは読めなかったため、含めていません：\n20261210.kyd\n");
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QCOMPARE(file.readAll(), bytes);
+}
+
+// On a platform that needs a display the machine does not have, as a scheduled job might
+// ask for one: the command draws offscreen all the same.
+void CommandLineTest::reportWritesThePage() {
+  const QString path = dir_.filePath("12月.htm");
+  const QDate before = QDate::currentDate();
+  const Result result = Run(KAZENOKI_PROGRAM, {"report", "--data", dir_.filePath("data"), "--from",
+                                               "2026-12-01", "--to", "2026-12-31", "-o", path});
+  QCOMPARE(result.status, 0);
+  QCOMPARE(result.err, "次の日のファイルは読めなかったため、含めていません：\n20261210.kyd\n");
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  const QString page = QString::fromUtf8(file.readAll());
+  QVERIFY(page.startsWith("<!DOCTYPE html>"));
+  const QString made = QStringLiteral("<p>期間：2026/12/01～2026/12/31　作成：%1</p>");
+  QVERIFY(page.contains(made.arg(before.toString("yyyy/MM/dd"))) ||
+          page.contains(made.arg(QDate::currentDate().toString("yyyy/MM/dd"))));
+  QVERIFY(
+      page.contains("<tr><th scope=\"row\">2026/12/01</th><td>3</td><td>2</td><td>66</td>"
+                    "<td>0</td></tr>\n<tr><th scope=\"row\">2026/12/15</th><td>4</td><td>4</td>"
+                    "<td>100</td><td>1</td></tr>\n"));
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

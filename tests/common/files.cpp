@@ -1,5 +1,6 @@
 #include "common/files.h"
 
+#include <QDir>
 #include <QFile>
 
 QByteArray ReadWholeFile(const QString& path) {
@@ -20,4 +21,13 @@ QList<QByteArray> SplitCrLf(const QByteArray& bytes) {
     lines.append(bytes.mid(start, end - start));
   if (start < bytes.size()) lines.append(bytes.sliced(start));
   return lines;
+}
+
+FolderOfEntries::FolderOfEntries(const QStringList& entries) {
+  for (const QString& entry : entries) {
+    if (entry.endsWith(u'/'))
+      QDir(dir.path()).mkdir(entry);
+    else
+      WriteWholeFile(dir.filePath(entry), {});
+  }
 }

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
 
 // Whole files, to lay out what a test starts from and to read what it left.
 
@@ -15,3 +17,13 @@ void WriteWholeFile(const QString& path, const QByteArray& bytes);
 // A file's lines, each ended by CR LF. Text after the last CR LF comes out as one more
 // line, so a missing line end fails the comparisons.
 QList<QByteArray> SplitCrLf(const QByteArray& bytes);
+
+// A temporary folder holding empty files, and folders where a name ends in "/".
+class FolderOfEntries {
+ public:
+  explicit FolderOfEntries(const QStringList& entries);
+  // Ends with "/".
+  QString path() const { return dir.path() + u'/'; }
+
+  QTemporaryDir dir;
+};

@@ -1,28 +1,9 @@
-#include <QDir>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "common/files.h"
 #include "practice/folder_listing.h"
 
 namespace {
-
-// A folder with empty files and with folders (the names ending in "/").
-class Folder {
- public:
-  explicit Folder(const QStringList& entries) {
-    for (const QString& entry : entries) {
-      if (entry.endsWith(u'/')) {
-        QDir(dir.path()).mkdir(entry);
-      } else {
-        WriteWholeFile(dir.filePath(entry), {});
-      }
-    }
-  }
-  QString path() const { return dir.path() + u'/'; }
-
-  QTemporaryDir dir;
-};
 
 QStringList Sorted(QStringList names) {
   names.sort();
@@ -77,7 +58,7 @@ void FolderListingTest::listsWhatMatches() {
   QFETCH(int, attributes);
   QFETCH(bool, stripExtension);
   QFETCH(QStringList, expected);
-  const Folder folder(entries);
+  const FolderOfEntries folder(entries);
   QStringList list;
   QCOMPARE(ListFilesByMask(folder.path() + pattern, attributes, list, stripExtension),
            !expected.isEmpty());
@@ -85,14 +66,14 @@ void FolderListingTest::listsWhatMatches() {
 }
 
 void FolderListingTest::appendsToTheList() {
-  const Folder folder({"20240105.kyd"});
+  const FolderOfEntries folder({"20240105.kyd"});
   QStringList list{"kept"};
   QVERIFY(ListFilesByMask(folder.path() + "*.kyd", 0, list, true));
   QCOMPARE(list, QStringList({"kept", "20240105"}));
 }
 
 void FolderListingTest::nothingMatchedLeavesTheListAlone() {
-  const Folder folder({"a.txt", "folder.kyd/"});
+  const FolderOfEntries folder({"a.txt", "folder.kyd/"});
   QStringList list{"kept"};
   QVERIFY(!ListFilesByMask(folder.path() + "*.kyd", 0, list, false));
   QVERIFY(!ListFilesByMask(folder.path() + "missing/*.kyd", 0, list, false));

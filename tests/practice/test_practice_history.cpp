@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -61,6 +62,7 @@ class PracticeHistoryTest : public QObject {
   void fillsFromDayFilesOnly();
   void refreshRereadsOnlyChangedFiles();
   void dayCycleKeepsItCurrentWithoutReading();
+  void revisionsTellWhatChanged();
   void periodsAndDays();
   void folderThatCannotBeListed();
   void revisionGrowsWithEveryChangeAlone();
@@ -85,6 +87,7 @@ void PracticeHistoryTest::fillsFromDayFilesOnly() {
   QCOMPARE(Summary(history), (QStringList{"2026-12-01:1:first", "2026-12-02:2:upper case",
                                           "2026-12-03:3:lower case wins"}));
   QCOMPARE(history.skippedFiles(), 1);
+  QCOMPARE(history.skippedFileNames(), QStringList{"20261209.kyd"});
   QCOMPARE(history.folderError(), QString());
 }
 
@@ -139,6 +142,49 @@ void PracticeHistoryTest::dayCycleKeepsItCurrentWithoutReading() {
   QCOMPARE(Summary(history), (QStringList{"2026-12-01:7:told", "2026-12-03:3:third"}));
 }
 
+void PracticeHistoryTest::revisionsTellWhatChanged() {
+  DataFolder folder;
+  for (int day : {1, 2, 3}) folder.Write(DayKey(D(day)) + ".kyd", DayFileOf(day, "c"));
+  folder.Touch("20261201.kyd", 1'700'000'000);
+  PracticeHistory history(folder.path());
+  history.Refresh();
+  const auto dayRevisions = [&history] {
+    QList<std::uint64_t> revisions;
+    for (size_t i = 0; i < history.AllDays().size(); ++i) revisions.append(history.DayRevision(i));
+    return revisions;
+  };
+  const QList<std::uint64_t> filled = dayRevisions();
+  QCOMPARE(QSet<std::uint64_t>(filled.begin(), filled.end()).size(), 3);
+
+  std::uint64_t revision = history.revision();
+  history.Refresh();
+  QCOMPARE(history.revision(), revision);
+  QCOMPARE(dayRevisions(), filled);
+
+  // Each change grows the revision; only the changed day's own revision moves.
+  folder.Write("20261201.kyd", DayFileOf(4, "changed"));
+  folder.Touch("20261201.kyd", 1'700'000'001);
+  history.Refresh();
+  QCOMPARE_GT(history.revision(), revision);
+  QCOMPARE_GT(dayRevisions()[0], filled[0]);
+  QCOMPARE(dayRevisions().sliced(1), filled.sliced(1));
+
+  revision = history.revision();
+  history.DayWritten(D(2), Hits(5), {"written"});
+  QCOMPARE_GT(history.revision(), revision);
+  QCOMPARE_GT(dayRevisions()[1], revision);
+  QCOMPARE(dayRevisions()[2], filled[2]);
+
+  revision = history.revision();
+  history.DayErased(D(3));
+  QCOMPARE_GT(history.revision(), revision);
+
+  revision = history.revision();
+  QFile::remove(folder.path() + "20261202.kyd");
+  history.Refresh();
+  QCOMPARE_GT(history.revision(), revision);
+}
+
 void PracticeHistoryTest::periodsAndDays() {
   DataFolder folder;
   for (int day : {1, 5, 6, 31}) folder.Write(DayKey(D(day)) + ".kyd", DayFileOf(day, "c"));
@@ -173,7 +219,7 @@ void PracticeHistoryTest::revisionGrowsWithEveryChangeAlone() {
   DataFolder folder;
   folder.Write("20261201.kyd", DayFileOf(1, "first"));
   PracticeHistory history(folder.path());
-  int seen = history.revision();
+  std::uint64_t seen = history.revision();
   const auto changed = [&history, &seen] {
     const bool grown = history.revision() > seen;
     seen = history.revision();

@@ -7,6 +7,7 @@
 #include "report/bmp_writer.h"
 #include "report/html_report.h"
 #include "report/report_paths.h"
+#include "report/report_picture.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ class HtmlReportTest : public QObject {
   void lookAlikesHaveTheirWindowsCodes();
   void characterOutsideCodePageBecomesReference();
   void bitmapHasHeadersAndBottomUpRows();
+  void pictureHeldFromAnEarlierReportKeepsItsMarks();
   void paths_data();
   void paths();
 };
@@ -197,6 +199,20 @@ void HtmlReportTest::bitmapHasHeadersAndBottomUpRows() {
   QCOMPARE(bytes.mid(54 + 328 * rowSize, 4), QByteArray("\x33\x22\x11\x00", 4));
   QCOMPARE(bytes.mid(54 + 328 * 4, 4), QByteArray("\x66\x55\x44\x00", 4));
   QCOMPARE(QImage::fromData(bytes, "BMP").convertToFormat(QImage::Format_RGB32), picture);
+}
+
+// Every report draws on the same surface; a picture still held is not drawn over.
+void HtmlReportTest::pictureHeldFromAnEarlierReportKeepsItsMarks() {
+  DayRecord marked;
+  marked.HittingX[0] = 100;
+  marked.HittingY[0] = 50;
+  marked.HittingShow[0] = true;
+  const QImage first = DrawReportPicture(marked, false);
+  const QImage firstAsDrawn = first.copy();
+  QVERIFY(first != DrawTargetPicture());
+  QCOMPARE(DrawReportPicture(DayRecord(), false), DrawTargetPicture());
+  QCOMPARE(first, firstAsDrawn);
+  QCOMPARE(BitmapFileBytes(DrawReportPicture(marked, false)), BitmapFileBytes(firstAsDrawn));
 }
 
 void HtmlReportTest::paths_data() {

@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -13,6 +14,7 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include "common/files.h"
 #include "common/ui/window_fixture.h"
 #include "ui/day_calendar.h"
 
@@ -43,6 +45,7 @@ class DayCycleTest : public QObject {
   void firstStartCreatesDataFolderAndWritesNothing();
   void undecodableCommentBytesSurviveTheBox();
   void startOnDayWithFileLoadsIt();
+  void startUpRemovesLeftoversOfCutOffWrites();
   void switchingWithoutEditsWritesNothing();
   void editThenSwitchWritesTheDay();
   void clickingTheSelectedDateReloads();
@@ -52,9 +55,15 @@ class DayCycleTest : public QObject {
   void unreadableDayKeepsThePreviousDayOpen();
   void unreadableDayAtStartUpIsNeverOverwritten();
   void failedWriteKeepsTheDayOpenAndModified();
+  void closingADayThatCannotBeWrittenAsks_data();
+  void closingADayThatCannotBeWrittenAsks();
   void unencodableCommentIsNotWritten();
   void missingDataFolderThatCannotBeMadeEndsStartUp();
   void eraseThatFailsChangesNothing();
+  void erasedDayGoesToTheTrash_data();
+  void erasedDayGoesToTheTrash();
+  void dayFileInOtherLetterCaseIsTheDays_data();
+  void dayFileInOtherLetterCaseIsTheDays();
 };
 
 void DayCycleTest::firstStartCreatesDataFolderAndWritesNothing() {
@@ -166,6 +175,17 @@ void DayCycleTest::startOnDayWithFileLoadsIt() {
   QCOMPARE(fixture.form->CommentLines(), QStringList{"line"});
   QVERIFY(fixture.form->Erase->isEnabled());
   QVERIFY(!fixture.form->record().DayModified);
+}
+
+// A crash while the day was written left Qt's temporary file beside the day's file.
+void DayCycleTest::startUpRemovesLeftoversOfCutOffWrites() {
+  WindowFixture fixture(Today);
+  fixture.writeDay(Today, DayWithHit);
+  WriteWholeFile(fixture.dayPath(Today) + ".BPRmpJ", DayWithHit.first(10));
+  QVERIFY(fixture.Start());
+  QVERIFY(!QFileInfo::exists(fixture.dayPath(Today) + ".BPRmpJ"));
+  QCOMPARE(fixture.readDay(Today), DayWithHit);
+  QCOMPARE(fixture.form->record().Hit[0], 1);
 }
 
 void DayCycleTest::switchingWithoutEditsWritesNothing() {
@@ -317,6 +337,30 @@ void DayCycleTest::failedWriteKeepsTheDayOpenAndModified() {
   QVERIFY(fixture.readDay(Today).endsWith("[Comment]\r\nabc\r\n"));
 }
 
+// After the error box, the user chooses: Yes ends without writing the day, No keeps the
+// window open with the day.
+void DayCycleTest::closingADayThatCannotBeWrittenAsks_data() {
+  QTest::addColumn<bool>("answerYes");
+  QTest::newRow("Yes closes") << true;
+  QTest::newRow("No keeps the window open") << false;
+}
+
+void DayCycleTest::closingADayThatCannotBeWrittenAsks() {
+  QFETCH(bool, answerYes);
+  WindowFixture fixture(Today);
+  QVERIFY(fixture.Start());
+  Type(fixture, "abc");
+  QVERIFY(QDir().mkdir(fixture.dayPath(Today)));
+  fixture.desktop.answerYes = answerYes;
+  QCOMPARE(fixture.Close(), answerYes);
+  QCOMPARE(fixture.desktop.errors,
+           QStringList{QStringLiteral("ファイル %1 は開けません").arg(fixture.dayPath(Today))});
+  QCOMPARE(fixture.desktop.questions, QStringList{"終了確認|変更を保存せずに終了しますか？"});
+  QCOMPARE(fixture.form->isVisible(), !answerYes);
+  QVERIFY(fixture.form->record().DayModified);
+  QVERIFY(QFileInfo(fixture.dayPath(Today)).isDir());
+}
+
 void DayCycleTest::unencodableCommentIsNotWritten() {
   WindowFixture fixture(Today);
   fixture.writeDay(Today, DayWithHit);
@@ -352,6 +396,77 @@ void DayCycleTest::eraseThatFailsChangesNothing() {
            QStringList{QStringLiteral("ファイル %1 を削除できません").arg(fixture.dayPath(Today))});
   QVERIFY(fixture.form->Erase->isEnabled());
   QCOMPARE(fixture.form->record().Hit[0], 1);
+}
+
+// The erased day's file goes to the user's trash, with the note from which the file manager
+// restores it. Where no trash can be made (a file in place of the user's data folder), the
+// file is deleted; nothing is put anywhere else.
+void DayCycleTest::erasedDayGoesToTheTrash_data() {
+  QTest::addColumn<bool>("trashCanBeMade");
+  QTest::newRow("trash") << true;
+  QTest::newRow("no trash") << false;
+}
+
+void DayCycleTest::erasedDayGoesToTheTrash() {
+  QFETCH(bool, trashCanBeMade);
+  WindowFixture fixture(Today);
+  fixture.writeDay(Today, DayWithHit);
+  const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+  const auto restore = qScopeGuard([&] { qputenv("XDG_DATA_HOME", dataHome); });
+  const QString userData = fixture.folder.filePath("share");
+  if (!trashCanBeMade) WriteWholeFile(userData, "not a folder");
+  qputenv("XDG_DATA_HOME", QFile::encodeName(userData));
+  QVERIFY(fixture.Start());
+  fixture.desktop.answerYes = true;
+  QTest::mouseClick(fixture.form->Erase, Qt::LeftButton);
+  QVERIFY(!fixture.dayExists(Today));
+  QVERIFY(!fixture.form->Erase->isEnabled());
+  QCOMPARE(fixture.form->record().Hit[0], 0);
+  QCOMPARE(fixture.desktop.errors, QStringList());
+  QCOMPARE(ReadWholeFile(userData + "/Trash/files/20261215.kyd"),
+           trashCanBeMade ? DayWithHit : QByteArray());
+  if (trashCanBeMade)
+    QVERIFY(ReadWholeFile(userData + "/Trash/info/20261215.kyd.trashinfo")
+                .contains("\nPath=" + QFile::encodeName(fixture.dayPath(Today)) + "\n"));
+  QVERIFY(!QFileInfo::exists("files/20261215.kyd"));
+}
+
+// A day's file named in capitals, as copied from a disk that ignores case: the day opens,
+// saves and erases that file. Beside a file of the day's own name, it is another file,
+// which nothing touches.
+void DayCycleTest::dayFileInOtherLetterCaseIsTheDays_data() {
+  QTest::addColumn<bool>("ownNameToo");
+  QTest::newRow("alone") << false;
+  QTest::newRow("beside the day's own name") << true;
+}
+
+void DayCycleTest::dayFileInOtherLetterCaseIsTheDays() {
+  QFETCH(bool, ownNameToo);
+  WindowFixture fixture(Today);
+  const QString capitals = fixture.dataFolder() + "20261215.KYD";
+  const QString daysFile = ownNameToo ? fixture.dayPath(Today) : capitals;
+  const QByteArray other = "[Hit]\r\n0=2\r\n[Comment]\r\nother\r\n";
+  if (ownNameToo) WriteWholeFile(capitals, other);
+  WriteWholeFile(daysFile, "[Hit]\r\n0=1\r\n[Comment]\r\nkept\r\n");
+  const QStringList files = QDir(fixture.dataFolder()).entryList({"*.kyd"}, QDir::Files);
+
+  QVERIFY(fixture.Start());
+  QCOMPARE(fixture.form->record().Hit[0], 1);
+  QCOMPARE(fixture.form->CommentLines(), QStringList{"kept"});
+  QVERIFY(fixture.form->Erase->isEnabled());
+  fixture.form->Memo->moveCursor(QTextCursor::End);
+  Type(fixture, "added");
+  fixture.ClickDate(Other);
+  QVERIFY(ReadWholeFile(daysFile).endsWith("[Comment]\r\nkept\r\nadded\r\n"));
+  QCOMPARE(QDir(fixture.dataFolder()).entryList({"*.kyd"}, QDir::Files), files);
+
+  fixture.ClickDate(Today);
+  QCOMPARE(fixture.form->CommentLines(), (QStringList{"kept", "added"}));
+  fixture.desktop.answerYes = true;
+  QTest::mouseClick(fixture.form->Erase, Qt::LeftButton);
+  QVERIFY(!QFileInfo::exists(daysFile));
+  QCOMPARE(ReadWholeFile(capitals), ownNameToo ? other : QByteArray());
+  QCOMPARE(fixture.desktop.errors, QStringList());
 }
 
 QTEST_MAIN(DayCycleTest)

@@ -186,9 +186,9 @@ void HitGridTest::picturesInSquares() {
   // The arrows of round 1 from the first: hit, miss, fault, a stray 7.
   fixture.writeDay(fixture.today, "[Hit]\r\n0=1\r\n1=2\r\n2=3\r\n3=7\r\n");
   QVERIFY(fixture.Start());
-  QCOMPARE(Interior(fixture, 7, 3), fixture.form->Image1);
-  QCOMPARE(Interior(fixture, 7, 2), fixture.form->Image2);
-  QCOMPARE(Interior(fixture, 7, 1), fixture.form->Image3);
+  QCOMPARE(Interior(fixture, 7, 3), fixture.form->Image1());
+  QCOMPARE(Interior(fixture, 7, 2), fixture.form->Image2());
+  QCOMPARE(Interior(fixture, 7, 1), fixture.form->Image3());
   QCOMPARE(Interior(fixture, 7, 0), Blank(30, 30));
   QCOMPARE(Interior(fixture, 6, 3), Blank(30, 30));
   // The picture goes over the frame's white fill, not under it.
@@ -207,7 +207,7 @@ void HitGridTest::frameStaysOnItsSquareWhenScrolling() {
   for (int column = 0; column < 8; ++column)
     for (int row = 0; row < 4; ++row) QCOMPARE(Interior(fixture, column, row), Blank(30, 30));
   fixture.form->ScrollBar->setValue(38);  // round 5 in column 7
-  QCOMPARE(Interior(fixture, 7, 0), fixture.form->Image1);
+  QCOMPARE(Interior(fixture, 7, 0), fixture.form->Image1());
   QCOMPARE(OutlineColour(fixture, 7, 0), Black);
   QCOMPARE(OutlineColour(fixture, 3, 0), Red);
 }
@@ -246,7 +246,8 @@ void HitGridTest::resultPictures() {
 
   WindowFixture fixture;
   QVERIFY(fixture.Start());
-  const QImage pictures[] = {fixture.form->Image1, fixture.form->Image2, fixture.form->Image3};
+  const QImage pictures[] = {fixture.form->Image1(), fixture.form->Image2(),
+                             fixture.form->Image3()};
   const QImage& picture = pictures[result - 1];
   QCOMPARE(picture.size(), QSize(30, 30));
   QRect dark;
@@ -293,7 +294,7 @@ void HitGridTest::scrollingRedrawsOnlyOnChange() {
   QCOMPARE(Interior(fixture, 6, 3), Blank(30, 30));
   form.ScrollBar->setValue(41);
   QCOMPARE(form.AllLabel->text(), QStringLiteral("総本数：1本"));
-  QCOMPARE(Interior(fixture, 7, 3), form.Image1);
+  QCOMPARE(Interior(fixture, 7, 3), form.Image1());
 }
 
 void HitGridTest::scrollBarKeys_data() {
@@ -350,7 +351,7 @@ void HitGridTest::resultsSurviveSwitchAndRestart() {
   fixture.ClickDate(fixture.today);
   QCOMPARE(fixture.form->record().Hit[0], int(arMiss));
   QCOMPARE(fixture.form->record().Hit[199], int(arHit));
-  QCOMPARE(Interior(fixture, 7, 3), fixture.form->Image2);
+  QCOMPARE(Interior(fixture, 7, 3), fixture.form->Image2());
   QCOMPARE(fixture.form->PercentLabel->text(), QStringLiteral("的中率：50％"));
 
   Click(fixture, Inside(7, 3));  // arrow 1: fault
@@ -358,7 +359,7 @@ void HitGridTest::resultsSurviveSwitchAndRestart() {
   QVERIFY(fixture.Start());
   QCOMPARE(fixture.form->record().Hit[0], int(arFault));
   QCOMPARE(fixture.form->record().Hit[199], int(arHit));
-  QCOMPARE(Interior(fixture, 7, 3), fixture.form->Image3);
+  QCOMPARE(Interior(fixture, 7, 3), fixture.form->Image3());
   QVERIFY(!fixture.form->record().DayModified);
 }
 

@@ -1,7 +1,12 @@
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -9,6 +14,7 @@
 #include "common/ui/window_fixture.h"
 #include "practice/shift_jis.h"
 #include "ui/day_calendar.h"
+#include "ui/qt_desktop_services.h"
 
 namespace {
 
@@ -43,8 +49,9 @@ class ReportCommandsTest : public QObject {
   void saveAsReplacesExtension();
   void saveAsOffersLastChosenName();
   void cancelledSaveAsWritesNothing();
-  void saveAsAsksBeforeReplacingAnotherFile_data();
-  void saveAsAsksBeforeReplacingAnotherFile();
+  void saveAsAsksBeforeReplacingTheFileItWrites_data();
+  void saveAsAsksBeforeReplacingTheFileItWrites();
+  void saveDialogDoesNotAskAboutTheNameTyped();
   void settingsButtonShowsDialogModally();
 };
 
@@ -176,34 +183,72 @@ void ReportCommandsTest::cancelledSaveAsWritesNothing() {
   QCOMPARE(Entries(fixture.applicationFolder()) + Entries(fixture.dataFolder()), before);
 }
 
-// The dialog has asked about the chosen name; day.htm, which replacing the extension
-// leads to, is another file.
-void ReportCommandsTest::saveAsAsksBeforeReplacingAnotherFile_data() {
+// The window asks once, about the file it writes (the chosen name with ".htm"), and only
+// when that file exists; a chosen file of another name is left alone.
+void ReportCommandsTest::saveAsAsksBeforeReplacingTheFileItWrites_data() {
+  QTest::addColumn<QString>("existing");
   QTest::addColumn<QString>("chosen");
   QTest::addColumn<bool>("answerYes");
   QTest::addColumn<bool>("asked");
-  QTest::addColumn<bool>("replaced");
-  QTest::newRow("day.txt, refused") << "day.txt" << false << true << false;
-  QTest::newRow("day.txt, agreed") << "day.txt" << true << true << true;
-  QTest::newRow("day.htm itself") << "day.htm" << false << false << true;
+  QTest::addColumn<bool>("written");
+  QTest::newRow("day.txt chosen, day.htm refused") << "day.htm"
+                                                   << "day.txt" << false << true << false;
+  QTest::newRow("day.txt chosen, day.htm agreed") << "day.htm"
+                                                  << "day.txt" << true << true << true;
+  QTest::newRow("day.htm refused") << "day.htm"
+                                   << "day.htm" << false << true << false;
+  QTest::newRow("day.htm agreed") << "day.htm"
+                                  << "day.htm" << true << true << true;
+  QTest::newRow("existing day.txt is not the file written") << "day.txt"
+                                                            << "day.txt" << false << false << true;
 }
 
-void ReportCommandsTest::saveAsAsksBeforeReplacingAnotherFile() {
+void ReportCommandsTest::saveAsAsksBeforeReplacingTheFileItWrites() {
+  QFETCH(QString, existing);
   QFETCH(QString, chosen);
   QFETCH(bool, answerYes);
   QFETCH(bool, asked);
-  QFETCH(bool, replaced);
+  QFETCH(bool, written);
   WindowFixture fixture;
   QVERIFY(fixture.Start());
-  const QString existing = fixture.applicationFolder() + "day.htm";
-  WriteWholeFile(existing, "earlier report");
-  fixture.desktop.saveAnswer = fixture.applicationFolder() + chosen;
+  const QString folder = fixture.applicationFolder();
+  WriteWholeFile(folder + existing, "earlier");
+  fixture.desktop.saveAnswer = folder + chosen;
   fixture.desktop.answerYes = answerYes;
   Click(fixture.form->toHTML);
-  QCOMPARE(fixture.desktop.questions.size(), asked ? 1 : 0);
-  if (asked) QVERIFY(fixture.desktop.questions[0].contains(existing));
-  QCOMPARE(ReadWholeFile(existing) != "earlier report", replaced);
-  QCOMPARE(QFileInfo::exists(fixture.applicationFolder() + "day.files"), replaced);
+  const QString report = folder + "day.htm";
+  QCOMPARE(fixture.desktop.questions, asked ? QStringList{"上書き確認|ファイル " + report +
+                                                          " は既に存在します。\n置き換えますか？"}
+                                            : QStringList());
+  QCOMPARE(ReadWholeFile(report).startsWith("<html>"), written);
+  QCOMPARE(QFileInfo::exists(folder + "day.files"), written);
+  if (existing != "day.htm") QCOMPARE(ReadWholeFile(folder + existing), QByteArray("earlier"));
+}
+
+// The real save dialog returns an existing name without a question of its own: the window
+// asks about the file it will write.
+void ReportCommandsTest::saveDialogDoesNotAskAboutTheNameTyped() {
+  QTemporaryDir folder;
+  const QString notes = folder.filePath("notes.txt");
+  WriteWholeFile(notes, "kept");
+  QStringList boxes;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    QVERIFY(dialog);
+    // A question the dialog asks is recorded and answered Yes.
+    QTimer::singleShot(0, dialog, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        boxes.append(box->text());
+        box->button(QMessageBox::Yes)->click();
+      }
+    });
+    dialog->selectFile(notes);
+    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
+  });
+  QtDesktopServices desktop;
+  QCOMPARE(desktop.AskSaveFileName(nullptr, SaveFilter, QString()), std::optional(notes));
+  QCOMPARE(boxes, QStringList());
+  QCOMPARE(ReadWholeFile(notes), QByteArray("kept"));
 }
 
 // Shown modally and closed by its title bar: nothing is written.

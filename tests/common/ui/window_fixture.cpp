@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QLocale>
@@ -94,6 +95,10 @@ std::array<std::int32_t, ArrowCount> Results(const QString& symbols) {
 }
 
 void PrepareGuiTestEnvironment() {
+  static const QTemporaryDir home;
+  qputenv("HOME", QFile::encodeName(home.path()));
+  qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + "/.local/share"));
+  qputenv("XDG_STATE_HOME", QFile::encodeName(home.path() + "/.local/state"));
   SetProgramLook();
   QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
 }

@@ -57,5 +57,6 @@ class WindowFixture {
 // arrows after them not entered.
 std::array<std::int32_t, ArrowCount> Results(const QString& symbols);
 
-// The program's look, and the Japanese locale, for a test run.
+// The program's look, the Japanese locale, and a home folder of the test run's own (the
+// user's data folder with its trash, and the state folder, in it), for a test run.
 void PrepareGuiTestEnvironment();

@@ -1,0 +1,50 @@
+#include "app/report_command.h"
+
+#include <QApplication>
+
+#include "app/period_command.h"
+#include "practice/file_error.h"
+#include "practice/period_figures.h"
+#include "report/period_report.h"
+
+namespace {
+
+const char Synopsis[] =
+    "Usage: kazenoki report [--data DIR] [--from YYYY-MM-DD] [--to YYYY-MM-DD] -o FILE.htm\n";
+const char Description[] =
+    "Writes the report of a period as an HTML page, its pictures in FILE.files/.\n";
+const char Options[] = "  -o FILE.htm         the page to write (required)\n";
+
+}  // namespace
+
+int RunReportCommand(int argc, char* argv[]) {
+  // The report's pictures are drawn as the window draws them, on the offscreen platform,
+  // which needs no display. What Qt notes while starting it outside a desktop session (a
+  // scheduled job has no runtime folder) is not for the command's reader.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  const QtMessageHandler handler =
+      qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+  QApplication application(argc, argv);
+  qInstallMessageHandler(handler);
+  PeriodCommand command("report", Synopsis, Description, Options);
+  const QCommandLineOption output(QStringLiteral("o"), {}, QStringLiteral("FILE.htm"));
+  command.AddOption(output);
+  if (const std::optional<int> status = command.Parse(application.arguments())) return *status;
+  const QString path = command.parser().value(output);
+  if (path.isEmpty()) return command.UsageError(QStringLiteral("-o FILE.htm is required"));
+  if (!command.ReadRecord()) return 1;
+
+  const PeriodReportContent content{
+      FiguresOfPeriod(command.first(), command.last(), command.days()),
+      command.days(),
+      QDate::currentDate(),
+      {},
+      {}};
+  try {
+    SavePeriodReport(path, content);
+  } catch (const FileError& error) {
+    return command.Failure(error.message());
+  }
+  command.TellSkippedFiles();
+  return 0;
+}

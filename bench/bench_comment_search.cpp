@@ -1,0 +1,91 @@
+// Searching the comments of ten years as the user types, against a plain case-insensitive
+// scan of the same comment texts held in memory; preparing the search, once; and keeping
+// it current after a day is written.
+#include <QCoreApplication>
+#include <vector>
+
+#include "bench/ratio.h"
+#include "bench/ten_years.h"
+#include "practice/comment_search.h"
+#include "practice/practice_history.h"
+
+namespace {
+
+using bench::FilledHistory;
+using bench::TenYears;
+
+// Typed as a user might: found in every day's comment, in about one line of 200 (typed
+// in full width), in none.
+const QString Typed[] = {QStringLiteral("離れが緩み"), QStringLiteral("１９９射目"),
+                         QStringLiteral("Ｔｅｎｏｕｃｈｉ")};
+
+void BM_Find(benchmark::State& state) {
+  CommentSearch search;
+  search.Update(FilledHistory());
+  const QString& typed = Typed[state.range(0)];
+  size_t found = 0;
+  for (auto _ : state) {
+    found = search.Find(typed).size();
+    benchmark::DoNotOptimize(found);
+  }
+  state.counters["days found"] = double(found);
+}
+
+// Every day's comment as one text, scanned case-insensitively for the text in the form
+// that finds the same days.
+void BM_ScanFloor(benchmark::State& state) {
+  std::vector<QString> comments;
+  for (const RecordedDay& day : FilledHistory().AllDays())
+    comments.push_back(day.comment().join(u'\n'));
+  const QString wanted = SearchForm(Typed[state.range(0)]);
+  int found = 0;
+  for (auto _ : state) {
+    found = 0;
+    for (const QString& comment : comments) found += comment.contains(wanted, Qt::CaseInsensitive);
+    benchmark::DoNotOptimize(found);
+  }
+  state.counters["days found"] = found;
+}
+
+// Preparing every day's comment, as the first search after filling the history does.
+void BM_PrepareAll(benchmark::State& state) {
+  for (auto _ : state) {
+    CommentSearch search;
+    search.Update(FilledHistory());
+    benchmark::DoNotOptimize(search);
+  }
+}
+
+// Keeping the search current after the day cycle wrote one day: the one day is prepared
+// again, the others kept.
+void BM_UpdateAfterOneDayWritten(benchmark::State& state) {
+  PracticeHistory history = FilledHistory();
+  CommentSearch search;
+  search.Update(history);
+  const RecordedDay& newest = history.AllDays().back();
+  const QDate date = newest.date();
+  const DayRecord record = newest.record();
+  const QStringList comment = newest.comment();
+  for (auto _ : state) {
+    state.PauseTiming();
+    history.DayWritten(date, record, comment);
+    state.ResumeTiming();
+    search.Update(history);
+  }
+}
+
+BENCHMARK(BM_Find)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScanFloor)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PrepareAll)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UpdateAfterOneDayWritten)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  FilledHistory();
+  return bench::RunWithRatios(argc, argv,
+                              {{"BM_Find/0", "BM_ScanFloor/0"},
+                               {"BM_Find/1", "BM_ScanFloor/1"},
+                               {"BM_Find/2", "BM_ScanFloor/2"}});
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+// Ten years of generated practice, 3,650 day files in a temporary data folder, for the
+// benchmarks that work over a whole record.
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "practice/day_file.h"
+#include "practice/practice_history.h"
+#include "practice/target_geometry.h"
+
+namespace bench {
+
+// A day as the program writes it: 40 to 200 arrows, most with a shown position about the
+// target's centre, and a comment of 1 to 20 lines.
+inline QByteArray GeneratedDay(std::mt19937& random) {
+  DayRecord record;
+  record.ClearArrows();
+  const int arrows = std::uniform_int_distribution(40, ArrowCount)(random);
+  std::discrete_distribution<int> result({0, 6, 3, 1});  // ○ × 失
+  std::normal_distribution<double> offset(0, 40);
+  for (int i = 0; i < arrows; ++i) {
+    record.Hit[i] = result(random);
+    if (random() % 8 == 0) continue;  // no position
+    record.HittingX[i] = std::clamp(int(TargetCentre.x() + offset(random)), 0, 328);
+    record.HittingY[i] = std::clamp(int(TargetCentre.y() + offset(random)), 0, 328);
+    record.HittingShow[i] = true;
+  }
+  QStringList comment;
+  const int lines = std::uniform_int_distribution(1, 20)(random);
+  for (int line = 1; line <= lines; ++line)
+    comment.append(QStringLiteral("%1：%2射目から離れが緩み、矢が前に集まった。")
+                       .arg(line)
+                       .arg(random() % 200));
+  return ComposeDayFile({}, record, comment);
+}
+
+// A data folder of generated days up to 15 December 2026, removed at the end of the
+// program.
+struct GeneratedRecord {
+  static inline const QDate LastDay{2026, 12, 15};
+
+  QTemporaryDir dir;
+  QString folder = dir.path() + u'/';
+  std::vector<std::string> paths;  // of every day file, encoded for POSIX calls
+
+  explicit GeneratedRecord(int days) {
+    std::mt19937 random(20261215);
+    for (int back = 0; back < days; ++back) {
+      const QString path = DayFilePath(folder, LastDay.addDays(-back));
+      const QByteArray bytes = GeneratedDay(random);
+      QFile file(path);
+      if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+      paths.push_back(QFile::encodeName(path).toStdString());
+    }
+  }
+};
+
+// 3,650 days, made on first use.
+inline const GeneratedRecord& TenYears() {
+  static const GeneratedRecord record(3650);
+  return record;
+}
+
+// The history of TenYears(), filled on first use.
+inline const PracticeHistory& FilledHistory() {
+  static const PracticeHistory history = [] {
+    PracticeHistory filled(TenYears().folder);
+    filled.Refresh();
+    return filled;
+  }();
+  return history;
+}
+
+}  // namespace bench

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
+#include "practice/practice_history.h"
+
+// The form in which comments and the text searched for are compared: Unicode NFKC (ＡＢＣ
+// is ABC, ｶﾅ is カナ), then case-folded (ABC is abc).
+QString SearchForm(const QString& text);
+
+// A day whose comment holds the text searched for.
+struct CommentMatch {
+  QDate date;
+  int rate = 0;  // the day's 的中率
+  QString line;  // the first comment line in which the text begins, as written
+};
+
+// The comments of every recorded day, ready to be searched as the user types: each day's
+// comment is brought into SearchForm once, when the day is first seen or has changed.
+//
+// The text may run on from one comment line into the next: the lines are the comment
+// box's display lines, so a paragraph the box wrapped is split over several of them, and a
+// word may be cut where it wrapped.
+class CommentSearch {
+ public:
+  // Takes in the days of history that are new or changed since the last call, and lets go
+  // of those that are gone; nothing to do when the history did not change. Always the
+  // same history.
+  void Update(const PracticeHistory& history);
+
+  // The days whose comment contains text, newest first. None for an empty text.
+  std::vector<CommentMatch> Find(const QString& text) const;
+
+ private:
+  struct Entry {
+    QDate date;
+    std::uint64_t revision;  // the history's revision of the day
+    int rate;
+    QString folded;                     // the lines in SearchForm, joined without a break
+    std::vector<qsizetype> lineStarts;  // where each line begins in folded
+    QStringList lines;                  // as written
+  };
+  static Entry EntryOf(const RecordedDay& day, std::uint64_t revision);
+
+  std::vector<Entry> entries_;  // date order
+  std::uint64_t revision_ = 0;  // the history's, at the last Update()
+};

@@ -1,0 +1,119 @@
+#include "report/period_report.h"
+
+#include <QBuffer>
+#include <QStringList>
+#include <QUrl>
+#include <utility>
+
+#include "practice/file_error.h"
+#include "practice/file_io.h"
+#include "practice/folder_creation.h"
+#include "report/period_report_tables.h"
+#include "report/report_paths.h"
+
+namespace {
+
+// Reads well on a screen and prints on A4. A table, a picture and one day's comment are
+// kept whole on a page; the days' table, which may run longer than a page, splits only
+// between rows and repeats its heads.
+const QString StyleSheet = QStringLiteral(R"(
+body { font-family: "IPAPGothic", "IPAexGothic", "Noto Sans CJK JP", sans-serif;
+  color: #222; line-height: 1.5; max-width: 50em; margin: 2em auto; padding: 0 1em; }
+h1 { font-size: 1.6em; margin: 0; }
+h2 { font-size: 1.2em; border-bottom: 2px solid #9a7b4f; margin: 1.6em 0 0.6em; }
+h3 { font-size: 1em; margin: 1em 0 0.2em; }
+.figures { display: flex; flex-wrap: wrap; gap: 1em 2em; align-items: flex-start; }
+table { border-collapse: collapse; }
+caption { text-align: left; font-weight: bold; padding-bottom: 0.2em; }
+th, td { border: 1px solid #bbb; padding: 0.15em 0.6em; }
+thead th { background: #f2ebdc; font-weight: normal; }
+tbody th { text-align: left; font-weight: normal; background: #faf7f0; }
+td { text-align: right; font-variant-numeric: tabular-nums; white-space: nowrap; }
+img { max-width: 100%; height: auto; }
+article p { margin: 0; }
+@page { size: A4; margin: 15mm; }
+@media print {
+  body { max-width: none; margin: 0; padding: 0; font-size: 10pt; }
+  table, img, article { break-inside: avoid; }
+  .days table { break-inside: auto; }
+  tr { break-inside: avoid; }
+  thead { display: table-header-group; }
+  h2, h3 { break-after: avoid; }
+}
+)");
+
+QString PictureSection(const QImage& image, const QString& heading, const QString& source) {
+  if (image.isNull()) return {};
+  const QSizeF size = image.deviceIndependentSize();
+  return QStringLiteral(
+             "<section>\n<h2>%1</h2>\n<img src=\"%2\" width=\"%3\" height=\"%4\" "
+             "alt=\"%1\">\n</section>\n")
+      .arg(heading, source, QString::number(qRound(size.width())),
+           QString::number(qRound(size.height())));
+}
+
+QString CommentsSection(std::span<const RecordedDay> days) {
+  QString html = QStringLiteral("<section>\n<h2>コメント</h2>\n");
+  bool any = false;
+  for (const RecordedDay& day : days) {
+    const QStringList lines = day.comment();
+    if (lines.isEmpty()) continue;
+    any = true;
+    QStringList escaped;
+    for (const QString& line : lines) escaped.append(line.toHtmlEscaped());
+    html += QStringLiteral("<article>\n<h3>%1</h3>\n<p>%2</p>\n</article>\n")
+                .arg(ReportDate(day.date()), escaped.join(QStringLiteral("<br>\n")));
+  }
+  if (!any) html += QStringLiteral("<p>コメントはありません。</p>\n");
+  return html + QStringLiteral("</section>\n");
+}
+
+QByteArray PngBytes(const QImage& image, const QString& path) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+    throw FileError(CannotCreateMessage(path));
+  return bytes;
+}
+
+}  // namespace
+
+QByteArray PeriodReportHtml(const PeriodReportContent& content, const QString& pictureFolder) {
+  const PeriodFigures& figures = content.figures;
+  const QString period =
+      QStringLiteral("%1～%2").arg(ReportDate(figures.first), ReportDate(figures.last));
+  const QString html =
+      QStringLiteral(
+          "<!DOCTYPE html>\n<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\">\n"
+          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+          "<title>カゼノキ　期間レポート　%1</title>\n<style>%2</style>\n</head>\n"
+          "<body>\n<header>\n<h1>カゼノキ　期間レポート</h1>\n"
+          "<p>期間：%1　作成：%3</p>\n</header>\n")
+          .arg(period, StyleSheet, ReportDate(content.made)) +
+      QStringLiteral("<section>\n<h2>成績</h2>\n<div class=\"figures\">\n%1</div>\n</section>\n")
+          .arg(FigureTablesHtml(figures)) +
+      PictureSection(content.trendChart, QStringLiteral("推移"),
+                     pictureFolder + QLatin1String(TrendChartFile)) +
+      PictureSection(content.positionsPicture, QStringLiteral("矢所"),
+                     pictureFolder + QLatin1String(PositionsPictureFile)) +
+      QStringLiteral("<section class=\"days\">\n<h2>日ごと</h2>\n%1</section>\n")
+          .arg(DayTableHtml(content.days)) +
+      CommentsSection(content.days) + QStringLiteral("</body>\n</html>\n");
+  return html.toUtf8();
+}
+
+void SavePeriodReport(const QString& path, const PeriodReportContent& content) {
+  const ReportPaths paths = DeriveReportPaths(path);
+  const std::pair<const QImage&, const char*> pictures[] = {
+      {content.trendChart, TrendChartFile}, {content.positionsPicture, PositionsPictureFile}};
+  for (const auto& [image, name] : pictures) {
+    if (image.isNull()) continue;
+    CreateFolderIfMissing(paths.companionFolder, FolderErrorText::NamesTheFolder);
+    const QString file = paths.companionFolder + QLatin1String(name);
+    WriteFileAtomically(file, PngBytes(image, file));
+  }
+  const QString pictureFolder =
+      QString::fromLatin1(QUrl::toPercentEncoding(paths.baseName + QStringLiteral(".files"))) +
+      u'/';
+  WriteFileAtomically(path, PeriodReportHtml(content, pictureFolder));
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDate>
+#include <QImage>
+#include <QString>
+#include <span>
+
+#include "practice/period_figures.h"
+#include "practice/recorded_day.h"
+
+// What a period report shows.
+struct PeriodReportContent {
+  PeriodFigures figures;
+  std::span<const RecordedDay> days;  // the recorded days of the period, in date order
+  QDate made;                         // the day the report is made
+  // The 推移 chart (at least 800 pixels wide, to print well) and the 矢所 picture, drawn
+  // by the caller; a null image leaves its part of the page out. The page shows each at
+  // its device-independent size, narrowed to fit.
+  QImage trendChart;
+  QImage positionsPicture;
+};
+
+// The pictures' files in the companion folder.
+inline constexpr char TrendChartFile[] = "trend.png";
+inline constexpr char PositionsPictureFile[] = "positions.png";
+
+// The page: UTF-8 HTML with a print style sheet (A4, tables kept whole on a page), in this
+// order: the heading with the period and the day it was made; the figures as tables; the
+// pictures given; a table of the days; every comment under its day's heading. Every text
+// from the record is HTML-escaped. pictureFolder: the companion folder as the page refers
+// to it, relative, percent-encoded, ending in "/".
+QByteArray PeriodReportHtml(const PeriodReportContent& content, const QString& pictureFolder);
+
+// Writes the page at path and the pictures given in the companion folder beside it,
+// "<base name>.files/" (made when missing; its parent, the folder of path, must exist).
+// The pictures are written first, each file atomically: nothing half-written is ever
+// left under a file's name, and when a picture fails the page is not touched. Throws
+// FileError: "フォルダ %s を作成できません（reason）" when the companion folder cannot be
+// made, "ファイル %s を作成できません" for a file that cannot be written.
+void SavePeriodReport(const QString& path, const PeriodReportContent& content);

@@ -1,0 +1,134 @@
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "common/files.h"
+#include "practice/comment_search.h"
+#include "practice/day_file.h"
+
+namespace {
+
+QDate D(int day) { return QDate(2026, 12, day); }
+
+// A day with hits of arrows hit and the rest of them missed.
+DayRecord Results(int hits, int arrows) {
+  DayRecord record;
+  record.ClearArrows();
+  for (int i = 0; i < arrows; ++i) record.Hit[i] = i < hits ? arHit : arMiss;
+  return record;
+}
+
+// Each match as "date rate line".
+QStringList Texts(const std::vector<CommentMatch>& matches) {
+  QStringList texts;
+  for (const CommentMatch& match : matches)
+    texts.append(QStringLiteral("%1 %2 %3")
+                     .arg(match.date.toString(Qt::ISODate))
+                     .arg(match.rate)
+                     .arg(match.line));
+  return texts;
+}
+
+}  // namespace
+
+class CommentSearchTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase();
+  void finds_data();
+  void finds();
+  void followsTheHistory();
+
+ private:
+  void WriteDay(QDate date, const DayRecord& record, const QStringList& comment) const {
+    WriteWholeFile(DayFilePath(folder(), date), ComposeDayFile({}, record, comment));
+  }
+  QString folder() const { return dir_.path() + u'/'; }
+
+  QTemporaryDir dir_;
+};
+
+void CommentSearchTest::initTestCase() {
+  WriteDay(D(1), Results(1, 2), {"ＡＢＣの練習", "離れが緩む"});
+  WriteDay(D(2), Results(3, 4), {"abc とカナ"});
+  WriteDay(D(3), Results(0, 4), {"ｶﾅ書きのメモ", "矢が7時に集まった。肘を張りすぎ", "た。"});
+  WriteDay(D(4), Results(2, 3), {});
+  // A paragraph that the comment box wrapped into two display lines, and a last line.
+  WriteDay(D(5), Results(1, 3),
+           {"今日は左手の押しが弱く、矢が前に集まったので", "手の内を直した。", "Abc"});
+}
+
+void CommentSearchTest::finds_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QStringList>("matches");
+
+  const QStringList abc{"2026-12-05 33 Abc", "2026-12-02 75 abc とカナ",
+                        "2026-12-01 50 ＡＢＣの練習"};
+  QTest::newRow("upper case finds lower, mixed and full width") << "ABC" << abc;
+  QTest::newRow("full width finds half width") << "ａｂｃ" << abc;
+  const QStringList kana{"2026-12-03 0 ｶﾅ書きのメモ", "2026-12-02 75 abc とカナ"};
+  QTest::newRow("half-width kana finds katakana") << "ｶﾅ" << kana;
+  QTest::newRow("katakana finds half-width kana") << "カナ" << kana;
+  QTest::newRow("full-width digit finds ASCII")
+      << "７時" << QStringList{"2026-12-03 0 矢が7時に集まった。肘を張りすぎ"};
+  QTest::newRow("the first line that matches")
+      << "た。"
+      << QStringList{"2026-12-05 33 手の内を直した。",
+                     "2026-12-03 0 矢が7時に集まった。肘を張りすぎ"};
+  QTest::newRow("in the second line of a wrapped paragraph")
+      << "手の内" << QStringList{"2026-12-05 33 手の内を直した。"};
+  QTest::newRow("across the wrap: the line where it begins")
+      << "たので手の" << QStringList{"2026-12-05 33 今日は左手の押しが弱く、矢が前に集まったので"};
+  QTest::newRow("no match") << "弓返り" << QStringList{};
+  QTest::newRow("nothing typed") << "" << QStringList{};
+}
+
+void CommentSearchTest::finds() {
+  QFETCH(QString, text);
+  QFETCH(QStringList, matches);
+  PracticeHistory history(folder());
+  history.Refresh();
+  CommentSearch search;
+  search.Update(history);
+  QCOMPARE(Texts(search.Find(text)), matches);
+}
+
+void CommentSearchTest::followsTheHistory() {
+  QTemporaryDir dir;
+  const QString folder = dir.path() + u'/';
+  WriteWholeFile(DayFilePath(folder, D(1)), ComposeDayFile({}, Results(1, 1), {"弦音"}));
+  WriteWholeFile(DayFilePath(folder, D(2)), ComposeDayFile({}, Results(0, 1), {"弦音が冴えない"}));
+  PracticeHistory history(folder);
+  CommentSearch search;
+  search.Update(history);  // not filled yet: nothing to find
+  QCOMPARE(Texts(search.Find("弦音")), QStringList{});
+
+  history.Refresh();
+  search.Update(history);
+  QCOMPARE(Texts(search.Find("弦音")),
+           (QStringList{"2026-12-02 0 弦音が冴えない", "2026-12-01 100 弦音"}));
+
+  // As the window does: write the file, then tell the history.
+  const auto write = [&](QDate date, const DayRecord& record, const QStringList& comment) {
+    WriteWholeFile(DayFilePath(folder, date), ComposeDayFile({}, record, comment));
+    history.DayWritten(date, record, comment);
+  };
+  write(D(2), Results(1, 2), {"冴えた弦音"});
+  write(D(3), Results(2, 2), {"弦音よし"});
+  search.Update(history);
+  QCOMPARE(
+      Texts(search.Find("弦音")),
+      (QStringList{"2026-12-03 100 弦音よし", "2026-12-02 50 冴えた弦音", "2026-12-01 100 弦音"}));
+
+  history.DayErased(D(2));
+  QFile::remove(DayFilePath(folder, D(2)));
+  WriteWholeFile(DayFilePath(folder, D(1)),
+                 ComposeDayFile({}, Results(0, 3), {"changed elsewhere"}));
+  history.Refresh();
+  search.Update(history);
+  QCOMPARE(Texts(search.Find("弦音")), QStringList{"2026-12-03 100 弦音よし"});
+  QCOMPARE(Texts(search.Find("CHANGED")), QStringList{"2026-12-01 0 changed elsewhere"});
+}
+
+QTEST_GUILESS_MAIN(CommentSearchTest)
+#include "test_comment_search.moc"

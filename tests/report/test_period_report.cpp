@@ -1,0 +1,217 @@
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "common/files.h"
+#include "common/recorded_days.h"
+#include "practice/file_error.h"
+#include "report/period_report.h"
+
+namespace {
+
+// Three days of December 2026: a round with a fault and two placed arrows, then 皆中, then
+// a day with a comment alone.
+const std::vector<RecordedDay> Days{
+    MakeRecordedDay(QDate(2026, 12, 1),
+                    {{0, arHit, {164, 110}},
+                     {1, arHit, {164, 210}},
+                     {2, arMiss, {214, 160}},
+                     {3, arFault},
+                     {4, arHit}},
+                    {"a<b & c", "\"引用\" と 'ﾊﾝｶｸ'"}),
+    MakeRecordedDay(QDate(2026, 12, 2), {{0, arHit}, {1, arHit}, {2, arHit}, {3, arHit}}, {}),
+    MakeRecordedDay(QDate(2026, 12, 5), {}, {"休み"}),
+};
+
+PeriodReportContent Content(QImage trend = {}, QImage positions = {}) {
+  return {FiguresOfPeriod(QDate(2026, 12, 1), QDate(2026, 12, 31), Days), Days, QDate(2027, 1, 5),
+          std::move(trend), std::move(positions)};
+}
+
+// The page of Content(), written as "期間 #1.htm" with both pictures, from <body> on.
+const QByteArray Body = R"(<body>
+<header>
+<h1>カゼノキ　期間レポート</h1>
+<p>期間：2026/12/01～2026/12/31　作成：2027/01/05</p>
+</header>
+<section>
+<h2>成績</h2>
+<div class="figures">
+<table>
+<caption>合計</caption>
+<tr><th scope="row">練習日数</th><td>2</td></tr>
+<tr><th scope="row">総本数</th><td>9</td></tr>
+<tr><th scope="row">的中数</th><td>7</td></tr>
+<tr><th scope="row">外れ数</th><td>2</td></tr>
+<tr><th scope="row">失</th><td>1</td></tr>
+<tr><th scope="row">的中率（％）</th><td>77</td></tr>
+</table>
+<table>
+<caption>射順別</caption>
+<thead><tr><th scope="col"></th><th scope="col">本数</th><th scope="col">的中数</th><th scope="col">的中率（％）</th></tr></thead>
+<tr><th scope="row">1本目</th><td>3</td><td>3</td><td>100</td></tr>
+<tr><th scope="row">2本目</th><td>2</td><td>2</td><td>100</td></tr>
+<tr><th scope="row">3本目</th><td>2</td><td>1</td><td>50</td></tr>
+<tr><th scope="row">4本目</th><td>2</td><td>1</td><td>50</td></tr>
+</table>
+<table>
+<caption>立</caption>
+<tr><th scope="row">立数</th><td>2</td></tr>
+<tr><th scope="row">0中</th><td>0</td></tr>
+<tr><th scope="row">1中</th><td>0</td></tr>
+<tr><th scope="row">2中</th><td>1</td></tr>
+<tr><th scope="row">3中</th><td>0</td></tr>
+<tr><th scope="row">皆中</th><td>1</td></tr>
+<tr><th scope="row">皆中率（％）</th><td>50</td></tr>
+</table>
+<table>
+<caption>最長連続的中</caption>
+<tr><th scope="row">本数</th><td>4</td></tr>
+<tr><th scope="row">日付</th><td>2026/12/02</td></tr>
+</table>
+<table>
+<caption>矢所（ずれ：的の中心から矢所の中心まで、広がり：半数が入る半径）</caption>
+<thead><tr><th scope="col"></th><th scope="col">本数</th><th scope="col">中心（x, y）</th><th scope="col">ずれ（px / cm）</th><th scope="col">方向</th><th scope="col">広がり（px / cm）</th></tr></thead>
+<tr><th scope="row">全体</th><td>3</td><td>180.7, 160.0</td><td>16.7 / 3.0</td><td>3時</td><td>52.7 / 9.5</td></tr>
+<tr><th scope="row">的中</th><td>2</td><td>164.0, 160.0</td><td>0.0 / 0.0</td><td>—</td><td>50.0 / 9.0</td></tr>
+<tr><th scope="row">外れ</th><td>1</td><td>214.0, 160.0</td><td>50.0 / 9.0</td><td>3時</td><td>0.0 / 0.0</td></tr>
+<tr><th scope="row">1本目</th><td>1</td><td>164.0, 110.0</td><td>50.0 / 9.0</td><td>12時</td><td>0.0 / 0.0</td></tr>
+<tr><th scope="row">2本目</th><td>1</td><td>164.0, 210.0</td><td>50.0 / 9.0</td><td>6時</td><td>0.0 / 0.0</td></tr>
+<tr><th scope="row">3本目</th><td>1</td><td>214.0, 160.0</td><td>50.0 / 9.0</td><td>3時</td><td>0.0 / 0.0</td></tr>
+<tr><th scope="row">4本目</th><td>0</td><td>—</td><td>—</td><td>—</td><td>—</td></tr>
+</table>
+</div>
+</section>
+<section>
+<h2>推移</h2>
+<img src="%E6%9C%9F%E9%96%93%20%231.files/trend.png" width="800" height="400" alt="推移">
+</section>
+<section>
+<h2>矢所</h2>
+<img src="%E6%9C%9F%E9%96%93%20%231.files/positions.png" width="329" height="329" alt="矢所">
+</section>
+<section class="days">
+<h2>日ごと</h2>
+<table>
+<thead><tr><th scope="col">日付</th><th scope="col">総本数</th><th scope="col">的中数</th><th scope="col">的中率（％）</th><th scope="col">皆中</th></tr></thead>
+<tr><th scope="row">2026/12/01</th><td>5</td><td>3</td><td>60</td><td>0</td></tr>
+<tr><th scope="row">2026/12/02</th><td>4</td><td>4</td><td>100</td><td>1</td></tr>
+<tr><th scope="row">2026/12/05</th><td>0</td><td>0</td><td>0</td><td>0</td></tr>
+</table>
+</section>
+<section>
+<h2>コメント</h2>
+<article>
+<h3>2026/12/01</h3>
+<p>a&lt;b &amp; c<br>
+&quot;引用&quot; と 'ﾊﾝｶｸ'</p>
+</article>
+<article>
+<h3>2026/12/05</h3>
+<p>休み</p>
+</article>
+</section>
+</body>
+</html>
+)";
+
+}  // namespace
+
+class PeriodReportTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void pageWithPictures();
+  void pageWithoutPictures();
+  void errors_data();
+  void errors();
+
+ private:
+  QTemporaryDir dir_;
+};
+
+void PeriodReportTest::pageWithPictures() {
+  const QString path = dir_.filePath("期間 #1.htm");
+  QImage positions(329, 329, QImage::Format_RGB32);
+  positions.fill(Qt::yellow);
+  SavePeriodReport(path, Content(QImage(800, 400, QImage::Format_RGB32), positions));
+
+  const QByteArray page = ReadWholeFile(path);
+  QVERIFY(
+      page.startsWith("<!DOCTYPE html>\n<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\">\n"));
+  QVERIFY(page.contains("<title>カゼノキ　期間レポート　2026/12/01～2026/12/31</title>"));
+  QVERIFY(page.contains("@media print"));
+  QCOMPARE(page.sliced(page.indexOf("<body>")), Body);
+
+  const QString pictures = dir_.filePath("期間 #1.files/");
+  QCOMPARE(QImage(pictures + "trend.png").size(), QSize(800, 400));
+  const QImage positionsRead(pictures + "positions.png");
+  QCOMPARE(positionsRead.size(), QSize(329, 329));
+  QCOMPARE(positionsRead.pixel(0, 0), qRgb(255, 255, 0));
+}
+
+void PeriodReportTest::pageWithoutPictures() {
+  const QString path = dir_.filePath("plain.htm");
+  SavePeriodReport(path, Content());
+  const QByteArray page = ReadWholeFile(path);
+  QVERIFY(!page.contains("<img"));
+  QVERIFY(page.contains("</div>\n</section>\n<section class=\"days\">"));
+  QVERIFY(!QFileInfo::exists(dir_.filePath("plain.files")));
+}
+
+void PeriodReportTest::errors_data() {
+  QTest::addColumn<QString>("blocked");  // made a folder, or a file when it ends in "/"
+  QTest::addColumn<QString>("page");     // in the test's folder
+  QTest::addColumn<QString>("message");  // how it begins; DIR stands for the folder
+
+  QTest::newRow("a file in place of the companion folder")
+      << "r.files"
+      << "r.htm"
+      << "フォルダ DIR/r.files/ を作成できません（";
+  QTest::newRow("no folder for the page") << QString() << "none/r.htm"
+                                          << "フォルダ DIR/none/r.files/ を作成できません（";
+  QTest::newRow("a folder in place of a picture")
+      << "r.files/positions.png/"
+      << "r.htm"
+      << "ファイル DIR/r.files/positions.png を作成できません";
+  QTest::newRow("a folder in place of the page") << "r.htm/"
+                                                 << "r.htm"
+                                                 << "ファイル DIR/r.htm を作成できません";
+}
+
+// Nothing half-written is left under any name: the page keeps its old content, and the
+// folders hold no temporary file.
+void PeriodReportTest::errors() {
+  QFETCH(QString, blocked);
+  QFETCH(QString, page);
+  QFETCH(QString, message);
+  QTemporaryDir dir;
+  const QString folder = dir.path();
+  if (blocked.endsWith(u'/'))
+    QVERIFY(QDir(folder).mkpath(blocked));
+  else if (!blocked.isEmpty())
+    WriteWholeFile(dir.filePath(blocked), "in the way");
+  if (!QFileInfo(dir.filePath(page)).isDir() && QFileInfo(dir.filePath(page)).dir().exists())
+    WriteWholeFile(dir.filePath(page), "old");
+
+  try {
+    SavePeriodReport(dir.filePath(page), Content(QImage(8, 4, QImage::Format_RGB32),
+                                                 QImage(4, 4, QImage::Format_RGB32)));
+    QFAIL("no error");
+  } catch (const FileError& error) {
+    QVERIFY2(error.message().startsWith(message.replace("DIR", folder)),
+             qPrintable(error.message()));
+  }
+  if (QFileInfo(dir.filePath(page)).isFile()) QCOMPARE(ReadWholeFile(dir.filePath(page)), "old");
+  QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+  while (files.hasNext()) {
+    const QString name = QFileInfo(files.next()).fileName();
+    QVERIFY2(QStringList({"r.htm", "r.files", "trend.png", "positions.png"}).contains(name),
+             qPrintable(name));
+  }
+}
+
+QTEST_MAIN(PeriodReportTest)
+#include "test_period_report.moc"
