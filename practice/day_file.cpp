@@ -218,6 +218,14 @@ bool ReadWrittenEntries(const char*& p, const char* const end, StoreEntry store)
     std::memcpy(&first, p, sizeof first);
     if ((first & key.mask) != key.bytes) return false;
     p += key.size;
+    // Most values are one digit (a result, a show flag): the digit and CR LF at once.
+    std::uint32_t next;
+    std::memcpy(&next, p, sizeof next);
+    if ((next & 0xFFFF00) == 0x0A0D00 && static_cast<unsigned char>(*p - '0') < 10) {
+      store(index, *p - '0');
+      p += 3;
+      continue;
+    }
     const bool negative = *p == '-';
     p += negative;
     const char* const digits = p;
