@@ -8,6 +8,7 @@
 #include "practice/file_error.h"
 #include "practice/file_io.h"
 #include "practice/folder_creation.h"
+#include "report/figure_tables.h"
 #include "report/period_report_tables.h"
 #include "report/report_paths.h"
 
@@ -62,7 +63,7 @@ QString CommentsSection(std::span<const RecordedDay> days) {
     QStringList escaped;
     for (const QString& line : lines) escaped.append(line.toHtmlEscaped());
     html += QStringLiteral("<article>\n<h3>%1</h3>\n<p>%2</p>\n</article>\n")
-                .arg(ReportDate(day.date()), escaped.join(QStringLiteral("<br>\n")));
+                .arg(FigureDate(day.date()), escaped.join(QStringLiteral("<br>\n")));
   }
   if (!any) html += QStringLiteral("<p>コメントはありません。</p>\n");
   return html + QStringLiteral("</section>\n");
@@ -81,7 +82,7 @@ QByteArray PngBytes(const QImage& image, const QString& path) {
 QByteArray PeriodReportHtml(const PeriodReportContent& content, const QString& pictureFolder) {
   const PeriodFigures& figures = content.figures;
   const QString period =
-      QStringLiteral("%1～%2").arg(ReportDate(figures.first), ReportDate(figures.last));
+      QStringLiteral("%1～%2").arg(FigureDate(figures.first), FigureDate(figures.last));
   const QString html =
       QStringLiteral(
           "<!DOCTYPE html>\n<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\">\n"
@@ -89,7 +90,7 @@ QByteArray PeriodReportHtml(const PeriodReportContent& content, const QString& p
           "<title>カゼノキ　期間レポート　%1</title>\n<style>%2</style>\n</head>\n"
           "<body>\n<header>\n<h1>カゼノキ　期間レポート</h1>\n"
           "<p>期間：%1　作成：%3</p>\n</header>\n")
-          .arg(period, StyleSheet, ReportDate(content.made)) +
+          .arg(period, StyleSheet, FigureDate(content.made)) +
       QStringLiteral("<section>\n<h2>成績</h2>\n<div class=\"figures\">\n%1</div>\n</section>\n")
           .arg(FigureTablesHtml(figures)) +
       PictureSection(content.trendChart, QStringLiteral("推移"),

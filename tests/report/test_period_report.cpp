@@ -41,47 +41,37 @@ const QByteArray Body = R"(<body>
 <h2>成績</h2>
 <div class="figures">
 <table>
-<caption>合計</caption>
-<tr><th scope="row">練習日数</th><td>2</td></tr>
-<tr><th scope="row">総本数</th><td>9</td></tr>
-<tr><th scope="row">的中数</th><td>7</td></tr>
-<tr><th scope="row">外れ数</th><td>2</td></tr>
-<tr><th scope="row">失</th><td>1</td></tr>
-<tr><th scope="row">的中率（％）</th><td>77</td></tr>
+<caption>的中</caption>
+<thead><tr><th scope="col"></th><th scope="col">本数</th><th scope="col">的中</th><th scope="col">的中率</th></tr></thead>
+<tr><th scope="row">全体</th><td>9</td><td>7</td><td>77％</td></tr>
+<tr><th scope="row">1本目</th><td>3</td><td>3</td><td>100％</td></tr>
+<tr><th scope="row">2本目</th><td>2</td><td>2</td><td>100％</td></tr>
+<tr><th scope="row">3本目</th><td>2</td><td>1</td><td>50％</td></tr>
+<tr><th scope="row">4本目</th><td>2</td><td>1</td><td>50％</td></tr>
 </table>
 <table>
-<caption>射順別</caption>
-<thead><tr><th scope="col"></th><th scope="col">本数</th><th scope="col">的中数</th><th scope="col">的中率（％）</th></tr></thead>
-<tr><th scope="row">1本目</th><td>3</td><td>3</td><td>100</td></tr>
-<tr><th scope="row">2本目</th><td>2</td><td>2</td><td>100</td></tr>
-<tr><th scope="row">3本目</th><td>2</td><td>1</td><td>50</td></tr>
-<tr><th scope="row">4本目</th><td>2</td><td>1</td><td>50</td></tr>
+<caption>記録</caption>
+<tr><th scope="row">練習日数</th><td>2日</td></tr>
+<tr><th scope="row">外れ数</th><td>2本</td></tr>
+<tr><th scope="row">失</th><td>1本</td></tr>
+<tr><th scope="row">皆中率</th><td>50％</td></tr>
+<tr><th scope="row">最長連続的中</th><td>4中 2026/12/02</td></tr>
 </table>
 <table>
 <caption>立</caption>
-<tr><th scope="row">立数</th><td>2</td></tr>
-<tr><th scope="row">0中</th><td>0</td></tr>
-<tr><th scope="row">1中</th><td>0</td></tr>
-<tr><th scope="row">2中</th><td>1</td></tr>
-<tr><th scope="row">3中</th><td>0</td></tr>
-<tr><th scope="row">皆中</th><td>1</td></tr>
-<tr><th scope="row">皆中率（％）</th><td>50</td></tr>
+<thead><tr><th scope="col"></th><th scope="col">計</th><th scope="col">0中</th><th scope="col">1中</th><th scope="col">2中</th><th scope="col">3中</th><th scope="col">皆中</th></tr></thead>
+<tr><th scope="row">立</th><td>2</td><td>0</td><td>0</td><td>1</td><td>0</td><td>1</td></tr>
 </table>
 <table>
-<caption>最長連続的中</caption>
-<tr><th scope="row">本数</th><td>4</td></tr>
-<tr><th scope="row">日付</th><td>2026/12/02</td></tr>
-</table>
-<table>
-<caption>矢所（ずれ：的の中心から矢所の中心まで、広がり：半数が入る半径）</caption>
-<thead><tr><th scope="col"></th><th scope="col">本数</th><th scope="col">中心（x, y）</th><th scope="col">ずれ（px / cm）</th><th scope="col">方向</th><th scope="col">広がり（px / cm）</th></tr></thead>
-<tr><th scope="row">全体</th><td>3</td><td>180.7, 160.0</td><td>16.7 / 3.0</td><td>3時</td><td>52.7 / 9.5</td></tr>
-<tr><th scope="row">的中</th><td>2</td><td>164.0, 160.0</td><td>0.0 / 0.0</td><td>—</td><td>50.0 / 9.0</td></tr>
-<tr><th scope="row">外れ</th><td>1</td><td>214.0, 160.0</td><td>50.0 / 9.0</td><td>3時</td><td>0.0 / 0.0</td></tr>
-<tr><th scope="row">1本目</th><td>1</td><td>164.0, 110.0</td><td>50.0 / 9.0</td><td>12時</td><td>0.0 / 0.0</td></tr>
-<tr><th scope="row">2本目</th><td>1</td><td>164.0, 210.0</td><td>50.0 / 9.0</td><td>6時</td><td>0.0 / 0.0</td></tr>
-<tr><th scope="row">3本目</th><td>1</td><td>214.0, 160.0</td><td>50.0 / 9.0</td><td>3時</td><td>0.0 / 0.0</td></tr>
-<tr><th scope="row">4本目</th><td>0</td><td>—</td><td>—</td><td>—</td><td>—</td></tr>
+<caption>矢所（中心のずれ：的の中心から矢所の中心まで、ばらつき：半数が入る半径）</caption>
+<thead><tr><th scope="col"></th><th scope="col">本数</th><th scope="col">中心のずれ</th><th scope="col">ばらつき</th></tr></thead>
+<tr><th scope="row">全体</th><td>3</td><td>3時 3.0cm</td><td>9.5cm</td></tr>
+<tr><th scope="row">的中</th><td>2</td><td>0.0cm</td><td>9.0cm</td></tr>
+<tr><th scope="row">外れ</th><td>1</td><td>3時 9.0cm</td><td>0.0cm</td></tr>
+<tr><th scope="row">1本目</th><td>1</td><td>12時 9.0cm</td><td>0.0cm</td></tr>
+<tr><th scope="row">2本目</th><td>1</td><td>6時 9.0cm</td><td>0.0cm</td></tr>
+<tr><th scope="row">3本目</th><td>1</td><td>3時 9.0cm</td><td>0.0cm</td></tr>
+<tr><th scope="row">4本目</th><td>0</td><td>—</td><td>—</td></tr>
 </table>
 </div>
 </section>
