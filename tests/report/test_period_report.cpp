@@ -9,6 +9,8 @@
 #include "common/recorded_days.h"
 #include "practice/file_error.h"
 #include "report/period_report.h"
+#include "report/period_report_content.h"
+#include "report/trend_chart.h"
 
 namespace {
 
@@ -115,6 +117,7 @@ class PeriodReportTest : public QObject {
  private slots:
   void pageWithPictures();
   void pageWithoutPictures();
+  void picturesOfThePeriod();
   void errors_data();
   void errors();
 
@@ -149,6 +152,29 @@ void PeriodReportTest::pageWithoutPictures() {
   QVERIFY(!page.contains("<img"));
   QVERIFY(page.contains("</div>\n</section>\n<section class=\"days\">"));
   QVERIFY(!QFileInfo::exists(dir_.filePath("plain.files")));
+}
+
+// The chart and the 矢所 drawn at a size to print; none for a period without arrows or
+// positions, whose comments the page still shows.
+void PeriodReportTest::picturesOfThePeriod() {
+  const PeriodReportContent content =
+      MakePeriodReportContent(QDate(2026, 12, 1), QDate(2026, 12, 31), Days, QDate(2027, 1, 5));
+  QCOMPARE(content.figures.results.arrows, 9);
+  QCOMPARE(content.days.size(), size_t(3));
+  QCOMPARE(content.trendChart.size(), QSize(800, 360));
+  int linePixels = 0;
+  for (int y = 0; y < content.trendChart.height(); ++y)
+    for (int x = 0; x < content.trendChart.width(); ++x)
+      linePixels += content.trendChart.pixelColor(x, y) == RateLineColour;
+  QVERIFY(linePixels > 20);
+  QCOMPARE(content.positionsPicture.size(), QSize(400, 400));
+
+  const auto commentOnly = std::span(Days).last(1);
+  const PeriodReportContent quiet = MakePeriodReportContent(QDate(2026, 12, 5), QDate(2026, 12, 5),
+                                                            commentOnly, QDate(2027, 1, 5));
+  QVERIFY(quiet.trendChart.isNull());
+  QVERIFY(quiet.positionsPicture.isNull());
+  QVERIFY(PeriodReportHtml(quiet, "r.files/").contains("<p>休み</p>"));
 }
 
 void PeriodReportTest::errors_data() {
