@@ -152,7 +152,7 @@ void AnalysisPageTest::picturesOfThePeriod() {
   // The 推移 first: the chart, with its line.
   QLabel* trend = page->findChild<QLabel*>("trend");
   QVERIFY(trend->isVisible());
-  QCOMPARE(trend->size(), QSize(405, 170));
+  QCOMPARE(trend->size(), QSize(405, 164));
   QVERIFY(PixelsOf(PictureOf(page, "trend"), RateLineColour) > 20);
 
   // The 矢所 at a click: the target with the positions, and their table.
@@ -164,8 +164,8 @@ void AnalysisPageTest::picturesOfThePeriod() {
   QLabel* target = page->findChild<QLabel*>("target");
   QVERIFY(target->isVisible());
   const QImage picture = PictureOf(page, "target");
-  QCOMPARE(picture.size(), QSize(170, 170));
-  QVERIFY(picture != DrawTargetPicture(170));
+  QCOMPARE(picture.size(), QSize(164, 164));
+  QVERIFY(picture != DrawTargetPicture(164));
   QCOMPARE(Row(page, "positions", 0), (QStringList{"全体", "2", "0.0cm", "0.0cm"}));
 }
 
