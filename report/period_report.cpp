@@ -10,6 +10,7 @@
 #include "practice/folder_creation.h"
 #include "report/figure_tables.h"
 #include "report/period_report_tables.h"
+#include "report/positions_legend.h"
 #include "report/report_paths.h"
 
 namespace {
@@ -43,14 +44,17 @@ article p { margin: 0; }
 }
 )");
 
-QString PictureSection(const QImage& image, const QString& heading, const QString& source) {
+// legend: rich text under the picture; none when empty.
+QString PictureSection(const QImage& image, const QString& heading, const QString& source,
+                       const QString& legend = {}) {
   if (image.isNull()) return {};
   const QSizeF size = image.deviceIndependentSize();
   return QStringLiteral(
              "<section>\n<h2>%1</h2>\n<img src=\"%2\" width=\"%3\" height=\"%4\" "
-             "alt=\"%1\">\n</section>\n")
+             "alt=\"%1\">\n%5</section>\n")
       .arg(heading, source, QString::number(qRound(size.width())),
-           QString::number(qRound(size.height())));
+           QString::number(qRound(size.height())),
+           legend.isEmpty() ? QString() : QStringLiteral("<p>%1</p>\n").arg(legend));
 }
 
 QString CommentsSection(std::span<const RecordedDay> days) {
@@ -96,7 +100,7 @@ QByteArray PeriodReportHtml(const PeriodReportContent& content, const QString& p
       PictureSection(content.trendChart, QStringLiteral("推移"),
                      pictureFolder + QLatin1String(TrendChartFile)) +
       PictureSection(content.positionsPicture, QStringLiteral("矢所"),
-                     pictureFolder + QLatin1String(PositionsPictureFile)) +
+                     pictureFolder + QLatin1String(PositionsPictureFile), PositionsLegendHtml()) +
       QStringLiteral("<section class=\"days\">\n<h2>日ごと</h2>\n%1</section>\n")
           .arg(DayTableHtml(content.days)) +
       CommentsSection(content.days) + QStringLiteral("</body>\n</html>\n");

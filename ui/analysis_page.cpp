@@ -14,6 +14,7 @@
 #include "drawing/positions_picture.h"
 #include "practice/practice_history.h"
 #include "report/figure_tables.h"
+#include "report/positions_legend.h"
 #include "report/trend_chart.h"
 #include "ui/comment_results_view.h"
 #include "ui/day_calendar.h"
@@ -49,10 +50,6 @@ QLabel* PictureLabel(const QString& name, QSize size, QWidget* parent) {
   label->setFixedSize(size);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   return label;
-}
-
-QString Dot(QColor colour, const QString& name) {
-  return QStringLiteral("<span style=\"color:%1\">●</span>%2").arg(colour.name(), name);
 }
 
 }  // namespace
@@ -164,10 +161,7 @@ QWidget* AnalysisPage::CreatePositionsPanel() {
   positionsTable_ = new FigureTableView(QStringLiteral("positions"), panel);
   auto* legend = new QLabel(panel);
   legend->setWordWrap(true);
-  legend->setText(Dot(HitDotColour, QStringLiteral("的中　")) +
-                  Dot(MissDotColour, QStringLiteral("外れ　")) +
-                  Dot(NotEnteredDotColour, QStringLiteral("未入力")) +
-                  QStringLiteral("<br>＋ 中心　○ ばらつき（半数が入る円）"));
+  legend->setText(PositionsLegendHtml());
 
   auto* side = new QVBoxLayout;
   side->setSpacing(2);

@@ -97,11 +97,12 @@ CommentResultsView::CommentResultsView(QWidget* parent)
 }
 
 void CommentResultsView::Show(const QString& text, std::vector<CommentMatch> matches) {
-  summary_->setText(matches.empty()
-                        ? QStringLiteral("「%1」を含むコメントはありません").arg(text)
-                        : QStringLiteral("「%1」を含むコメント：%2日（新しい順、ダブルクリックで開く）")
-                              .arg(text)
-                              .arg(matches.size()));
+  summary_->setText(
+      matches.empty()
+          ? QStringLiteral("「%1」を含むコメントはありません").arg(text)
+          : QStringLiteral("「%1」を含むコメント：%2日（新しい順、ダブルクリックで開く）")
+                .arg(text)
+                .arg(matches.size()));
   model_->SetMatches(std::move(matches));
   list_->scrollToTop();
 }

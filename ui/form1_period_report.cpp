@@ -6,8 +6,8 @@
 #include "report/csv_export.h"
 #include "report/period_report_content.h"
 #include "report/skipped_files.h"
-#include "ui/day_calendar.h"
 #include "ui/analysis_page.h"
+#include "ui/day_calendar.h"
 #include "ui/desktop_services.h"
 #include "ui/form1.h"
 
@@ -38,13 +38,16 @@ void TForm1::PeriodReportSaveClick() {
   const Period period = analysisPage_->period();
   const std::optional<QString> path = periodReportSave_.AskPath(
       this, ProposedName(QStringLiteral("期間レポート"), period, QStringLiteral(".htm")));
-  if (path && Guarded([&] { SavePeriodReportOf(*path, *practiceHistory_, period, MonthCalendar->today()); }))
+  if (path && Guarded([&] {
+        SavePeriodReportOf(*path, *practiceHistory_, period, MonthCalendar->today());
+      }))
     ShowSkippedFiles();
 }
 
 void TForm1::CsvExportClick(CsvTable table) {
   const Period period = analysisPage_->period();
-  const QString kind = table == CsvTable::Arrows ? QStringLiteral("矢ごと") : QStringLiteral("日ごと");
+  const QString kind =
+      table == CsvTable::Arrows ? QStringLiteral("矢ごと") : QStringLiteral("日ごと");
   const std::optional<QString> path =
       csvSave_.AskPath(this, ProposedName(kind, period, QStringLiteral(".csv")));
   if (path &&

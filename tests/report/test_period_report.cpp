@@ -84,6 +84,7 @@ const QByteArray Body = R"(<body>
 <section>
 <h2>矢所</h2>
 <img src="%E6%9C%9F%E9%96%93%20%231.files/positions.png" width="329" height="329" alt="矢所">
+<p><span style="color:#005adc">●</span>的中　<span style="color:#eb7800">●</span>外れ　<span style="color:#808080">●</span>未入力<br>＋ 中心　○ ばらつき（半数が入る円）</p>
 </section>
 <section class="days">
 <h2>日ごと</h2>

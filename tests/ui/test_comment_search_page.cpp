@@ -95,8 +95,8 @@ void CommentSearchPageTest::resultsFollowEachKeystroke() {
   Type(page, "a");
   QVERIFY(results->isVisible());
   QVERIFY(!figures->isVisible());
-  QCOMPARE(Rows(results),
-           (QStringList{"2026/11/20 | 75％ | abc 7時に外れた", "2025/03/02 | 25％ | ＡＢＣを確認"}));
+  QCOMPARE(Rows(results), (QStringList{"2026/11/20 | 75％ | abc 7時に外れた",
+                                       "2025/03/02 | 25％ | ＡＢＣを確認"}));
   Type(page, "ab");
   QCOMPARE(Rows(results).size(), 2);
   Type(page, "角");

@@ -133,9 +133,10 @@ void PeriodExportsTest::saveReportAsksOnlyAboutTheFileItWrites() {
 
   QCOMPARE(fixture.desktop.saveDialogs,
            QStringList{HtmlFilter + "|期間レポート_2026-12-01_2026-12-31.htm"});
-  QCOMPARE(fixture.desktop.questions,
-           existing ? QStringList{"上書き確認|ファイル " + path + " は既に存在します。\n置き換えますか？"}
-                    : QStringList());
+  QCOMPARE(fixture.desktop.questions, existing
+                                          ? QStringList{"上書き確認|ファイル " + path +
+                                                        " は既に存在します。\n置き換えますか？"}
+                                          : QStringList());
   QCOMPARE(Text(path).startsWith("<!DOCTYPE html>"), written);
   if (!written) QCOMPARE(ReadWholeFile(path), QByteArray("earlier"));
   QCOMPARE(QFileInfo(folder + "12月.files/trend.png").isFile(), written);
@@ -153,14 +154,20 @@ void PeriodExportsTest::writeErrorsShowThePath_data() {
   QTest::addColumn<QString>("button");
   QTest::addColumn<QString>("error");  // how it begins; DATA stands for the data folder
   QTest::newRow("view: a folder in place of the page")
-      << "Period.htm/" << "期間レポートを表示" << "ファイル DATA/Period.htm を作成できません";
+      << "Period.htm/"
+      << "期間レポートを表示"
+      << "ファイル DATA/Period.htm を作成できません";
   QTest::newRow("view: a file in place of the pictures' folder")
-      << "Period.files" << "期間レポートを表示" << "フォルダ DATA/Period.files/ を作成できません（";
+      << "Period.files"
+      << "期間レポートを表示"
+      << "フォルダ DATA/Period.files/ を作成できません（";
   QTest::newRow("save: a folder in place of a picture")
-      << "r.files/trend.png/" << "期間レポートを保存…"
+      << "r.files/trend.png/"
+      << "期間レポートを保存…"
       << "ファイル DATA/r.files/trend.png を作成できません";
-  QTest::newRow("CSV: a folder in place of the file")
-      << "r.csv/" << "CSVに書き出す…" << "ファイル DATA/r.csv を作成できません";
+  QTest::newRow("CSV: a folder in place of the file") << "r.csv/"
+                                                      << "CSVに書き出す…"
+                                                      << "ファイル DATA/r.csv を作成できません";
 }
 
 // The error box names the path; nothing is opened, and nothing but the earlier files is
