@@ -11,7 +11,8 @@ QString Dot(QColor colour, const QString& name) {
 }  // namespace
 
 QString PositionsLegendHtml() {
-  return Dot(HitDotColour, QStringLiteral("的中　")) + Dot(MissDotColour, QStringLiteral("外れ　")) +
+  return Dot(HitDotColour, QStringLiteral("的中　")) +
+         Dot(MissDotColour, QStringLiteral("外れ　")) +
          Dot(NotEnteredDotColour, QStringLiteral("未入力")) +
          QStringLiteral("<br>＋ 中心　○ ばらつき（半数が入る円）");
 }
