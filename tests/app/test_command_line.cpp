@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "common/drawing/pixel_count.h"
 #include "practice/day_file.h"
 #include "report/trend_chart.h"
 
@@ -270,10 +271,7 @@ void CommandLineTest::reportWritesThePage() {
   const QImage chart(dir_.filePath("12月.files/trend.png"));
   QCOMPARE(chart.size(), QSize(800, 360));
   QCOMPARE(chart.pixel(0, 0), qRgb(255, 255, 255));
-  int linePixels = 0;
-  for (int y = 0; y < chart.height(); ++y)
-    for (int x = 0; x < chart.width(); ++x) linePixels += chart.pixelColor(x, y) == RateLineColour;
-  QVERIFY(linePixels > 20);
+  QVERIFY(PixelsOf(chart, RateLineColour) > 20);
   QCOMPARE(QImage(dir_.filePath("12月.files/positions.png")).size(), QSize(400, 400));
 }
 

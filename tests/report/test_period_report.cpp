@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "common/drawing/pixel_count.h"
 #include "common/files.h"
 #include "common/recorded_days.h"
 #include "practice/file_error.h"
@@ -163,11 +164,7 @@ void PeriodReportTest::picturesOfThePeriod() {
   QCOMPARE(content.figures.results.arrows, 9);
   QCOMPARE(content.days.size(), size_t(3));
   QCOMPARE(content.trendChart.size(), QSize(800, 360));
-  int linePixels = 0;
-  for (int y = 0; y < content.trendChart.height(); ++y)
-    for (int x = 0; x < content.trendChart.width(); ++x)
-      linePixels += content.trendChart.pixelColor(x, y) == RateLineColour;
-  QVERIFY(linePixels > 20);
+  QVERIFY(PixelsOf(content.trendChart, RateLineColour) > 20);
   QCOMPARE(content.positionsPicture.size(), QSize(400, 400));
 
   const auto commentOnly = std::span(Days).last(1);

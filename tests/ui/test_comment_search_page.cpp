@@ -9,7 +9,6 @@
 #include <QTreeView>
 
 #include "common/ui/window_fixture.h"
-#include "practice/day_file.h"
 #include "ui/analysis_page.h"
 #include "ui/day_calendar.h"
 #include "ui/figure_table_view.h"
@@ -19,12 +18,9 @@ namespace {
 const QDate Today(2026, 12, 15);
 constexpr int AnalysisTab = 3;
 
-// A day file with hits of hits arrows out of four, and a comment.
+// A day file of four arrows, hits of them hits, and a comment.
 QByteArray DayFile(int hits, const QStringList& comment) {
-  DayRecord record;
-  record.ClearArrows();
-  for (int i = 0; i < 4; ++i) record.Hit[i] = i < hits ? arHit : arMiss;
-  return ComposeDayFile({}, record, comment);
+  return DayFileOf(QString(hits, u'○') + QString(4 - hits, u'×'), comment);
 }
 
 // Three days over two years; the 分析 page shown.

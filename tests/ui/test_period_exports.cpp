@@ -10,7 +10,6 @@
 
 #include "common/files.h"
 #include "common/ui/window_fixture.h"
-#include "practice/day_file.h"
 #include "ui/analysis_page.h"
 #include "ui/day_calendar.h"
 #include "ui/period_chooser.h"
@@ -21,16 +20,10 @@ const QDate Today(2026, 12, 15);
 constexpr int AnalysisTab = 3;
 const QString HtmlFilter = QStringLiteral("HTMLファイル(*.htm,*.html) (*.htm *.html)");
 
-// A day file: the first arrows hit, the first of them shown 50 pixels above the target's
+// A day file: hits arrows that hit, the first of them shown 50 pixels above the target's
 // centre, and a comment.
 QByteArray DayFile(int hits, const QStringList& comment) {
-  DayRecord record;
-  record.ClearArrows();
-  for (int i = 0; i < hits; ++i) record.Hit[i] = arHit;
-  record.HittingX[0] = 164;
-  record.HittingY[0] = 110;
-  record.HittingShow[0] = true;
-  return ComposeDayFile({}, record, comment);
+  return DayFileOf(QString(hits, u'○'), comment, QPoint(164, 110));
 }
 
 // Two days of December with comments, one of November; the 分析 page shown on 今月.
