@@ -4,8 +4,7 @@
 
 #include "app/period_command.h"
 #include "practice/file_error.h"
-#include "practice/period_figures.h"
-#include "report/period_report.h"
+#include "report/period_report_content.h"
 
 namespace {
 
@@ -34,14 +33,9 @@ int RunReportCommand(int argc, char* argv[]) {
   if (path.isEmpty()) return command.UsageError(QStringLiteral("-o FILE.htm is required"));
   if (!command.ReadRecord()) return 1;
 
-  const PeriodReportContent content{
-      FiguresOfPeriod(command.first(), command.last(), command.days()),
-      command.days(),
-      QDate::currentDate(),
-      {},
-      {}};
   try {
-    SavePeriodReport(path, content);
+    SavePeriodReport(path, MakePeriodReportContent(command.first(), command.last(), command.days(),
+                                                   QDate::currentDate()));
   } catch (const FileError& error) {
     return command.Failure(error.message());
   }

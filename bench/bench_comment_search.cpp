@@ -1,13 +1,15 @@
-// Searching the comments of ten years as the user types, against a plain case-insensitive
-// scan of the same comment texts held in memory; preparing the search, once; and keeping
-// it current after a day is written.
-#include <QCoreApplication>
+// Searching the comments of ten years as the user types (the search alone, and with its
+// results shown in the 分析 page's list), against a plain case-insensitive scan of the same
+// comment texts held in memory; preparing the search, once; and keeping it current after a
+// day is written.
 #include <vector>
 
+#include "bench/bench_window.h"
 #include "bench/ratio.h"
 #include "bench/ten_years.h"
 #include "practice/comment_search.h"
 #include "practice/practice_history.h"
+#include "ui/comment_results_view.h"
 
 namespace {
 
@@ -29,6 +31,21 @@ void BM_Find(benchmark::State& state) {
     benchmark::DoNotOptimize(found);
   }
   state.counters["days found"] = double(found);
+}
+
+// What a keystroke in the 分析 page's search field costs: the search, and its results put
+// into the list and drawn, as many rows as the page shows.
+void BM_FindAndShow(benchmark::State& state) {
+  CommentSearch search;
+  search.Update(FilledHistory());
+  CommentResultsView results;
+  results.resize(405, 311);
+  results.show();
+  const QString& typed = Typed[state.range(0)];
+  for (auto _ : state) {
+    results.Show(typed, search.Find(typed));
+    results.repaint();
+  }
 }
 
 // Every day's comment as one text, scanned case-insensitively for the text in the form
@@ -75,6 +92,7 @@ void BM_UpdateAfterOneDayWritten(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Find)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FindAndShow)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ScanFloor)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PrepareAll)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UpdateAfterOneDayWritten)->Unit(benchmark::kMicrosecond);
@@ -82,10 +100,13 @@ BENCHMARK(BM_UpdateAfterOneDayWritten)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
+  BenchApplication app(argc, argv);
   FilledHistory();
   return bench::RunWithRatios(argc, argv,
                               {{"BM_Find/0", "BM_ScanFloor/0"},
                                {"BM_Find/1", "BM_ScanFloor/1"},
-                               {"BM_Find/2", "BM_ScanFloor/2"}});
+                               {"BM_Find/2", "BM_ScanFloor/2"},
+                               {"BM_FindAndShow/0", "BM_ScanFloor/0"},
+                               {"BM_FindAndShow/1", "BM_ScanFloor/1"},
+                               {"BM_FindAndShow/2", "BM_ScanFloor/2"}});
 }

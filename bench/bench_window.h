@@ -17,6 +17,9 @@ class SilentDesktop : public DesktopServices {
   void ShowError(QWidget*, const QString& message) override {
     qFatal("unexpected error: %s", qPrintable(message));
   }
+  void ShowWarning(QWidget*, const QString& message) override {
+    qFatal("unexpected warning: %s", qPrintable(message));
+  }
   bool AskYesNo(QWidget*, const QString&, const QString&) override { return false; }
   void Beep() override {}
   std::optional<QString> AskSaveFileName(QWidget*, const QString&, const QString&) override {

@@ -11,12 +11,10 @@ QString Count(int number) {
   return japanese.toString(number);
 }
 
-QString PercentText(int percent) { return QString::number(percent) + QStringLiteral("％"); }
-
 QString ArrowLabel(int arrow) { return QString::number(arrow + 1) + QStringLiteral("本目"); }
 
 QStringList ResultsRow(const QString& label, const HitTally& tally) {
-  return {label, Count(tally.arrows), Count(tally.hits), PercentText(tally.rate())};
+  return {label, Count(tally.arrows), Count(tally.hits), FigurePercent(tally.rate())};
 }
 
 QString Cm(double pixels) {
@@ -46,11 +44,9 @@ FigureTables TablesOfFigures(const PeriodFigures& figures) {
       {QStringLiteral("練習日数"), Count(figures.practiceDays) + QStringLiteral("日")},
       {QStringLiteral("外れ数"), Count(figures.results.misses()) + QStringLiteral("本")},
       {QStringLiteral("失"), Count(figures.results.faults) + QStringLiteral("本")},
-      {QStringLiteral("皆中率"), PercentText(figures.allHitShare())},
+      {QStringLiteral("皆中率"), FigurePercent(figures.allHitShare())},
       {QStringLiteral("最長連続的中"),
-       run.hits > 0 ? QStringLiteral("%1中 %2").arg(Count(run.hits),
-                                                    run.date.toString(QStringLiteral("yyyy/MM/dd")))
-                    : None},
+       run.hits > 0 ? QStringLiteral("%1中 %2").arg(Count(run.hits), FigureDate(run.date)) : None},
   };
 
   tables.rounds.heads = {QString(), QStringLiteral("計")};
@@ -71,3 +67,9 @@ FigureTables TablesOfFigures(const PeriodFigures& figures) {
     tables.positions.rows.append(PositionsRow(ArrowLabel(arrow), positions.byArrow[arrow]));
   return tables;
 }
+
+QString FigureDate(QDate date) {
+  return date.isValid() ? date.toString(QStringLiteral("yyyy/MM/dd")) : None;
+}
+
+QString FigurePercent(int percent) { return QString::number(percent) + QStringLiteral("％"); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QList>
 #include <QStringList>
 
@@ -21,3 +22,8 @@ struct FigureTables {
 };
 
 FigureTables TablesOfFigures(const PeriodFigures& figures);
+
+// A date as the figures show it, YYYY/MM/DD; "—" when not valid.
+QString FigureDate(QDate date);
+// A rate as the figures show it: "66％".
+QString FigurePercent(int percent);

@@ -8,7 +8,9 @@
 #include "practice/file_error.h"
 #include "practice/file_io.h"
 #include "practice/folder_creation.h"
+#include "report/figure_tables.h"
 #include "report/period_report_tables.h"
+#include "report/positions_legend.h"
 #include "report/report_paths.h"
 
 namespace {
@@ -42,14 +44,17 @@ article p { margin: 0; }
 }
 )");
 
-QString PictureSection(const QImage& image, const QString& heading, const QString& source) {
+// legend: rich text under the picture; none when empty.
+QString PictureSection(const QImage& image, const QString& heading, const QString& source,
+                       const QString& legend = {}) {
   if (image.isNull()) return {};
   const QSizeF size = image.deviceIndependentSize();
   return QStringLiteral(
              "<section>\n<h2>%1</h2>\n<img src=\"%2\" width=\"%3\" height=\"%4\" "
-             "alt=\"%1\">\n</section>\n")
+             "alt=\"%1\">\n%5</section>\n")
       .arg(heading, source, QString::number(qRound(size.width())),
-           QString::number(qRound(size.height())));
+           QString::number(qRound(size.height())),
+           legend.isEmpty() ? QString() : QStringLiteral("<p>%1</p>\n").arg(legend));
 }
 
 QString CommentsSection(std::span<const RecordedDay> days) {
@@ -62,7 +67,7 @@ QString CommentsSection(std::span<const RecordedDay> days) {
     QStringList escaped;
     for (const QString& line : lines) escaped.append(line.toHtmlEscaped());
     html += QStringLiteral("<article>\n<h3>%1</h3>\n<p>%2</p>\n</article>\n")
-                .arg(ReportDate(day.date()), escaped.join(QStringLiteral("<br>\n")));
+                .arg(FigureDate(day.date()), escaped.join(QStringLiteral("<br>\n")));
   }
   if (!any) html += QStringLiteral("<p>コメントはありません。</p>\n");
   return html + QStringLiteral("</section>\n");
@@ -81,7 +86,7 @@ QByteArray PngBytes(const QImage& image, const QString& path) {
 QByteArray PeriodReportHtml(const PeriodReportContent& content, const QString& pictureFolder) {
   const PeriodFigures& figures = content.figures;
   const QString period =
-      QStringLiteral("%1～%2").arg(ReportDate(figures.first), ReportDate(figures.last));
+      QStringLiteral("%1～%2").arg(FigureDate(figures.first), FigureDate(figures.last));
   const QString html =
       QStringLiteral(
           "<!DOCTYPE html>\n<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\">\n"
@@ -89,13 +94,13 @@ QByteArray PeriodReportHtml(const PeriodReportContent& content, const QString& p
           "<title>カゼノキ　期間レポート　%1</title>\n<style>%2</style>\n</head>\n"
           "<body>\n<header>\n<h1>カゼノキ　期間レポート</h1>\n"
           "<p>期間：%1　作成：%3</p>\n</header>\n")
-          .arg(period, StyleSheet, ReportDate(content.made)) +
+          .arg(period, StyleSheet, FigureDate(content.made)) +
       QStringLiteral("<section>\n<h2>成績</h2>\n<div class=\"figures\">\n%1</div>\n</section>\n")
           .arg(FigureTablesHtml(figures)) +
       PictureSection(content.trendChart, QStringLiteral("推移"),
                      pictureFolder + QLatin1String(TrendChartFile)) +
       PictureSection(content.positionsPicture, QStringLiteral("矢所"),
-                     pictureFolder + QLatin1String(PositionsPictureFile)) +
+                     pictureFolder + QLatin1String(PositionsPictureFile), PositionsLegendHtml()) +
       QStringLiteral("<section class=\"days\">\n<h2>日ごと</h2>\n%1</section>\n")
           .arg(DayTableHtml(content.days)) +
       CommentsSection(content.days) + QStringLiteral("</body>\n</html>\n");

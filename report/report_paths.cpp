@@ -30,7 +30,7 @@ ReportPaths DeriveReportPaths(const QString& path) {
   return paths;
 }
 
-QString WithHtmExtension(const QString& path) {
+QString WithExtension(const QString& path, const QString& extension) {
   const ReportPaths paths = DeriveReportPaths(path);
-  return paths.folder + paths.baseName + QStringLiteral(".htm");
+  return paths.folder + paths.baseName + extension;
 }

@@ -17,5 +17,6 @@ struct ReportPaths {
 
 ReportPaths DeriveReportPaths(const QString& path);
 
-// The path with its extension replaced by ".htm", or ".htm" appended when it has none.
-QString WithHtmExtension(const QString& path);
+// The path with its extension replaced by extension (".htm"), or extension appended when
+// it has none.
+QString WithExtension(const QString& path, const QString& extension);

@@ -4,6 +4,9 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -11,14 +14,16 @@
 #include "drawing/positions_picture.h"
 #include "practice/practice_history.h"
 #include "report/figure_tables.h"
+#include "report/positions_legend.h"
 #include "report/trend_chart.h"
+#include "ui/comment_results_view.h"
 #include "ui/day_calendar.h"
 #include "ui/figure_table_view.h"
 
 namespace {
 
-constexpr QSize TrendSize(405, 170);
-constexpr int TargetSide = 170;
+constexpr QSize TrendSize(405, 164);
+constexpr int TargetSide = 164;
 
 const QString EmptyRecordHint = QStringLiteral(
     "的中入力のページで矢の結果を入力すると、\nここに期間の成績と推移が表示されます。");
@@ -33,16 +38,18 @@ QToolButton* ViewButton(const QString& caption, QWidget* parent) {
   return button;
 }
 
+QPushButton* ActionButton(const QString& caption, QWidget* parent) {
+  auto* button = new QPushButton(caption, parent);
+  button->setAutoDefault(false);
+  return button;
+}
+
 QLabel* PictureLabel(const QString& name, QSize size, QWidget* parent) {
   auto* label = new QLabel(parent);
   label->setObjectName(name);
   label->setFixedSize(size);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   return label;
-}
-
-QString Dot(QColor colour, const QString& name) {
-  return QStringLiteral("<span style=\"color:%1\">●</span>%2").arg(colour.name(), name);
 }
 
 }  // namespace
@@ -63,18 +70,27 @@ AnalysisPage::AnalysisPage(PracticeHistory& history, const DayCalendar& calendar
   top->addWidget(trendButton_);
   top->addWidget(positionsButton_);
 
+  search_ = new QLineEdit(this);
+  search_->setObjectName(QStringLiteral("commentSearch"));
+  search_->setPlaceholderText(QStringLiteral("コメントを検索（全期間）"));
+  search_->setClearButtonEnabled(true);
+
   content_ = new QStackedWidget(this);
   figuresView_ = CreateFiguresView();
   emptyView_ = CreateEmptyView();
+  results_ = new CommentResultsView(this);
   content_->addWidget(figuresView_);
   content_->addWidget(emptyView_);
+  content_->addWidget(results_);
   notice_ = new QLabel(this);
   notice_->hide();
 
   auto* page = new QVBoxLayout(this);
-  page->setContentsMargins(6, 6, 6, 6);
-  page->setSpacing(6);
+  page->setContentsMargins(6, 4, 6, 4);
+  page->setSpacing(4);
   page->addLayout(top);
+  page->addLayout(CreateExportButtons());
+  page->addWidget(search_);
   page->addWidget(content_, 1);
   page->addWidget(notice_);
 
@@ -84,6 +100,33 @@ AnalysisPage::AnalysisPage(PracticeHistory& history, const DayCalendar& calendar
     pictures_->setCurrentWidget(trend ? trendPicture_ : positionsPanel_);
     DrawShownPicture();
   });
+  connect(search_, &QLineEdit::textChanged, this, [this] {
+    FindComments();
+    ShowContent();
+  });
+  connect(results_, &CommentResultsView::dayChosen, this, &AnalysisPage::commentDayChosen);
+}
+
+QLayout* AnalysisPage::CreateExportButtons() {
+  showReportButton_ = ActionButton(QStringLiteral("期間レポートを表示"), this);
+  saveReportButton_ = ActionButton(QStringLiteral("期間レポートを保存…"), this);
+  csvButton_ = ActionButton(QStringLiteral("CSVに書き出す…"), this);
+  auto* tables = new QMenu(csvButton_);
+  connect(tables->addAction(QStringLiteral("矢ごと（1本1行）")), &QAction::triggered, this,
+          [this] { emit csvExportChosen(CsvTable::Arrows); });
+  connect(tables->addAction(QStringLiteral("日ごと（1日1行）")), &QAction::triggered, this,
+          [this] { emit csvExportChosen(CsvTable::Days); });
+  csvButton_->setMenu(tables);
+  connect(showReportButton_, &QPushButton::clicked, this, &AnalysisPage::showReportClicked);
+  connect(saveReportButton_, &QPushButton::clicked, this, &AnalysisPage::saveReportClicked);
+
+  auto* row = new QHBoxLayout;
+  row->setSpacing(4);
+  row->addWidget(showReportButton_);
+  row->addWidget(saveReportButton_);
+  row->addWidget(csvButton_);
+  row->addStretch();
+  return row;
 }
 
 QWidget* AnalysisPage::CreateFiguresView() {
@@ -104,7 +147,7 @@ QWidget* AnalysisPage::CreateFiguresView() {
   tables->addWidget(recordTable_, 1, Qt::AlignTop);
   auto* layout = new QVBoxLayout(view);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(6);
+  layout->setSpacing(4);
   layout->addWidget(pictures_);
   layout->addLayout(tables);
   layout->addWidget(roundsTable_);
@@ -118,13 +161,10 @@ QWidget* AnalysisPage::CreatePositionsPanel() {
   positionsTable_ = new FigureTableView(QStringLiteral("positions"), panel);
   auto* legend = new QLabel(panel);
   legend->setWordWrap(true);
-  legend->setText(Dot(HitDotColour, QStringLiteral("的中　")) +
-                  Dot(MissDotColour, QStringLiteral("外れ　")) +
-                  Dot(NotEnteredDotColour, QStringLiteral("未入力")) +
-                  QStringLiteral("<br>＋ 中心　○ ばらつき（半数が入る円）"));
+  legend->setText(PositionsLegendHtml());
 
   auto* side = new QVBoxLayout;
-  side->setSpacing(4);
+  side->setSpacing(2);
   side->addWidget(positionsTable_);
   side->addWidget(legend);
   side->addStretch();
@@ -163,6 +203,7 @@ void AnalysisPage::ShowFigures() {
   const Period record = all.empty() ? Period{} : Period{all.front().date(), all.back().date()};
   chooser_->SetContext(QDate(calendar_.yearShown(), calendar_.monthShown(), 1), calendar_.today(),
                        record);
+  if (history_.revision() != searchedRevision_) FindComments();
   const Period period = chooser_->period();
   if (figuresShown_ && period == shownPeriod_ && history_.revision() == shownRevision_) return;
   figuresShown_ = true;
@@ -172,17 +213,37 @@ void AnalysisPage::ShowFigures() {
   trendDrawn_ = false;
   positionsDrawn_ = false;
   ShowNotice();
-  if (figures_.results.arrows == 0 && figures_.positions.all.count == 0) {
+  // A period with day files has a report and tables, even one of comments alone.
+  const bool recorded = !history_.Days(period.first, period.last).empty();
+  for (QPushButton* button : {showReportButton_, saveReportButton_, csvButton_})
+    button->setEnabled(recorded);
+  periodEmpty_ = figures_.results.arrows == 0 && figures_.positions.all.count == 0;
+  if (periodEmpty_) {
     emptyHint_->setText(all.empty() ? EmptyRecordHint : EmptyPeriodHint);
-    content_->setCurrentWidget(emptyView_);
-    return;
+  } else {
+    const FigureTables tables = TablesOfFigures(figures_);
+    resultsTable_->Show(tables.results);
+    recordTable_->Show(tables.record);
+    roundsTable_->Show(tables.rounds);
+    positionsTable_->Show(tables.positions);
   }
-  const FigureTables tables = TablesOfFigures(figures_);
-  resultsTable_->Show(tables.results);
-  recordTable_->Show(tables.record);
-  roundsTable_->Show(tables.rounds);
-  positionsTable_->Show(tables.positions);
-  content_->setCurrentWidget(figuresView_);
+  ShowContent();
+}
+
+void AnalysisPage::FindComments() {
+  searchedRevision_ = history_.revision();
+  const QString text = search_->text();
+  if (!text.isEmpty()) {
+    commentSearch_.Update(history_);
+    results_->Show(text, commentSearch_.Find(text));
+  }
+}
+
+void AnalysisPage::ShowContent() {
+  if (!search_->text().isEmpty())
+    content_->setCurrentWidget(results_);
+  else
+    content_->setCurrentWidget(periodEmpty_ ? emptyView_ : figuresView_);
   DrawShownPicture();
 }
 

@@ -2,29 +2,37 @@
 
 #include <QWidget>
 
+#include "practice/comment_search.h"
 #include "practice/period_figures.h"
+#include "report/csv_export.h"
 #include "ui/period_chooser.h"
 
+class CommentResultsView;
 class DayCalendar;
 class FigureTableView;
 class PracticeHistory;
 class QLabel;
+class QLineEdit;
+class QPushButton;
 class QStackedWidget;
 class QToolButton;
 
 // The 分析 page: the figures of a chosen period in small tables, and one picture that
-// shows either their 推移 or their 矢所. It reads the record from the practice history,
-// which it brings up to date with the folder whenever it is shown or its window is
-// activated; in between, the day cycle keeps the history current and calls ShowFigures.
+// shows either their 推移 or their 矢所; buttons that take the period out of the program
+// (its report, shown or saved, and CSV); and a search of every comment of the record,
+// whose results take the figures' place while the search field holds a text. It reads
+// the record from the practice history, which it brings up to date with the folder
+// whenever it is shown or its window is activated; in between, the day cycle keeps the
+// history current and calls ShowFigures.
 class AnalysisPage : public QWidget {
   Q_OBJECT
  public:
   // Follows the calendar's month for 今月, and its today.
   AnalysisPage(PracticeHistory& history, const DayCalendar& calendar, QWidget* parent = nullptr);
 
-  // Shows the figures of the chosen period as the history now holds them; works them out
-  // again only when the period or the history changed since they were shown. Nothing
-  // while the page is hidden: showing it brings it up to date.
+  // Shows the figures of the chosen period, and the search's results, as the history now
+  // holds them; works them out again only when the period or the history changed since
+  // they were shown. Nothing while the page is hidden: showing it brings it up to date.
   void ShowFigures();
 
   // The period chosen, and the record it is taken from.
@@ -34,18 +42,30 @@ class AnalysisPage : public QWidget {
  signals:
   // A look at the folder changed the history (another program changed day files).
   void historyRefreshed();
+  // The buttons: the period's report to show or to save, a CSV table to save.
+  void showReportClicked();
+  void saveReportClicked();
+  void csvExportChosen(CsvTable table);
+  // A search result was double-clicked: the user wants to open its day.
+  void commentDayChosen(QDate date);
 
  protected:
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:
+  QLayout* CreateExportButtons();
   QWidget* CreateFiguresView();
   QWidget* CreatePositionsPanel();
   QWidget* CreateEmptyView();
   // Takes in what other programs changed in the folder, then shows the figures.
   void RefreshAndShow();
   void ShowNotice();
+  // Shows the days whose comment holds the search field's text, when it holds one.
+  void FindComments();
+  // Shows the search's results while the field holds a text, else the figures, or the
+  // empty state when the period has none.
+  void ShowContent();
   // Draws the picture that is shown, unless it shows the figures already.
   void DrawShownPicture();
 
@@ -53,6 +73,11 @@ class AnalysisPage : public QWidget {
   const DayCalendar& calendar_;
 
   PeriodChooser* chooser_;
+  QPushButton* showReportButton_;
+  QPushButton* saveReportButton_;
+  QPushButton* csvButton_;
+  QLineEdit* search_;
+  CommentResultsView* results_;
   QToolButton* trendButton_;
   QToolButton* positionsButton_;
   QStackedWidget* content_;
@@ -74,6 +99,9 @@ class AnalysisPage : public QWidget {
   Period shownPeriod_;
   std::uint64_t shownRevision_ = 0;
   PeriodFigures figures_;
+  bool periodEmpty_ = true;  // no entered arrow, no position: the empty state
+  CommentSearch commentSearch_;
+  std::uint64_t searchedRevision_ = 0;  // of the history, when the results were found
   bool trendDrawn_ = false;
   bool positionsDrawn_ = false;
 };

@@ -13,6 +13,8 @@ class DesktopServices {
 
   // The standard error box: critical icon, OK, title "カゼノキ".
   virtual void ShowError(QWidget* parent, const QString& message) = 0;
+  // A message that something was left out: warning icon, OK, title "カゼノキ".
+  virtual void ShowWarning(QWidget* parent, const QString& message) = 0;
   // A Yes/No question with the question icon and No as the default; true for Yes.
   virtual bool AskYesNo(QWidget* parent, const QString& caption, const QString& text) = 0;
   virtual void Beep() = 0;

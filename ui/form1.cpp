@@ -39,7 +39,10 @@ TForm1::TForm1(const QString& applicationFolder, QDate today, DesktopServices& d
       applicationFolder_(applicationFolder),
       dataFolder_(applicationFolder + QStringLiteral("data/")),
       today_(today),
-      settingsDialog_(settingsDialog) {
+      settingsDialog_(settingsDialog),
+      dayReportSave_(desktop, HtmlFileFilter, QStringLiteral(".htm")),
+      periodReportSave_(desktop, HtmlFileFilter, QStringLiteral(".htm")),
+      csvSave_(desktop, CsvFileFilter, QStringLiteral(".csv")) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("カゼノキ"));
   setWindowIcon(TargetIcon());

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "practice/day_record.h"
+#include "ui/save_as.h"
 
 class AnalysisPage;
 class ArrowHistory;
@@ -27,6 +28,7 @@ class QPushButton;
 class QScrollBar;
 class QTabWidget;
 class TForm2;
+enum class CsvTable;
 enum class GridKey;
 
 // The main window: a month calendar picks the day, three pages edit it (the hit grid,
@@ -144,6 +146,13 @@ class TForm1 : public QWidget {
   void toHTMLClick();
   void PrintSetupClick();
 
+  // The record of a period, from the 分析 page (form1_period_report.cpp): the period
+  // report written as data/Period.htm and shown in the user's browser, or saved under a
+  // chosen name; a CSV table saved under a chosen name.
+  void PeriodReportViewClick();
+  void PeriodReportSaveClick();
+  void CsvExportClick(CsvTable table);
+
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -185,6 +194,13 @@ class TForm1 : public QWidget {
   void ShowChangedPosition(int selectedArrow, bool showBoxTicked);
   // Empties the comment box, or fills it with lines, without running MemoChange.
   void SetComment(const QStringList& lines);
+  // Writes a file with write and opens it at path in the user's browser; an error of
+  // either is shown.
+  void ShowInBrowser(const QString& path, const std::function<void()>& write);
+  // Says which day files a period's file left out, when some could not be read.
+  void ShowSkippedFiles();
+  // Opens a day as a click on the calendar does, then shows its comment page.
+  void OpenDayAndComment(QDate date);
   // Runs a handler, showing a FileError in the error box instead of letting it escape
   // into the event loop. False when it failed.
   bool Guarded(const std::function<void()>& handler);
@@ -208,8 +224,10 @@ class TForm1 : public QWidget {
   QWidget* analysisSheet_ = nullptr;
   AnalysisPage* analysisPage_ = nullptr;  // built when first shown
 
-  // Reports.
+  // Reports: the settings, and the save-as of each kind of file, each offering the name
+  // chosen last for it.
   TForm2& settingsDialog_;
-  // The save dialog offers the name chosen last.
-  QString lastReportName_;
+  SaveAs dayReportSave_;
+  SaveAs periodReportSave_;
+  SaveAs csvSave_;
 };

@@ -25,6 +25,10 @@ void TForm1::CreateRecordViews() {
 void TForm1::BuildAnalysisPage() {
   analysisPage_ = new AnalysisPage(*practiceHistory_, *MonthCalendar, analysisSheet_);
   connect(analysisPage_, &AnalysisPage::historyRefreshed, this, &TForm1::ShowRecordMarks);
+  connect(analysisPage_, &AnalysisPage::showReportClicked, this, &TForm1::PeriodReportViewClick);
+  connect(analysisPage_, &AnalysisPage::saveReportClicked, this, &TForm1::PeriodReportSaveClick);
+  connect(analysisPage_, &AnalysisPage::csvExportChosen, this, &TForm1::CsvExportClick);
+  connect(analysisPage_, &AnalysisPage::commentDayChosen, this, &TForm1::OpenDayAndComment);
   auto* layout = new QVBoxLayout(analysisSheet_);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(analysisPage_);
@@ -44,3 +48,13 @@ void TForm1::RecordDayErased() {
 }
 
 void TForm1::ShowRecordMarks() { calendarMarks_->Show(); }
+
+void TForm1::OpenDayAndComment(QDate date) {
+  if (date != record_.CurrentDate) {
+    MonthCalendar->setSelectedDate(date);
+    MonthCalendarClick();
+    // The open day could not be written, or the chosen one read: the error has been shown.
+    if (record_.CurrentDate != date) return;
+  }
+  PageControl->setCurrentWidget(TabSheet3);
+}

@@ -10,6 +10,10 @@ void QtDesktopServices::ShowError(QWidget* parent, const QString& message) {
   QMessageBox::critical(parent, QStringLiteral("カゼノキ"), message);
 }
 
+void QtDesktopServices::ShowWarning(QWidget* parent, const QString& message) {
+  QMessageBox::warning(parent, QStringLiteral("カゼノキ"), message);
+}
+
 bool QtDesktopServices::AskYesNo(QWidget* parent, const QString& caption, const QString& text) {
   return QMessageBox::question(parent, caption, text, QMessageBox::Yes | QMessageBox::No,
                                QMessageBox::No) == QMessageBox::Yes;

@@ -6,6 +6,7 @@
 class QtDesktopServices : public DesktopServices {
  public:
   void ShowError(QWidget* parent, const QString& message) override;
+  void ShowWarning(QWidget* parent, const QString& message) override;
   bool AskYesNo(QWidget* parent, const QString& caption, const QString& text) override;
   void Beep() override;
   std::optional<QString> AskSaveFileName(QWidget* parent, const QString& filter,

@@ -1,10 +1,13 @@
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "common/drawing/pixel_count.h"
 #include "practice/day_file.h"
+#include "report/trend_chart.h"
 
 namespace {
 
@@ -161,7 +164,7 @@ void CommandLineTest::commands_data() {
       << QByteArray() << QByteArray("kazenoki export: ファイル ");
   QTest::newRow("report: no folder for the page")
       << QStringList{"report", "--data", "DIR/data", "-o", "DIR/none/r.htm"} << 1 << QByteArray()
-      << QByteArray("/none/r.htm を作成できません");
+      << QByteArray("/none/r.files/ を作成できません");
   QTest::newRow("report: no data folder")
       << QStringList{"report", "--data", "DIR/none", "-o", "DIR/r.htm"} << 1 << QByteArray()
       << QByteArray("No such file or directory");
@@ -261,6 +264,15 @@ void CommandLineTest::reportWritesThePage() {
       page.contains("<tr><th scope=\"row\">2026/12/01</th><td>3</td><td>2</td><td>66</td>"
                     "<td>0</td></tr>\n<tr><th scope=\"row\">2026/12/15</th><td>4</td><td>4</td>"
                     "<td>100</td><td>1</td></tr>\n"));
+  // The pictures, drawn as the analysis page draws them, at a size to print.
+  QVERIFY(page.contains("<img src=\"12%E6%9C%88.files/trend.png\" width=\"800\" height=\"360\""));
+  QVERIFY(
+      page.contains("<img src=\"12%E6%9C%88.files/positions.png\" width=\"400\" height=\"400\""));
+  const QImage chart(dir_.filePath("12月.files/trend.png"));
+  QCOMPARE(chart.size(), QSize(800, 360));
+  QCOMPARE(chart.pixel(0, 0), qRgb(255, 255, 255));
+  QVERIFY(PixelsOf(chart, RateLineColour) > 20);
+  QCOMPARE(QImage(dir_.filePath("12月.files/positions.png")).size(), QSize(400, 400));
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

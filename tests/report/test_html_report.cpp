@@ -249,7 +249,7 @@ void HtmlReportTest::paths() {
   QCOMPARE(paths.companionFolder, folder + baseName + ".files/");
   QCOMPARE(paths.bitmapFile, folder + baseName + ".files/Hitting.bmp");
   QCOMPARE(paths.pictureReference, reference);
-  QCOMPARE(WithHtmExtension(path), htmPath);
+  QCOMPARE(WithExtension(path, ".htm"), htmPath);
 }
 
 QTEST_MAIN(HtmlReportTest)

@@ -5,10 +5,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "common/drawing/pixel_count.h"
 #include "common/files.h"
 #include "common/recorded_days.h"
 #include "practice/file_error.h"
 #include "report/period_report.h"
+#include "report/period_report_content.h"
+#include "report/trend_chart.h"
 
 namespace {
 
@@ -41,47 +44,37 @@ const QByteArray Body = R"(<body>
 <h2>成績</h2>
 <div class="figures">
 <table>
-<caption>合計</caption>
-<tr><th scope="row">練習日数</th><td>2</td></tr>
-<tr><th scope="row">総本数</th><td>9</td></tr>
-<tr><th scope="row">的中数</th><td>7</td></tr>
-<tr><th scope="row">外れ数</th><td>2</td></tr>
-<tr><th scope="row">失</th><td>1</td></tr>
-<tr><th scope="row">的中率（％）</th><td>77</td></tr>
+<caption>的中</caption>
+<thead><tr><th scope="col"></th><th scope="col">本数</th><th scope="col">的中</th><th scope="col">的中率</th></tr></thead>
+<tr><th scope="row">全体</th><td>9</td><td>7</td><td>77％</td></tr>
+<tr><th scope="row">1本目</th><td>3</td><td>3</td><td>100％</td></tr>
+<tr><th scope="row">2本目</th><td>2</td><td>2</td><td>100％</td></tr>
+<tr><th scope="row">3本目</th><td>2</td><td>1</td><td>50％</td></tr>
+<tr><th scope="row">4本目</th><td>2</td><td>1</td><td>50％</td></tr>
 </table>
 <table>
-<caption>射順別</caption>
-<thead><tr><th scope="col"></th><th scope="col">本数</th><th scope="col">的中数</th><th scope="col">的中率（％）</th></tr></thead>
-<tr><th scope="row">1本目</th><td>3</td><td>3</td><td>100</td></tr>
-<tr><th scope="row">2本目</th><td>2</td><td>2</td><td>100</td></tr>
-<tr><th scope="row">3本目</th><td>2</td><td>1</td><td>50</td></tr>
-<tr><th scope="row">4本目</th><td>2</td><td>1</td><td>50</td></tr>
+<caption>記録</caption>
+<tr><th scope="row">練習日数</th><td>2日</td></tr>
+<tr><th scope="row">外れ数</th><td>2本</td></tr>
+<tr><th scope="row">失</th><td>1本</td></tr>
+<tr><th scope="row">皆中率</th><td>50％</td></tr>
+<tr><th scope="row">最長連続的中</th><td>4中 2026/12/02</td></tr>
 </table>
 <table>
 <caption>立</caption>
-<tr><th scope="row">立数</th><td>2</td></tr>
-<tr><th scope="row">0中</th><td>0</td></tr>
-<tr><th scope="row">1中</th><td>0</td></tr>
-<tr><th scope="row">2中</th><td>1</td></tr>
-<tr><th scope="row">3中</th><td>0</td></tr>
-<tr><th scope="row">皆中</th><td>1</td></tr>
-<tr><th scope="row">皆中率（％）</th><td>50</td></tr>
+<thead><tr><th scope="col"></th><th scope="col">計</th><th scope="col">0中</th><th scope="col">1中</th><th scope="col">2中</th><th scope="col">3中</th><th scope="col">皆中</th></tr></thead>
+<tr><th scope="row">立</th><td>2</td><td>0</td><td>0</td><td>1</td><td>0</td><td>1</td></tr>
 </table>
 <table>
-<caption>最長連続的中</caption>
-<tr><th scope="row">本数</th><td>4</td></tr>
-<tr><th scope="row">日付</th><td>2026/12/02</td></tr>
-</table>
-<table>
-<caption>矢所（ずれ：的の中心から矢所の中心まで、広がり：半数が入る半径）</caption>
-<thead><tr><th scope="col"></th><th scope="col">本数</th><th scope="col">中心（x, y）</th><th scope="col">ずれ（px / cm）</th><th scope="col">方向</th><th scope="col">広がり（px / cm）</th></tr></thead>
-<tr><th scope="row">全体</th><td>3</td><td>180.7, 160.0</td><td>16.7 / 3.0</td><td>3時</td><td>52.7 / 9.5</td></tr>
-<tr><th scope="row">的中</th><td>2</td><td>164.0, 160.0</td><td>0.0 / 0.0</td><td>—</td><td>50.0 / 9.0</td></tr>
-<tr><th scope="row">外れ</th><td>1</td><td>214.0, 160.0</td><td>50.0 / 9.0</td><td>3時</td><td>0.0 / 0.0</td></tr>
-<tr><th scope="row">1本目</th><td>1</td><td>164.0, 110.0</td><td>50.0 / 9.0</td><td>12時</td><td>0.0 / 0.0</td></tr>
-<tr><th scope="row">2本目</th><td>1</td><td>164.0, 210.0</td><td>50.0 / 9.0</td><td>6時</td><td>0.0 / 0.0</td></tr>
-<tr><th scope="row">3本目</th><td>1</td><td>214.0, 160.0</td><td>50.0 / 9.0</td><td>3時</td><td>0.0 / 0.0</td></tr>
-<tr><th scope="row">4本目</th><td>0</td><td>—</td><td>—</td><td>—</td><td>—</td></tr>
+<caption>矢所（中心のずれ：的の中心から矢所の中心まで、ばらつき：半数が入る半径）</caption>
+<thead><tr><th scope="col"></th><th scope="col">本数</th><th scope="col">中心のずれ</th><th scope="col">ばらつき</th></tr></thead>
+<tr><th scope="row">全体</th><td>3</td><td>3時 3.0cm</td><td>9.5cm</td></tr>
+<tr><th scope="row">的中</th><td>2</td><td>0.0cm</td><td>9.0cm</td></tr>
+<tr><th scope="row">外れ</th><td>1</td><td>3時 9.0cm</td><td>0.0cm</td></tr>
+<tr><th scope="row">1本目</th><td>1</td><td>12時 9.0cm</td><td>0.0cm</td></tr>
+<tr><th scope="row">2本目</th><td>1</td><td>6時 9.0cm</td><td>0.0cm</td></tr>
+<tr><th scope="row">3本目</th><td>1</td><td>3時 9.0cm</td><td>0.0cm</td></tr>
+<tr><th scope="row">4本目</th><td>0</td><td>—</td><td>—</td></tr>
 </table>
 </div>
 </section>
@@ -92,6 +85,7 @@ const QByteArray Body = R"(<body>
 <section>
 <h2>矢所</h2>
 <img src="%E6%9C%9F%E9%96%93%20%231.files/positions.png" width="329" height="329" alt="矢所">
+<p><span style="color:#005adc">●</span>的中　<span style="color:#eb7800">●</span>外れ　<span style="color:#808080">●</span>未入力<br>＋ 中心　○ ばらつき（半数が入る円）</p>
 </section>
 <section class="days">
 <h2>日ごと</h2>
@@ -125,6 +119,7 @@ class PeriodReportTest : public QObject {
  private slots:
   void pageWithPictures();
   void pageWithoutPictures();
+  void picturesOfThePeriod();
   void errors_data();
   void errors();
 
@@ -159,6 +154,25 @@ void PeriodReportTest::pageWithoutPictures() {
   QVERIFY(!page.contains("<img"));
   QVERIFY(page.contains("</div>\n</section>\n<section class=\"days\">"));
   QVERIFY(!QFileInfo::exists(dir_.filePath("plain.files")));
+}
+
+// The chart and the 矢所 drawn at a size to print; none for a period without arrows or
+// positions, whose comments the page still shows.
+void PeriodReportTest::picturesOfThePeriod() {
+  const PeriodReportContent content =
+      MakePeriodReportContent(QDate(2026, 12, 1), QDate(2026, 12, 31), Days, QDate(2027, 1, 5));
+  QCOMPARE(content.figures.results.arrows, 9);
+  QCOMPARE(content.days.size(), size_t(3));
+  QCOMPARE(content.trendChart.size(), QSize(800, 360));
+  QVERIFY(PixelsOf(content.trendChart, RateLineColour) > 20);
+  QCOMPARE(content.positionsPicture.size(), QSize(400, 400));
+
+  const auto commentOnly = std::span(Days).last(1);
+  const PeriodReportContent quiet = MakePeriodReportContent(QDate(2026, 12, 5), QDate(2026, 12, 5),
+                                                            commentOnly, QDate(2027, 1, 5));
+  QVERIFY(quiet.trendChart.isNull());
+  QVERIFY(quiet.positionsPicture.isNull());
+  QVERIFY(PeriodReportHtml(quiet, "r.files/").contains("<p>休み</p>"));
 }
 
 void PeriodReportTest::errors_data() {

@@ -8,9 +8,9 @@
 #include <QToolButton>
 #include <functional>
 
+#include "common/drawing/pixel_count.h"
 #include "common/ui/window_fixture.h"
 #include "drawing/target_picture.h"
-#include "practice/day_file.h"
 #include "report/trend_chart.h"
 #include "ui/analysis_page.h"
 #include "ui/day_calendar.h"
@@ -23,15 +23,7 @@ const QDate Today(2026, 12, 15);
 constexpr int AnalysisTab = 3;
 
 // A day file of arrows that all hit, the first of them shown at the target's centre.
-QByteArray HitsDay(int arrows) {
-  DayRecord record;
-  record.ClearArrows();
-  for (int i = 0; i < arrows; ++i) record.Hit[i] = arHit;
-  record.HittingX[0] = 164;
-  record.HittingY[0] = 160;
-  record.HittingShow[0] = true;
-  return ComposeDayFile({}, record, {});
-}
+QByteArray HitsDay(int arrows) { return DayFileOf(QString(arrows, u'○'), {}, QPoint(164, 160)); }
 
 AnalysisPage* ShowAnalysis(WindowFixture& fixture) {
   fixture.form->PageControl->setCurrentIndex(AnalysisTab);
@@ -58,13 +50,6 @@ QLabel* VisibleLabel(AnalysisPage* page, const QString& text) {
 
 QImage PictureOf(AnalysisPage* page, const char* name) {
   return page->findChild<QLabel*>(QLatin1String(name))->pixmap().toImage();
-}
-
-int PixelsOf(const QImage& picture, QColor colour) {
-  int count = 0;
-  for (int y = 0; y < picture.height(); ++y)
-    for (int x = 0; x < picture.width(); ++x) count += picture.pixelColor(x, y) == colour;
-  return count;
 }
 
 QImage Look(QWidget* page) { return page->grab().toImage(); }
@@ -152,7 +137,7 @@ void AnalysisPageTest::picturesOfThePeriod() {
   // The 推移 first: the chart, with its line.
   QLabel* trend = page->findChild<QLabel*>("trend");
   QVERIFY(trend->isVisible());
-  QCOMPARE(trend->size(), QSize(405, 170));
+  QCOMPARE(trend->size(), QSize(405, 164));
   QVERIFY(PixelsOf(PictureOf(page, "trend"), RateLineColour) > 20);
 
   // The 矢所 at a click: the target with the positions, and their table.
@@ -164,8 +149,8 @@ void AnalysisPageTest::picturesOfThePeriod() {
   QLabel* target = page->findChild<QLabel*>("target");
   QVERIFY(target->isVisible());
   const QImage picture = PictureOf(page, "target");
-  QCOMPARE(picture.size(), QSize(170, 170));
-  QVERIFY(picture != DrawTargetPicture(170));
+  QCOMPARE(picture.size(), QSize(164, 164));
+  QVERIFY(picture != DrawTargetPicture(164));
   QCOMPARE(Row(page, "positions", 0), (QStringList{"全体", "2", "0.0cm", "0.0cm"}));
 }
 

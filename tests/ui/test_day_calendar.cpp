@@ -12,7 +12,6 @@
 #include <functional>
 
 #include "common/ui/window_fixture.h"
-#include "practice/day_file.h"
 #include "ui/day_calendar.h"
 #include "ui/midnight_timer.h"
 #include "ui/picture_view.h"
@@ -92,14 +91,6 @@ QString ToolTip(DayCalendar* calendar, QDate date) {
 QColor Shade(DayCalendar* calendar, QDate date) {
   const QRect cell = CellOf(calendar, date);
   return Look(calendar).pixelColor(cell.left() + 3, cell.top() + 3);
-}
-
-// A day file whose first arrows have the results of symbols (○ × 失, ・ not entered).
-QByteArray DayFileOf(const QString& symbols) {
-  DayRecord record;
-  record.ClearArrows();
-  record.Hit = Results(symbols);
-  return ComposeDayFile({}, record, {});
 }
 
 // Edits today, so that a switch shows itself by writing its file.

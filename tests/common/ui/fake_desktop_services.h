@@ -11,6 +11,7 @@
 class FakeDesktopServices : public DesktopServices {
  public:
   void ShowError(QWidget*, const QString& message) override { errors.append(message); }
+  void ShowWarning(QWidget*, const QString& message) override { warnings.append(message); }
   bool AskYesNo(QWidget*, const QString& caption, const QString& text) override {
     questions.append(caption + u'|' + text);
     return answerYes;
@@ -27,6 +28,7 @@ class FakeDesktopServices : public DesktopServices {
   }
 
   QStringList errors;
+  QStringList warnings;
   QStringList questions;
   int beeps = 0;
   QStringList saveDialogs;

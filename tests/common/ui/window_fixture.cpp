@@ -94,6 +94,19 @@ std::array<std::int32_t, ArrowCount> Results(const QString& symbols) {
   return hit;
 }
 
+QByteArray DayFileOf(const QString& symbols, const QStringList& comment,
+                     std::optional<QPoint> firstPosition) {
+  DayRecord record;
+  record.ClearArrows();
+  record.Hit = Results(symbols);
+  if (firstPosition) {
+    record.HittingX[0] = firstPosition->x();
+    record.HittingY[0] = firstPosition->y();
+    record.HittingShow[0] = true;
+  }
+  return ComposeDayFile({}, record, comment);
+}
+
 void PrepareGuiTestEnvironment() {
   static const QTemporaryDir home;
   qputenv("HOME", QFile::encodeName(home.path()));

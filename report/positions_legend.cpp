@@ -1,0 +1,18 @@
+#include "report/positions_legend.h"
+
+#include "drawing/positions_picture.h"
+
+namespace {
+
+QString Dot(QColor colour, const QString& name) {
+  return QStringLiteral("<span style=\"color:%1\">●</span>%2").arg(colour.name(), name);
+}
+
+}  // namespace
+
+QString PositionsLegendHtml() {
+  return Dot(HitDotColour, QStringLiteral("的中　")) +
+         Dot(MissDotColour, QStringLiteral("外れ　")) +
+         Dot(NotEnteredDotColour, QStringLiteral("未入力")) +
+         QStringLiteral("<br>＋ 中心　○ ばらつき（半数が入る円）");
+}

@@ -1,0 +1,108 @@
+#include "ui/comment_results_view.h"
+
+#include <QAbstractTableModel>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTreeView>
+#include <QVBoxLayout>
+#include <utility>
+
+#include "report/figure_tables.h"
+
+// The matches as rows of three columns. A model rather than items: a search that matches
+// thousands of days costs the list only the rows it shows.
+class CommentMatchModel : public QAbstractTableModel {
+ public:
+  enum Column { DateColumn, RateColumn, LineColumn, Columns };
+
+  using QAbstractTableModel::QAbstractTableModel;
+
+  void SetMatches(std::vector<CommentMatch> matches) {
+    beginResetModel();
+    matches_ = std::move(matches);
+    endResetModel();
+  }
+  QDate DateAt(int row) const { return matches_[size_t(row)].date; }
+
+  int rowCount(const QModelIndex& parent) const override {
+    return parent.isValid() ? 0 : int(matches_.size());
+  }
+  int columnCount(const QModelIndex& parent) const override {
+    return parent.isValid() ? 0 : Columns;
+  }
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (role == Qt::TextAlignmentRole)
+      return index.column() == RateColumn ? int(Qt::AlignRight | Qt::AlignVCenter)
+                                          : int(Qt::AlignLeft | Qt::AlignVCenter);
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
+    const CommentMatch& match = matches_[size_t(index.row())];
+    switch (index.column()) {
+      case DateColumn:
+        return FigureDate(match.date);
+      case RateColumn:
+        return FigurePercent(match.rate);
+      default:
+        return match.line;
+    }
+  }
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    if (orientation != Qt::Horizontal) return {};
+    if (role == Qt::TextAlignmentRole)
+      return section == RateColumn ? int(Qt::AlignRight | Qt::AlignVCenter)
+                                   : int(Qt::AlignLeft | Qt::AlignVCenter);
+    if (role != Qt::DisplayRole) return {};
+    const QString heads[] = {QStringLiteral("日付"), QStringLiteral("的中率"),
+                             QStringLiteral("コメント")};
+    return heads[section];
+  }
+
+ private:
+  std::vector<CommentMatch> matches_;
+};
+
+CommentResultsView::CommentResultsView(QWidget* parent)
+    : QWidget(parent),
+      summary_(new QLabel(this)),
+      list_(new QTreeView(this)),
+      model_(new CommentMatchModel(this)) {
+  // The text searched for is shown as typed, never as markup, and a long one does not widen
+  // the page.
+  summary_->setTextFormat(Qt::PlainText);
+  summary_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  list_->setObjectName(QStringLiteral("commentResults"));
+  list_->setModel(model_);
+  list_->setRootIsDecorated(false);
+  list_->setUniformRowHeights(true);
+  list_->setAlternatingRowColors(true);
+  list_->setAllColumnsShowFocus(true);
+  list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  list_->setTextElideMode(Qt::ElideRight);
+  QHeaderView* header = list_->header();
+  header->setStretchLastSection(true);
+  header->setSectionsMovable(false);
+  // Sized by their widest text, not by the rows: a search may find thousands of days.
+  const QFontMetrics metrics = list_->fontMetrics();
+  const int padding = 3 * metrics.averageCharWidth();
+  header->resizeSection(CommentMatchModel::DateColumn,
+                        metrics.horizontalAdvance(QStringLiteral("0000/00/00")) + padding);
+  header->resizeSection(CommentMatchModel::RateColumn,
+                        metrics.horizontalAdvance(QStringLiteral("的中率")) + padding);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(4);
+  layout->addWidget(summary_);
+  layout->addWidget(list_, 1);
+  connect(list_, &QTreeView::activated, this,
+          [this](const QModelIndex& index) { emit dayChosen(model_->DateAt(index.row())); });
+}
+
+void CommentResultsView::Show(const QString& text, std::vector<CommentMatch> matches) {
+  summary_->setText(
+      matches.empty()
+          ? QStringLiteral("「%1」を含むコメントはありません").arg(text)
+          : QStringLiteral("「%1」を含むコメント：%2日（新しい順、ダブルクリックで開く）")
+                .arg(text)
+                .arg(matches.size()));
+  model_->SetMatches(std::move(matches));
+  list_->scrollToTop();
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class DesktopServices;
+class QWidget;
+
+// The save dialog's filters: one entry each, described as written; Qt takes the patterns
+// from the last parentheses.
+inline const QString HtmlFileFilter = QStringLiteral("HTMLファイル(*.htm,*.html) (*.htm *.html)");
+inline const QString CsvFileFilter = QStringLiteral("CSVファイル(*.csv) (*.csv)");
+
+// Saving a kind of file under a name the user chooses: the save dialog with the kind's
+// filter, offering the name chosen last; the chosen name's extension replaced by the
+// kind's (day.html is written as day.htm); and one question, only when the file that will
+// be written exists.
+class SaveAs {
+ public:
+  // filter: as the save dialog takes it; extension: ".htm", ".csv".
+  SaveAs(DesktopServices& desktop, QString filter, QString extension);
+
+  // The path to write; nullopt when the user cancelled the dialog or would not replace the
+  // file. firstProposal: the name offered while none has been chosen.
+  std::optional<QString> AskPath(QWidget* parent, const QString& firstProposal = {});
+
+ private:
+  DesktopServices& desktop_;
+  QString filter_;
+  QString extension_;
+  QString lastChosen_;
+};
