@@ -18,8 +18,9 @@
 // holds the day.
 //
 // Nothing is read until the first Refresh(), which reads every day file. After that the
-// day cycle keeps the history current (DayWritten, DayErased), and later calls of
-// Refresh() take in what other programs changed.
+// day cycle keeps the history current (DayWritten, DayErased), the window tells it the
+// open day's entries that are not yet written (DayEdited), and later calls of Refresh()
+// take in what other programs changed.
 //
 // The spans and pointers handed out stay valid until the history next changes.
 class PracticeHistory {
@@ -29,7 +30,8 @@ class PracticeHistory {
 
   // Brings the history up to date with the folder. The first call reads every day file;
   // later calls read only the files that are new or whose size or modification time
-  // changed, and drop the days whose files are gone. A file that cannot be read (a folder
+  // changed, and drop the days whose files are gone. An unwritten day (DayEdited) stays as
+  // told, with or without a file, and its file is not read. A file that cannot be read (a folder
   // named like a day file, a failing read) is skipped and counted, and tried again next
   // time. When the folder cannot be listed, folderError() says why and the days stay as
   // they were.
@@ -41,6 +43,10 @@ class PracticeHistory {
   void DayWritten(QDate date, const DayRecord& record, const QStringList& comment);
   // The day cycle erased the day file of date. Does nothing before the first Refresh().
   void DayErased(QDate date);
+  // The window's open day of date was edited and is not yet written: these arrows and
+  // comment count as the day's, as if written, until the day cycle writes or erases it.
+  // Telling the same again changes nothing. Does nothing before the first Refresh().
+  void DayEdited(QDate date, const DayRecord& record, const QStringList& comment);
 
   // Whether Refresh() has run: before that, the history holds no day.
   bool isFilled() const { return filled_; }
@@ -56,7 +62,7 @@ class PracticeHistory {
   // The system's message when the last Refresh() could not list the folder; else empty.
   const QString& folderError() const { return folderError_; }
   // Grows with every change of what the history holds (a day read, written, erased or
-  // dropped, skippedFiles(), folderError()), so that what is worked out from it can tell
+  // dropped or edited, skippedFiles(), folderError()), so that what is worked out from it can tell
   // whether it is still current.
   std::uint64_t revision() const { return revision_; }
   // The revision at which the day AllDays()[index] was last read or written: what keeps
@@ -64,16 +70,19 @@ class PracticeHistory {
   std::uint64_t DayRevision(size_t index) const { return sources_[index].revision; }
 
  private:
-  // The file a day was read from, as it was then.
+  // The file a day was read from, as it was then; none for an unwritten day.
   struct Source {
     QDate date;
     QString name;
     FileStamp stamp;
     std::uint64_t revision;
+    bool unwritten = false;
   };
 
   // The index of the first day not before date.
   size_t IndexOf(QDate date) const;
+  // Puts the day in its place, in place of the day of its date if there is one.
+  void Put(RecordedDay day, Source source);
 
   QString dataFolder_;
   bool filled_ = false;
