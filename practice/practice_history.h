@@ -30,11 +30,11 @@ class PracticeHistory {
 
   // Brings the history up to date with the folder. The first call reads every day file;
   // later calls read only the files that are new or whose size or modification time
-  // changed, and drop the days whose files are gone. An unwritten day (DayEdited) stays as
-  // told, with or without a file, and its file is not read. A file that cannot be read (a folder
-  // named like a day file, a failing read) is skipped and counted, and tried again next
-  // time. When the folder cannot be listed, folderError() says why and the days stay as
-  // they were.
+  // changed, and drop the days whose files are gone. An unwritten day (DayEdited) stays
+  // as told, with or without a file, and its file is not read. A file that cannot be read
+  // (a folder named like a day file, a failing read) is skipped and counted, and tried
+  // again next time. When the folder cannot be listed, folderError() says why and the days
+  // stay as they were.
   void Refresh();
 
   // The day cycle wrote the day file of date with these arrows and comment (which the file
@@ -54,19 +54,19 @@ class PracticeHistory {
   std::span<const RecordedDay> AllDays() const { return days_; }
   // The recorded days from first to last, both included, in date order.
   std::span<const RecordedDay> Days(QDate first, QDate last) const;
-  // The day of date; nullptr when it has no day file.
+  // The day of date; nullptr when it has no day file and is not an unwritten day.
   const RecordedDay* Day(QDate date) const;
   // Day files that the last Refresh() could not read, and their names in the folder.
   int skippedFiles() const { return int(skippedFileNames_.size()); }
   const QStringList& skippedFileNames() const { return skippedFileNames_; }
   // The system's message when the last Refresh() could not list the folder; else empty.
   const QString& folderError() const { return folderError_; }
-  // Grows with every change of what the history holds (a day read, written, erased or
-  // dropped or edited, skippedFiles(), folderError()), so that what is worked out from it can tell
+  // Grows with every change of what the history holds (a day read, written, edited, erased
+  // or dropped, skippedFiles(), folderError()), so that what is worked out from it can tell
   // whether it is still current.
   std::uint64_t revision() const { return revision_; }
-  // The revision at which the day AllDays()[index] was last read or written: what keeps
-  // a day's worked-out form knows from it whether that one day changed.
+  // The revision at which the day AllDays()[index] was last read, written or edited: what
+  // keeps a day's worked-out form knows from it whether that one day changed.
   std::uint64_t DayRevision(size_t index) const { return sources_[index].revision; }
 
  private:
