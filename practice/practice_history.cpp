@@ -101,8 +101,8 @@ void PracticeHistory::DayErased(QDate date) {
 void PracticeHistory::DayEdited(QDate date, const DayRecord& record, const QStringList& comment) {
   if (!filled_) return;
   const auto at = IndexOf(date);
-  if (at < days_.size() && days_[at].date() == date && sources_[at].unwritten &&
-      SameArrows(days_[at].record(), record) && days_[at].comment() == comment)
+  if (at < days_.size() && days_[at].date() == date && SameArrows(days_[at].record(), record) &&
+      days_[at].comment() == comment)
     return;
   Put(RecordedDay::Unwritten(date, record, comment), {date, {}, {}, ++revision_, true});
 }

@@ -45,7 +45,8 @@ class PracticeHistory {
   void DayErased(QDate date);
   // The window's open day of date was edited and is not yet written: these arrows and
   // comment count as the day's, as if written, until the day cycle writes or erases it.
-  // Telling the same again changes nothing. Does nothing before the first Refresh().
+  // Telling what the history holds for the day already (told before, or written) changes
+  // nothing. Does nothing before the first Refresh().
   void DayEdited(QDate date, const DayRecord& record, const QStringList& comment);
 
   // Whether Refresh() has run: before that, the history holds no day.

@@ -197,6 +197,10 @@ void PracticeHistoryTest::unwrittenDayStaysAsToldUntilWrittenOrErased() {
     folder.Write("20261201.kyd", DayFileOf(4, "written"));
     history.DayWritten(D(1), Hits(4), {"written"});
     QCOMPARE(Summary(history), (QStringList{"2026-12-01:4:written", "2026-12-02:2:other day"}));
+    // Told again what it now holds as written, the day stays what its file holds.
+    const std::uint64_t written = history.revision();
+    history.DayEdited(D(1), Hits(4), {"written"});
+    QCOMPARE(history.revision(), written);
   }
   QCOMPARE_GT(history.revision(), revision);
   folder.Write("20261201.kyd", DayFileOf(9, "later"));
