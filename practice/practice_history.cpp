@@ -22,6 +22,11 @@ bool ReadDay(const QString& path, QDate date, std::vector<RecordedDay>& days, Fi
   }
 }
 
+bool SameArrows(const DayRecord& a, const DayRecord& b) {
+  return a.Hit == b.Hit && a.HittingX == b.HittingX && a.HittingY == b.HittingY &&
+         a.HittingShow == b.HittingShow;
+}
+
 }  // namespace
 
 PracticeHistory::PracticeHistory(QString dataFolder) : dataFolder_(std::move(dataFolder)) {}
@@ -38,18 +43,27 @@ void PracticeHistory::Refresh() {
   sources.reserve(listing.files.size());
   QStringList skipped;
   size_t keptDays = 0;
+  const auto keep = [&](size_t index) {
+    days.push_back(std::move(days_[index]));
+    sources.push_back(sources_[index]);
+    ++keptDays;
+  };
   // The listing and the days known so far are both in date order: the day known for a
-  // file's date, if there is one, is where this cursor stops.
+  // file's date, if there is one, is where this cursor stops. The unwritten days that it
+  // passes on its way stay, with or without a file.
   size_t known = 0;
+  const auto passKnownBefore = [&](QDate date) {  // an invalid date: to the end
+    for (; known < sources_.size() && (!date.isValid() || sources_[known].date < date); ++known)
+      if (sources_[known].unwritten) keep(known);
+  };
   for (const DayFileName& file : listing.files) {
     if (!sources.empty() && sources.back().date == file.date) continue;  // a file before has it
-    while (known < sources_.size() && sources_[known].date < file.date) ++known;
+    passKnownBefore(file.date);
     const QString path = dataFolder_ + file.name;
     if (known < sources_.size() && sources_[known].date == file.date &&
-        sources_[known].name == file.name && StampOfFile(path) == sources_[known].stamp) {
-      days.push_back(std::move(days_[known]));
-      sources.push_back(sources_[known]);
-      ++keptDays;
+        (sources_[known].unwritten ||
+         (sources_[known].name == file.name && StampOfFile(path) == sources_[known].stamp))) {
+      keep(known++);
       continue;
     }
     FileStamp stamp;
@@ -58,6 +72,7 @@ void PracticeHistory::Refresh() {
     else
       skipped.append(file.name);
   }
+  passKnownBefore(QDate());
   // Days dropped or read again, or other files that could not be read.
   if (keptDays < sources_.size() || skipped != skippedFileNames_) ++revision_;
   days_ = std::move(days);
@@ -70,16 +85,8 @@ void PracticeHistory::DayWritten(QDate date, const DayRecord& record, const QStr
   const QString name = DayKey(date) + QStringLiteral(".kyd");
   // The stamp as written, so that the next Refresh() does not read the file again; a file
   // that cannot be looked at is read again then.
-  Source source{date, name, StampOfFile(dataFolder_ + name).value_or(FileStamp{}), ++revision_};
-  RecordedDay day(date, record, ComposeCommentPart(comment));
-  const auto at = IndexOf(date);
-  if (at < days_.size() && days_[at].date() == date) {
-    days_[at] = std::move(day);
-    sources_[at] = std::move(source);
-  } else {
-    days_.insert(days_.begin() + at, std::move(day));
-    sources_.insert(sources_.begin() + at, std::move(source));
-  }
+  Put(RecordedDay(date, record, ComposeCommentPart(comment)),
+      {date, name, StampOfFile(dataFolder_ + name).value_or(FileStamp{}), ++revision_});
 }
 
 void PracticeHistory::DayErased(QDate date) {
@@ -89,6 +96,26 @@ void PracticeHistory::DayErased(QDate date) {
   days_.erase(days_.begin() + at);
   sources_.erase(sources_.begin() + at);
   ++revision_;
+}
+
+void PracticeHistory::DayEdited(QDate date, const DayRecord& record, const QStringList& comment) {
+  if (!filled_) return;
+  const auto at = IndexOf(date);
+  if (at < days_.size() && days_[at].date() == date && SameArrows(days_[at].record(), record) &&
+      days_[at].comment() == comment)
+    return;
+  Put(RecordedDay::Unwritten(date, record, comment), {date, {}, {}, ++revision_, true});
+}
+
+void PracticeHistory::Put(RecordedDay day, Source source) {
+  const auto at = IndexOf(day.date());
+  if (at < days_.size() && days_[at].date() == day.date()) {
+    days_[at] = std::move(day);
+    sources_[at] = std::move(source);
+  } else {
+    days_.insert(days_.begin() + at, std::move(day));
+    sources_.insert(sources_.begin() + at, std::move(source));
+  }
 }
 
 std::span<const RecordedDay> PracticeHistory::Days(QDate first, QDate last) const {

@@ -13,4 +13,12 @@ RecordedDay::RecordedDay(QDate date, const DayRecord& record, QByteArray comment
   record_.DayModified = false;
 }
 
-QStringList RecordedDay::comment() const { return CommentLines(commentPart_); }
+RecordedDay RecordedDay::Unwritten(QDate date, const DayRecord& record, QStringList comment) {
+  RecordedDay day(date, record, QByteArray());
+  day.unwrittenComment_ = std::move(comment);
+  return day;
+}
+
+QStringList RecordedDay::comment() const {
+  return commentPart_.isEmpty() ? unwrittenComment_ : CommentLines(commentPart_);
+}

@@ -101,6 +101,7 @@ AnalysisPage::AnalysisPage(PracticeHistory& history, const DayCalendar& calendar
     DrawShownPicture();
   });
   connect(search_, &QLineEdit::textChanged, this, [this] {
+    emit aboutToReadHistory();
     FindComments();
     ShowContent();
   });
@@ -261,6 +262,7 @@ void AnalysisPage::changeEvent(QEvent* event) {
 void AnalysisPage::RefreshAndShow() {
   const std::uint64_t before = history_.revision();
   history_.Refresh();
+  emit aboutToReadHistory();
   if (history_.revision() != before) emit historyRefreshed();
   ShowFigures();
 }

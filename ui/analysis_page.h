@@ -22,8 +22,9 @@ class QToolButton;
 // (its report, shown or saved, and CSV); and a search of every comment of the record,
 // whose results take the figures' place while the search field holds a text. It reads
 // the record from the practice history, which it brings up to date with the folder
-// whenever it is shown or its window is activated; in between, the day cycle keeps the
-// history current and calls ShowFigures.
+// whenever it is shown or its window is activated, and which the window then tells the
+// open day's entries not yet written; in between, the day cycle keeps the history current
+// and calls ShowFigures.
 class AnalysisPage : public QWidget {
   Q_OBJECT
  public:
@@ -40,7 +41,10 @@ class AnalysisPage : public QWidget {
   const PracticeHistory& history() const { return history_; }
 
  signals:
-  // A look at the folder changed the history (another program changed day files).
+  // The page is about to read the history: whoever holds entries not yet written tells
+  // the history now.
+  void aboutToReadHistory();
+  // A look at the folder, or the open day told, changed the history.
   void historyRefreshed();
   // The buttons: the period's report to show or to save, a CSV table to save.
   void showReportClicked();
@@ -58,7 +62,8 @@ class AnalysisPage : public QWidget {
   QWidget* CreateFiguresView();
   QWidget* CreatePositionsPanel();
   QWidget* CreateEmptyView();
-  // Takes in what other programs changed in the folder, then shows the figures.
+  // Takes in what other programs changed in the folder and the open day's entries, then
+  // shows the figures.
   void RefreshAndShow();
   void ShowNotice();
   // Shows the days whose comment holds the search field's text, when it holds one.

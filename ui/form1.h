@@ -171,6 +171,10 @@ class TForm1 : public QWidget {
   // of the record follow.
   void RecordDayWritten(const QStringList& comment);
   void RecordDayErased();
+  // Tells the practice history the open day's entries when they are not yet written, so
+  // that the views of the record count them; an unmodified day is what its file holds.
+  // Writes no file.
+  void TellHistoryOpenDay();
   void ShowRecordMarks();
 
   // Draws the hit position page's picture, for PointImage when it is shown or read.

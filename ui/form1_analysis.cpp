@@ -1,5 +1,6 @@
 // The record across days: the 分析 page and the calendar's marks, both read from the
-// practice history, which the day cycle keeps current.
+// practice history, which the day cycle keeps current and the window tells the open
+// day's entries that are not yet written.
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -24,6 +25,7 @@ void TForm1::CreateRecordViews() {
 
 void TForm1::BuildAnalysisPage() {
   analysisPage_ = new AnalysisPage(*practiceHistory_, *MonthCalendar, analysisSheet_);
+  connect(analysisPage_, &AnalysisPage::aboutToReadHistory, this, &TForm1::TellHistoryOpenDay);
   connect(analysisPage_, &AnalysisPage::historyRefreshed, this, &TForm1::ShowRecordMarks);
   connect(analysisPage_, &AnalysisPage::showReportClicked, this, &TForm1::PeriodReportViewClick);
   connect(analysisPage_, &AnalysisPage::saveReportClicked, this, &TForm1::PeriodReportSaveClick);
@@ -45,6 +47,11 @@ void TForm1::RecordDayErased() {
   practiceHistory_->DayErased(record_.CurrentDate);
   ShowRecordMarks();
   if (analysisPage_ != nullptr) analysisPage_->ShowFigures();
+}
+
+void TForm1::TellHistoryOpenDay() {
+  if (record_.DayModified)
+    practiceHistory_->DayEdited(record_.CurrentDate, record_, CommentLines());
 }
 
 void TForm1::ShowRecordMarks() { calendarMarks_->Show(); }

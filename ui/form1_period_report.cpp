@@ -1,5 +1,6 @@
 // The record of a period leaving the program from the 分析 page: the period report, shown
 // in the user's browser or saved under a chosen name, and the CSV tables for spreadsheets.
+// Each holds the open day's entries as they stand, written or not.
 #include <QDate>
 
 #include "practice/practice_history.h"
@@ -28,6 +29,7 @@ void SavePeriodReportOf(const QString& path, const PracticeHistory& history, con
 }  // namespace
 
 void TForm1::PeriodReportViewClick() {
+  TellHistoryOpenDay();
   const QString path = dataFolder_ + QStringLiteral("Period.htm");
   ShowInBrowser(path, [&] {
     SavePeriodReportOf(path, *practiceHistory_, analysisPage_->period(), MonthCalendar->today());
@@ -35,6 +37,7 @@ void TForm1::PeriodReportViewClick() {
 }
 
 void TForm1::PeriodReportSaveClick() {
+  TellHistoryOpenDay();
   const Period period = analysisPage_->period();
   const std::optional<QString> path = periodReportSave_.AskPath(
       this, ProposedName(QStringLiteral("期間レポート"), period, QStringLiteral(".htm")));
@@ -45,6 +48,7 @@ void TForm1::PeriodReportSaveClick() {
 }
 
 void TForm1::CsvExportClick(CsvTable table) {
+  TellHistoryOpenDay();
   const Period period = analysisPage_->period();
   const QString kind =
       table == CsvTable::Arrows ? QStringLiteral("矢ごと") : QStringLiteral("日ごと");

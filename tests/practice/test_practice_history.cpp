@@ -62,6 +62,8 @@ class PracticeHistoryTest : public QObject {
   void fillsFromDayFilesOnly();
   void refreshRereadsOnlyChangedFiles();
   void dayCycleKeepsItCurrentWithoutReading();
+  void unwrittenDayStaysAsToldUntilWrittenOrErased_data();
+  void unwrittenDayStaysAsToldUntilWrittenOrErased();
   void revisionsTellWhatChanged();
   void periodsAndDays();
   void folderThatCannotBeListed();
@@ -126,6 +128,7 @@ void PracticeHistoryTest::dayCycleKeepsItCurrentWithoutReading() {
   folder.Write("20261203.kyd", DayFileOf(3, "third"));
   PracticeHistory history(folder.path());
   history.DayWritten(D(1), Hits(1), {"before the first refresh"});
+  history.DayEdited(D(4), Hits(4), {"before the first refresh"});
   QVERIFY(history.AllDays().empty());
   history.Refresh();
   QCOMPARE(Summary(history), (QStringList{"2026-12-02:2:second", "2026-12-03:3:third"}));
@@ -140,6 +143,70 @@ void PracticeHistoryTest::dayCycleKeepsItCurrentWithoutReading() {
   // ...and that it took the file's stamp then: a refresh does not read the file again.
   history.Refresh();
   QCOMPARE(Summary(history), (QStringList{"2026-12-01:7:told", "2026-12-03:3:third"}));
+}
+
+void PracticeHistoryTest::unwrittenDayStaysAsToldUntilWrittenOrErased_data() {
+  QTest::addColumn<QByteArray>("fileBefore");     // the day's file when the day is opened
+  QTest::addColumn<QByteArray>("fileByAnother");  // what another program then writes there
+  QTest::addColumn<QString>("comment");
+  QTest::addColumn<bool>("erased");
+  QTest::newRow("no file yet, then written") << QByteArray() << QByteArray() << "typed" << false;
+  QTest::newRow("no file yet, another program makes one, then erased")
+      << QByteArray() << DayFileOf(7, "by another") << "typed" << true;
+  QTest::newRow("file changed by another program, then written")
+      << DayFileOf(1, "on disk") << DayFileOf(7, "by another") << "typed" << false;
+  QTest::newRow("a comment that no file can hold, then erased")
+      << DayFileOf(1, "on disk") << QByteArray() << "弓🏹" << true;
+}
+
+void PracticeHistoryTest::unwrittenDayStaysAsToldUntilWrittenOrErased() {
+  QFETCH(QByteArray, fileBefore);
+  QFETCH(QByteArray, fileByAnother);
+  QFETCH(QString, comment);
+  QFETCH(bool, erased);
+  DataFolder folder;
+  folder.Write("20261202.kyd", DayFileOf(2, "other day"));
+  if (!fileBefore.isEmpty()) folder.Write("20261201.kyd", fileBefore);
+  PracticeHistory history(folder.path());
+  history.Refresh();
+
+  std::uint64_t revision = history.revision();
+  history.DayEdited(D(1), Hits(3), {comment});
+  QCOMPARE_GT(history.revision(), revision);
+  revision = history.revision();
+  history.DayEdited(D(1), Hits(3), {comment});
+  QCOMPARE(history.revision(), revision);
+  const QStringList told{"2026-12-01:3:" + comment, "2026-12-02:2:other day"};
+  QCOMPARE(Summary(history), told);
+
+  // A refresh neither drops the day nor reads its file instead.
+  if (!fileByAnother.isEmpty()) {
+    folder.Write("20261201.kyd", fileByAnother);
+    folder.Touch("20261201.kyd", 1'700'000'000);
+  }
+  history.Refresh();
+  QCOMPARE(Summary(history), told);
+  QCOMPARE(history.revision(), revision);
+
+  // The day cycle ends it: from then on the day is what its file holds.
+  if (erased) {
+    QFile::remove(folder.path() + "20261201.kyd");
+    history.DayErased(D(1));
+    QCOMPARE(Summary(history), QStringList{"2026-12-02:2:other day"});
+  } else {
+    folder.Write("20261201.kyd", DayFileOf(4, "written"));
+    history.DayWritten(D(1), Hits(4), {"written"});
+    QCOMPARE(Summary(history), (QStringList{"2026-12-01:4:written", "2026-12-02:2:other day"}));
+    // Told again what it now holds as written, the day stays what its file holds.
+    const std::uint64_t written = history.revision();
+    history.DayEdited(D(1), Hits(4), {"written"});
+    QCOMPARE(history.revision(), written);
+  }
+  QCOMPARE_GT(history.revision(), revision);
+  folder.Write("20261201.kyd", DayFileOf(9, "later"));
+  folder.Touch("20261201.kyd", 1'700'000'100);
+  history.Refresh();
+  QCOMPARE(Summary(history), (QStringList{"2026-12-01:9:later", "2026-12-02:2:other day"}));
 }
 
 void PracticeHistoryTest::revisionsTellWhatChanged() {

@@ -2,10 +2,13 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeView>
 #include <functional>
 
 #include "common/drawing/pixel_count.h"
@@ -69,6 +72,8 @@ class AnalysisPageTest : public QObject {
   void periodChoicesChangeTheFigures_data();
   void periodChoicesChangeTheFigures();
   void dayCycleKeepsTheFiguresCurrentWithoutRescan();
+  void openDayCountsBeforeItIsWritten();
+  void unmodifiedOpenDayIsWhatItsFileHolds();
 };
 
 void AnalysisPageTest::builtWhenFirstShown() {
@@ -226,9 +231,9 @@ void AnalysisPageTest::dayCycleKeepsTheFiguresCurrentWithoutRescan() {
   WindowFixture fixture(Today);
   fixture.writeDay(other, HitsDay(4));
   fixture.StartWithFocusedGrid();
-  fixture.PressKeys("1 1 2");  // today: ○○×, not yet written
+  fixture.PressKeys("1 1 2");  // today: ○○×, not yet written, and counted
   AnalysisPage* page = ShowAnalysis(fixture);
-  QCOMPARE(Arrows(page), QStringLiteral("4"));
+  QCOMPARE(Arrows(page), QStringLiteral("7"));
 
   // Another program changes a day behind the window's back; the page does not look at
   // the folder again until it is next shown...
@@ -244,6 +249,59 @@ void AnalysisPageTest::dayCycleKeepsTheFiguresCurrentWithoutRescan() {
   fixture.form->PageControl->setCurrentIndex(0);
   fixture.form->PageControl->setCurrentIndex(AnalysisTab);
   QCOMPARE(Arrows(page), QStringLiteral("13"));
+}
+
+// What the archer entered today counts on the page at once, though only a day switch or
+// closing writes the day.
+void AnalysisPageTest::openDayCountsBeforeItIsWritten() {
+  WindowFixture fixture(Today);
+  fixture.StartWithFocusedGrid();
+  const auto dataFiles = [&fixture] {
+    return QDir(fixture.dataFolder())
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+  };
+  const QStringList filesAtStart = dataFiles();
+  fixture.PressKeys("1 1 2");  // ○○×
+  for (const QChar c : QStringLiteral("胴造りを直す"))
+    QTest::sendKeyEvent(QTest::Click, fixture.form->Memo, Qt::Key_unknown, c, Qt::NoModifier);
+  AnalysisPage* page = ShowAnalysis(fixture);
+  const QStringList today{"全体", "3", "2", "66％"};
+  QCOMPARE(Row(page, "results", 0), today);
+  QCOMPARE(fixture.form->MonthCalendar->dateTextFormat(Today).toolTip(),
+           QStringLiteral("3本中 2中（66％）"));
+  QCOMPARE(dataFiles(), filesAtStart);
+
+  auto* search = page->findChild<QLineEdit*>("commentSearch");
+  for (const QChar c : QStringLiteral("胴造り"))
+    QTest::sendKeyEvent(QTest::Click, search, Qt::Key_unknown, c, Qt::NoModifier);
+  const QAbstractItemModel* found = page->findChild<QTreeView*>("commentResults")->model();
+  QCOMPARE(found->rowCount(), 1);
+  QCOMPARE(found->index(0, 0).data().toString(), QStringLiteral("2026/12/15"));
+  QCOMPARE(found->index(0, 2).data().toString(), QStringLiteral("胴造りを直す"));
+  search->clear();
+  QCOMPARE(dataFiles(), filesAtStart);
+
+  // The day switch writes the day as it always did; the figures stay.
+  fixture.ClickDate(QDate(2026, 12, 1));
+  QCOMPARE(fixture.readDay(Today), DayFileOf("○○×", {"胴造りを直す"}));
+  QStringList filesAfter = filesAtStart;
+  filesAfter.append(QStringLiteral("20261215.kyd"));
+  filesAfter.sort();
+  QCOMPARE(dataFiles(), filesAfter);
+  QCOMPARE(Row(page, "results", 0), today);
+}
+
+void AnalysisPageTest::unmodifiedOpenDayIsWhatItsFileHolds() {
+  WindowFixture fixture(Today);
+  fixture.writeDay(Today, HitsDay(4));
+  QVERIFY(fixture.Start());
+  AnalysisPage* page = ShowAnalysis(fixture);
+  QCOMPARE(Arrows(page), QStringLiteral("4"));
+  // Another program changes the open day's file; the window has changed nothing of it.
+  fixture.writeDay(Today, HitsDay(12));
+  fixture.form->PageControl->setCurrentIndex(0);
+  fixture.form->PageControl->setCurrentIndex(AnalysisTab);
+  QCOMPARE(Arrows(page), QStringLiteral("12"));
 }
 
 QTEST_MAIN(AnalysisPageTest)

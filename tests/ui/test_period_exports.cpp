@@ -72,6 +72,7 @@ class PeriodExportsTest : public QObject {
   void writeErrorsShowThePath();
   void csvOfTheChosenTable_data();
   void csvOfTheChosenTable();
+  void openDayIsTakenOutAsItStands();
   void unreadableDaysAreNamedAfterSaving();
   void nothingToTakeOutWithoutDays();
   void controlsFitThePage();
@@ -227,6 +228,23 @@ void PeriodExportsTest::csvOfTheChosenTable() {
   QCOMPARE(ReadWholeFile(fixture.applicationFolder() + "12月.csv"), bytes);
   QCOMPARE(fixture.desktop.errors, QStringList());
   QCOMPARE(fixture.desktop.warnings, QStringList());
+}
+
+void PeriodExportsTest::openDayIsTakenOutAsItStands() {
+  WindowFixture fixture(Today);
+  AnalysisPage* page = StartOnAnalysis(fixture);
+  QVERIFY(page != nullptr);
+  fixture.form->PageControl->setCurrentIndex(0);
+  fixture.ClickGrid({355, 175});  // arrow 1 of today: ○
+  fixture.form->PageControl->setCurrentIndex(AnalysisTab);
+  fixture.desktop.saveAnswer = fixture.applicationFolder() + "days.csv";
+  ChooseCsvTable(page, QStringLiteral("日ごと"));
+  QCOMPARE(ReadWholeFile(fixture.applicationFolder() + "days.csv"),
+           QByteArray("\xEF\xBB\xBF日付,総本数,的中数,外れ数,失,的中率,皆中,コメント\r\n"
+                      "2026-12-01,8,8,0,0,100,2,a<b & c\r\n"
+                      "2026-12-10,4,4,0,0,100,1,\r\n"
+                      "2026-12-15,1,1,0,0,100,0,\r\n"));
+  QVERIFY(!fixture.dayExists(Today));
 }
 
 void PeriodExportsTest::unreadableDaysAreNamedAfterSaving() {
