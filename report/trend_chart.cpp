@@ -48,12 +48,25 @@ QCategoryAxis* PointAxis(const Trend& trend, int fontPixels, int width) {
   return axis;
 }
 
-QValueAxis* ValueAxis(double most, const QString& format) {
+// An axis from 0 to most in ticks steps, with a little room above its top tick: the
+// chart clips what it draws to the plot, and a point at the top would lose its upper half.
+QValueAxis* ValueAxis(double most, int ticks, const QString& format) {
   auto* axis = new QValueAxis;
-  axis->setRange(0, most);
+  axis->setRange(0, most * 1.05);
+  axis->setTickType(QValueAxis::TicksDynamic);
+  axis->setTickAnchor(0);
+  axis->setTickInterval(most / ticks);
   axis->setLabelFormat(format);
   axis->setGridLineColor(GridGrey);
   return axis;
+}
+
+// The arrows' axis ends at a round number, with about five ticks.
+std::pair<double, int> RoundArrowsTop(int mostArrows) {
+  QValueAxis nice;
+  nice.setRange(0, std::max(mostArrows, 4));
+  nice.applyNiceNumbers();
+  return {nice.max(), nice.tickCount() - 1};
 }
 
 void StyleAxis(QAbstractAxis* axis, const QFont& font) {
@@ -99,10 +112,9 @@ std::unique_ptr<QChart> BuildTrendChart(const Trend& trend, QSize size) {
   chart->addSeries(rate);
 
   QCategoryAxis* points = PointAxis(trend, fontPixels, size.width());
-  QValueAxis* rateAxis = ValueAxis(100, QStringLiteral("%d%%"));
-  rateAxis->setTickCount(5);
-  QValueAxis* arrowsAxis = ValueAxis(std::max(mostArrows, 4), QStringLiteral("%d"));
-  arrowsAxis->applyNiceNumbers();
+  QValueAxis* rateAxis = ValueAxis(100, 4, QStringLiteral("%d%%"));
+  const auto [arrowsTop, arrowsTicks] = RoundArrowsTop(mostArrows);
+  QValueAxis* arrowsAxis = ValueAxis(arrowsTop, arrowsTicks, QStringLiteral("%d"));
   arrowsAxis->setGridLineVisible(false);
   for (QAbstractAxis* axis :
        {static_cast<QAbstractAxis*>(points), static_cast<QAbstractAxis*>(rateAxis),

@@ -104,6 +104,8 @@ void TrendChartTest::barsAndLineOnTheirAxes() {
   const auto [highest, lowest] = LineRows(chart, bars[0].top - point);
   QVERIFY2(std::abs(highest - bars[0].top) <= point, qPrintable(QString::number(highest)));
   QVERIFY2(std::abs(lowest - bars[0].bottom) <= point, qPrintable(QString::number(lowest)));
+  // The point at 100 % shows whole, above the highest bar's top, not cut off at the plot.
+  QVERIFY2(highest <= bars[0].top - 2, qPrintable(QString::number(bars[0].top - highest)));
 }
 
 void TrendChartTest::withoutPoints() {
