@@ -310,8 +310,8 @@ QByteArrayView ReadDayArrows(QByteArrayView bytes, DayRecord& record) {
 
 void ReadDayHits(QByteArrayView bytes, std::array<std::int32_t, ArrowCount>& hit) {
   // Only a line that begins with "[" can be a header, and the last [Hit] section is the
-  // one that counts: the headers, found with memchr, show where its entries lie, and only
-  // those lines are read.
+  // one that counts: the headers, found with memchr, show where its entries lie, and in the
+  // form this program writes only those lines are read.
   hit.fill(arNone);
   const QByteArrayView text = LineReader(bytes).rest();  // up to a NUL
   const char* const begin = text.data();
@@ -340,26 +340,16 @@ void ReadDayHits(QByteArrayView bytes, std::array<std::int32_t, ArrowCount>& hit
   }
   if (entries == nullptr) return;
   if (entriesEnd == nullptr) entriesEnd = end;
-  // As written, the section holds its entries and an empty line; else the general rules.
+  // As written, the section holds its entries and an empty line; else the general rules,
+  // which hand-edited files alone need.
   const char* p = entries;
   if (ReadWrittenEntries(p, end, [&hit](int index, std::int32_t value) { hit[index] = value; }) &&
       QByteArrayView(p, entriesEnd - p) == "\r\n")
     return;
-  hit.fill(arNone);
-  LineReader reader(QByteArrayView(entries, entriesEnd - entries));
-  QByteArrayView line;
-  qsizetype length = 0;
-  for (;;) {
-    if (const auto entry = ReadEntryFast(reader.rest(), length)) {
-      reader.Skip(length);
-      hit[entry->index] = entry->value;
-      continue;
-    }
-    if (!reader.Next(line)) break;
-    line = Trimmed(line);
-    if (line.isEmpty() || line.front() == ';') continue;
-    if (const auto entry = ReadEntryGeneral(line, arNone)) hit[entry->index] = entry->value;
-  }
+  LineReader reader(bytes);
+  DayRecord record;
+  ReadDataPart(reader, record);
+  hit = record.Hit;
 }
 
 QStringList CommentLines(QByteArrayView commentPart) {
