@@ -6,15 +6,6 @@
 
 #include "practice/day_file.h"
 
-namespace {
-
-bool SameArrows(const DayRecord& a, const DayRecord& b) {
-  return a.Hit == b.Hit && a.HittingX == b.HittingX && a.HittingY == b.HittingY &&
-         a.HittingShow == b.HittingShow;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const QByteArrayView bytes(data, qsizetype(size));
   DayRecord record;

@@ -6,3 +6,8 @@ void DayRecord::ClearArrows() {
   HittingY.fill(NoPosition);
   HittingShow.fill(false);
 }
+
+bool SameArrows(const DayRecord& a, const DayRecord& b) {
+  return a.Hit == b.Hit && a.HittingX == b.HittingX && a.HittingY == b.HittingY &&
+         a.HittingShow == b.HittingShow;
+}

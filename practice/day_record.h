@@ -32,3 +32,6 @@ struct DayRecord {
     return coordinates;
   }
 };
+
+// Whether two records hold the same four arrays, whatever their dates and flags.
+bool SameArrows(const DayRecord& a, const DayRecord& b);

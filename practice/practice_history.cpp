@@ -22,11 +22,6 @@ bool ReadDay(const QString& path, QDate date, std::vector<RecordedDay>& days, Fi
   }
 }
 
-bool SameArrows(const DayRecord& a, const DayRecord& b) {
-  return a.Hit == b.Hit && a.HittingX == b.HittingX && a.HittingY == b.HittingY &&
-         a.HittingShow == b.HittingShow;
-}
-
 }  // namespace
 
 PracticeHistory::PracticeHistory(QString dataFolder) : dataFolder_(std::move(dataFolder)) {}
