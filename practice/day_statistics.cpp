@@ -1,5 +1,6 @@
 #include "practice/day_statistics.h"
 
+#include "practice/day_figures.h"
 #include "practice/number_text.h"
 
 std::optional<int> DayStatistics::hitRate() const {
@@ -8,16 +9,9 @@ std::optional<int> DayStatistics::hitRate() const {
 }
 
 DayStatistics CountDayStatistics(const std::array<std::int32_t, ArrowCount>& hit) {
-  DayStatistics statistics;
-  for (const std::int32_t result : hit) {
-    if (result == arHit)
-      ++statistics.hits;
-    else if (result == arMiss || result == arFault)
-      ++statistics.misses;
-    else
-      ++statistics.notEntered;
-  }
-  return statistics;
+  HitTally tally;
+  for (const std::int32_t result : hit) tally.Count(result);
+  return {ArrowCount - tally.arrows, tally.hits, tally.misses()};
 }
 
 DayStatisticsTexts StatisticsTexts(const DayStatistics& statistics) {
