@@ -13,3 +13,22 @@ RecordedDay MakeRecordedDay(QDate date, std::initializer_list<ArrowEntry> arrows
   }
   return RecordedDay(date, record, ComposeCommentPart(comment));
 }
+
+std::array<std::int32_t, ArrowCount> Results(const QString& symbols) {
+  std::array<std::int32_t, ArrowCount> hit{};
+  for (int i = 0; i < symbols.size(); ++i)
+    hit[i] = std::int32_t(QStringLiteral("・○×失").indexOf(symbols[i]));
+  return hit;
+}
+
+QByteArray DayFileOf(const QString& symbols, const QStringList& comment,
+                     std::optional<QPoint> firstPosition) {
+  DayRecord record;
+  record.Hit = Results(symbols);
+  if (firstPosition) {
+    record.HittingX[0] = firstPosition->x();
+    record.HittingY[0] = firstPosition->y();
+    record.HittingShow[0] = true;
+  }
+  return ComposeDayFile({}, record, comment);
+}

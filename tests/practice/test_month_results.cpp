@@ -3,21 +3,9 @@
 #include <QTest>
 
 #include "common/files.h"
+#include "common/recorded_days.h"
 #include "practice/day_file.h"
 #include "practice/month_results.h"
-
-namespace {
-
-// A day file whose first arrows have the results of symbols: ○ × 失, and ・ not entered.
-QByteArray DayFileOf(const QString& symbols) {
-  DayRecord record;
-  record.ClearArrows();
-  for (int i = 0; i < symbols.size(); ++i)
-    record.Hit[i] = std::int32_t(QStringLiteral("・○×失").indexOf(symbols[i]));
-  return ComposeDayFile({}, record, {QStringLiteral("コメント")});
-}
-
-}  // namespace
 
 class MonthResultsTest : public QObject {
   Q_OBJECT

@@ -87,26 +87,6 @@ void WindowFixture::PressKeys(const QString& keys) {
   }
 }
 
-std::array<std::int32_t, ArrowCount> Results(const QString& symbols) {
-  std::array<std::int32_t, ArrowCount> hit{};
-  for (int i = 0; i < symbols.size(); ++i)
-    hit[i] = std::int32_t(QStringLiteral("・○×失").indexOf(symbols[i]));
-  return hit;
-}
-
-QByteArray DayFileOf(const QString& symbols, const QStringList& comment,
-                     std::optional<QPoint> firstPosition) {
-  DayRecord record;
-  record.ClearArrows();
-  record.Hit = Results(symbols);
-  if (firstPosition) {
-    record.HittingX[0] = firstPosition->x();
-    record.HittingY[0] = firstPosition->y();
-    record.HittingShow[0] = true;
-  }
-  return ComposeDayFile({}, record, comment);
-}
-
 void PrepareGuiTestEnvironment() {
   static const QTemporaryDir home;
   qputenv("HOME", QFile::encodeName(home.path()));

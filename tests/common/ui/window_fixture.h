@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "common/recorded_days.h"
 #include "common/ui/fake_desktop_services.h"
 #include "report/form2.h"
 #include "ui/form1.h"
@@ -55,15 +56,6 @@ class WindowFixture {
   std::unique_ptr<TForm2> settings;
   std::unique_ptr<TForm1> form;
 };
-
-// Results of arrows 1, 2, ... as the grid shows them (・ not entered, ○, ×, 失); the
-// arrows after them not entered.
-std::array<std::int32_t, ArrowCount> Results(const QString& symbols);
-
-// A day file as the program writes it: the first arrows with the results of symbols (as
-// Results), arrow 1 shown at firstPosition when one is given, and the comment.
-QByteArray DayFileOf(const QString& symbols, const QStringList& comment = {},
-                     std::optional<QPoint> firstPosition = std::nullopt);
 
 // The program's look, the Japanese locale, and a home folder of the test run's own (the
 // user's data folder with its trash, and the state folder, in it), for a test run.
