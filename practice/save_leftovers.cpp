@@ -24,6 +24,9 @@ void RemoveLeftovers(const QString& folder, const QString& writtenFiles) {
 }  // namespace
 
 void RemoveSaveLeftovers(const QString& dataFolder) {
-  RemoveLeftovers(dataFolder, QStringLiteral("[0-9]{8}\\.[Kk][Yy][Dd]|Setting\\.ini|Print\\.htm"));
+  RemoveLeftovers(dataFolder,
+                  QStringLiteral("[0-9]{8}\\.[Kk][Yy][Dd]|Setting\\.ini|Print\\.htm|Period\\.htm"));
   RemoveLeftovers(dataFolder + QStringLiteral("Print.files/"), QStringLiteral("Hitting\\.bmp"));
+  RemoveLeftovers(dataFolder + QStringLiteral("Period.files/"),
+                  QStringLiteral("trend\\.png|positions\\.png"));
 }

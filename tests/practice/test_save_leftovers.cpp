@@ -32,10 +32,22 @@ void SaveLeftoversTest::removesOnlyLeftoversOfTheProgramsWrites_data() {
   QTest::addColumn<QStringList>("entries");
   QTest::addColumn<QStringList>("kept");
   QTest::newRow("a leftover of each file written")
-      << QStringList{"20261215.kyd", "20261215.kyd.BPRmpJ",     "20261213.KYD.abcdef",
-                     "Setting.ini",  "Setting.ini.QWERTY",      "Print.htm.zzzzzz",
-                     "Print.files/", "Print.files/Hitting.bmp", "Print.files/Hitting.bmp.AbCdEf"}
-      << QStringList{"20261215.kyd", "Print.files/", "Print.files/Hitting.bmp", "Setting.ini"};
+      << QStringList{"20261215.kyd",
+                     "20261215.kyd.BPRmpJ",
+                     "20261213.KYD.abcdef",
+                     "Setting.ini",
+                     "Setting.ini.QWERTY",
+                     "Print.htm.zzzzzz",
+                     "Print.files/",
+                     "Print.files/Hitting.bmp",
+                     "Print.files/Hitting.bmp.AbCdEf",
+                     "Period.htm.xYzAbC",
+                     "Period.files/",
+                     "Period.files/trend.png.QrStUv",
+                     "Period.files/positions.png.aBcDeF",
+                     "Period.files/trend.png"}
+      << QStringList{"20261215.kyd", "Period.files/",           "Period.files/trend.png",
+                     "Print.files/", "Print.files/Hitting.bmp", "Setting.ini"};
   const QStringList others{"20261215.kyd",
                            "20261215.kyd.BPRmp1",
                            "20261215.kyd.BPRmpJK",
