@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QValueAxis>
 #include <algorithm>
+#include <memory>
 
 #include "drawing/fonts.h"
 
@@ -74,8 +75,7 @@ void StyleAxis(QAbstractAxis* axis, const QFont& font) {
   axis->setLinePenColor(Qt::darkGray);
 }
 
-}  // namespace
-
+// The chart laid out for size pixels.
 std::unique_ptr<QChart> BuildTrendChart(const Trend& trend, QSize size) {
   const int fontPixels = std::clamp(size.width() / 36, 10, 16);
   auto chart = std::make_unique<QChart>();
@@ -130,6 +130,8 @@ std::unique_ptr<QChart> BuildTrendChart(const Trend& trend, QSize size) {
   chart->resize(size);  // lays it out, axes and all
   return chart;
 }
+
+}  // namespace
 
 QImage DrawTrendChart(const Trend& trend, QSize size) {
   QImage picture(size, QImage::Format_RGB32);

@@ -3,11 +3,8 @@
 #include <QColor>
 #include <QImage>
 #include <QSize>
-#include <memory>
 
 #include "practice/period_trend.h"
-
-class QChart;
 
 // The colours of the rate's line and of the arrows' bars.
 inline const QColor RateLineColour(46, 125, 50);
@@ -15,11 +12,7 @@ inline const QColor ArrowBarColour(181, 196, 214);
 
 // The 推移 chart of a period: each point's 的中率 as a line on the left axis (0 to 100 %),
 // its entered arrows as bars on the right axis. A point without arrows has a bar of none
-// and no rate: the line passes over it. Laid out for size pixels, its text in the Gothic
-// face sized to match.
-std::unique_ptr<QChart> BuildTrendChart(const Trend& trend, QSize size);
-
-// The chart drawn on a white picture of size pixels: the analysis page shows it, and a
-// report can print it at any size. Needs a QApplication (offscreen will do), as every chart
-// does.
+// and no rate: the line passes over it. Drawn on a white picture of size pixels, its text
+// in the Gothic face sized to match: the analysis page shows it, and a report can print it
+// at any size. Needs a QApplication (offscreen will do), as every chart does.
 QImage DrawTrendChart(const Trend& trend, QSize size);

@@ -36,9 +36,8 @@ class AnalysisPage : public QWidget {
   // they were shown. Nothing while the page is hidden: showing it brings it up to date.
   void ShowFigures();
 
-  // The period chosen, and the record it is taken from.
+  // The period chosen.
   Period period() const { return chooser_->period(); }
-  const PracticeHistory& history() const { return history_; }
 
  signals:
   // The page is about to read the history: whoever holds entries not yet written tells

@@ -31,9 +31,7 @@ class CommentMatchModel : public QAbstractTableModel {
     return parent.isValid() ? 0 : Columns;
   }
   QVariant data(const QModelIndex& index, int role) const override {
-    if (role == Qt::TextAlignmentRole)
-      return index.column() == RateColumn ? int(Qt::AlignRight | Qt::AlignVCenter)
-                                          : int(Qt::AlignLeft | Qt::AlignVCenter);
+    if (role == Qt::TextAlignmentRole) return AlignmentOf(index.column());
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
     const CommentMatch& match = matches_[size_t(index.row())];
     switch (index.column()) {
@@ -47,9 +45,7 @@ class CommentMatchModel : public QAbstractTableModel {
   }
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
     if (orientation != Qt::Horizontal) return {};
-    if (role == Qt::TextAlignmentRole)
-      return section == RateColumn ? int(Qt::AlignRight | Qt::AlignVCenter)
-                                   : int(Qt::AlignLeft | Qt::AlignVCenter);
+    if (role == Qt::TextAlignmentRole) return AlignmentOf(section);
     if (role != Qt::DisplayRole) return {};
     const QString heads[] = {QStringLiteral("日付"), QStringLiteral("的中率"),
                              QStringLiteral("コメント")};
@@ -57,6 +53,12 @@ class CommentMatchModel : public QAbstractTableModel {
   }
 
  private:
+  // The rate as a number, on the right; the date and the line on the left.
+  static int AlignmentOf(int column) {
+    return column == RateColumn ? int(Qt::AlignRight | Qt::AlignVCenter)
+                                : int(Qt::AlignLeft | Qt::AlignVCenter);
+  }
+
   std::vector<CommentMatch> matches_;
 };
 

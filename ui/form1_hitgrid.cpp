@@ -143,7 +143,7 @@ void TForm1::RedrawHitImage() {
     for (int column = 0; column < GridColumns; ++column)
       for (int row = 0; row < GridRows; ++row) {
         const std::int32_t result = record_.Hit[ArrowIndex(position, column, row)];
-        if (result < arHit || result > arFault) continue;
+        if (!IsEntered(result)) continue;
         const QPoint interior = SquareCorner(column, row) + QPoint(1, 1);
         canvas.Draw(interior.x(), interior.y(), picture(result));
       }
