@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 // A day holds 200 arrows, shot in 50 rounds of four. Arrow n (1..200 on screen) is
 // index n - 1 in the day's arrays.
 constexpr int ArrowCount = 200;
@@ -14,3 +16,7 @@ enum ArrowResult : int {
   arMiss = 2,   // ×
   arFault = 3,  // 失, counted with the misses
 };
+
+// Whether a stored result is an entered arrow: ○, × or 失. Without a branch, as the
+// counts over many arrows want.
+constexpr bool IsEntered(std::int32_t result) { return std::uint32_t(result) - arHit < 3; }

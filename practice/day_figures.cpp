@@ -40,9 +40,8 @@ DayFigures FiguresOfDay(const DayRecord& record, const ShownPositions& positions
     for (int k = 0; k < ArrowsPerRound; ++k) {
       const std::uint32_t result = record.Hit[round * ArrowsPerRound + k];
       const bool hit = result == arHit;
-      const bool isEntered = result - arHit < 3;
       figures.byArrow[k].Count(std::int32_t(result));
-      entered += isEntered;
+      entered += IsEntered(std::int32_t(result));
       hits += hit;
       run = (run + 1) * hit;  // a miss and an arrow not entered both end a run
       figures.longestRun = std::max(figures.longestRun, run);

@@ -22,10 +22,9 @@ struct HitTally {
   // Counts one arrow by its stored result; without branches, as results come in no order
   // that a branch could guess.
   void Count(std::int32_t result) {
-    const auto value = std::uint32_t(result);
-    arrows += value - arHit < 3;
-    hits += value == arHit;
-    faults += value == arFault;
+    arrows += IsEntered(result);
+    hits += result == arHit;
+    faults += result == arFault;
   }
 
   HitTally& operator+=(const HitTally& other);

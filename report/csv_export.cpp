@@ -38,7 +38,7 @@ QString ArrowsTable(std::span<const RecordedDay> days) {
     const QString date = DateText(day.date());
     for (int i = 0; i < ArrowCount; ++i) {
       const std::int32_t result = record.Hit[i];
-      const bool entered = result >= arHit && result <= arFault;
+      const bool entered = IsEntered(result);
       if (!entered && !record.HasPosition(i)) continue;
       CsvRow row;
       row << date << i / ArrowsPerRound + 1 << i % ArrowsPerRound + 1

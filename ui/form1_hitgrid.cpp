@@ -54,8 +54,6 @@ std::optional<QPoint> SquareAt(QPoint point) {
 // climbs towards the cycle or falls back to its start.
 std::int32_t NextResult(std::int32_t result) { return result >= arFault ? arNone : result + 1; }
 
-bool IsEntered(std::int32_t result) { return result >= arHit && result <= arFault; }
-
 // Where typing goes on: the arrow after the last entered one, or the first arrow.
 int ArrowAfterLastEntered(const std::array<std::int32_t, ArrowCount>& hit) {
   const auto last = std::find_if(hit.rbegin(), hit.rend(), IsEntered);
