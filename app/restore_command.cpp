@@ -44,7 +44,8 @@ int RunRestoreCommand(int argc, char* argv[]) {
     std::unique_ptr<QLockFile> lock;
     if (!command.parser().isSet(dryRun)) lock = LockRecord(folder);
     const RestorePlan plan = PlanRestore(archive, folder);
-    if (!plan.refused.isEmpty()) return command.Failure(RefusedEntriesMessage(archive, plan.refused));
+    if (!plan.refused.isEmpty())
+      return command.Failure(RefusedEntriesMessage(archive, plan.refused));
     PrintPlan(plan);
     if (command.parser().isSet(dryRun)) return 0;
     const QString before = CarryOutRestore(plan, archive, folder, QDateTime::currentDateTime());
