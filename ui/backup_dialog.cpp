@@ -92,7 +92,8 @@ void BackupDialog::ShowArchives(const QString& path) {
   const QSignalBlocker blocker(archives_);
   archives_->clear();
   for (const BackupArchive& archive : ListBackups(folder_)) {
-    auto* item = new QTreeWidgetItem(archives_, {archive.made.toString(TimeFormat), DaysText(archive.path)});
+    auto* item =
+        new QTreeWidgetItem(archives_, {archive.made.toString(TimeFormat), DaysText(archive.path)});
     item->setData(0, Qt::UserRole, archive.path);
     item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
   }
