@@ -58,8 +58,7 @@ void BM_ZipFloor(benchmark::State& state) {
     cpu += ChildrenCpuSeconds() - before;
     state.ResumeTiming();
   }
-  state.counters["zip_cpu_ms"] =
-      benchmark::Counter(cpu * 1000, benchmark::Counter::kAvgIterations);
+  state.counters["zip_cpu_ms"] = benchmark::Counter(cpu * 1000, benchmark::Counter::kAvgIterations);
 }
 
 BENCHMARK(BM_Backup)->Unit(benchmark::kMillisecond)->UseRealTime();

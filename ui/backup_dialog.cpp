@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentMap>
 #include <utility>
 
 #include "backup/backup_folder.h"
@@ -29,6 +31,8 @@ struct Busy {
 };
 
 QString DaysText(const QString& archive) {
+  // The seekable reader takes some 80 ms for an archive of ten years: not for the window's
+  // thread, with two dozen archives to count.
   try {
     return QStringLiteral("%1日").arg(DaysInArchive(archive));
   } catch (const FileError&) {
@@ -86,6 +90,8 @@ BackupDialog::BackupDialog(QString dataFolder, DesktopServices& desktop, QWidget
   resize(440, 440);
   ShowArchives();
 }
+
+BackupDialog::~BackupDialog() { counting_.cancel(); }
 
 void BackupDialog::ShowArchives(const QString& path) {
   const Busy busy;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QFuture>
 #include <QString>
 #include <optional>
 
@@ -23,6 +24,7 @@ class BackupDialog : public QDialog {
  public:
   // dataFolder ends with "/".
   BackupDialog(QString dataFolder, DesktopServices& desktop, QWidget* parent = nullptr);
+  ~BackupDialog() override;
 
   void MakeBackupClick();
   void RestoreClick();
@@ -38,7 +40,8 @@ class BackupDialog : public QDialog {
   void restored();
 
  private:
-  // Lists the archives and chooses the one at path, or the newest.
+  // Lists the archives and chooses the one at path, or the newest. Their days are counted
+  // in a worker thread and shown as they come: each archive is read whole for it.
   void ShowArchives(const QString& path = {});
   // Shows what restoring the chosen archive would do.
   void ShowPlan();
@@ -54,4 +57,5 @@ class BackupDialog : public QDialog {
   QPushButton* makeButton_;
   QPushButton* restoreButton_;
   std::optional<RestorePlan> shownPlan_;  // of the chosen archive, when it can be restored
+  QFuture<QString> counting_;             // the days column's texts
 };

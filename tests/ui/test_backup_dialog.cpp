@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -21,7 +22,7 @@ namespace {
 constexpr int AnalysisTab = 3;
 const QDateTime Evening(QDate(2026, 12, 14), QTime(20, 0));
 
-// The rows of the dialog's list: time and days.
+// The rows of the dialog's list: time and days, as counted so far.
 QStringList Rows(const BackupDialog& dialog) {
   QStringList rows;
   for (int row = 0; row < dialog.archives()->topLevelItemCount(); ++row) {
@@ -70,7 +71,7 @@ void BackupDialogTest::listsTheBackupsAndWhatARestoreWouldDo() {
   const ChangedRecord record;
   FakeDesktopServices desktop;
   BackupDialog dialog(record.data, desktop);
-  QCOMPARE(Rows(dialog), (QStringList{"2026/12/14 21:00 | 2日", "2026/12/14 20:00 | 2日"}));
+  QTRY_COMPARE(Rows(dialog), (QStringList{"2026/12/14 21:00 | 2日", "2026/12/14 20:00 | 2日"}));
   QCOMPARE(dialog.plan()->toPlainText(), "今の記録と同じです。");
   QVERIFY(!dialog.restoreButton()->isEnabled());
   ChooseRow(dialog, 1);
@@ -94,7 +95,7 @@ void BackupDialogTest::makesOneNow() {
   const std::vector<BackupArchive> archives = ListBackups(record.folder);
   QCOMPARE(archives.size(), size_t(3));
   QVERIFY(archives[0].made.secsTo(before) <= 1);
-  QCOMPARE(Rows(dialog).first(), archives[0].made.toString("yyyy/MM/dd HH:mm") + " | 2日");
+  QTRY_COMPARE(Rows(dialog).first(), archives[0].made.toString("yyyy/MM/dd HH:mm") + " | 2日");
   QCOMPARE(dialog.archives()->currentIndex().row(), 0);
   QCOMPARE(dialog.status()->text(), "バックアップを作成しました（2日）。");
   QCOMPARE(desktop.errors, QStringList());
@@ -146,8 +147,8 @@ void BackupDialogTest::anArchiveThatCannotBeRestored() {
   WriteWholeFile(damaged, "no zip archive");
   FakeDesktopServices desktop;
   BackupDialog dialog(record.data, desktop);
-  QCOMPARE(Rows(dialog).mid(0, 2),
-           (QStringList{"2026/12/15 10:00 | 読めません", "2026/12/15 09:00 | 1日"}));
+  QTRY_COMPARE(Rows(dialog).mid(0, 2),
+               (QStringList{"2026/12/15 10:00 | 読めません", "2026/12/15 09:00 | 1日"}));
   QCOMPARE(dialog.plan()->toPlainText(), "ファイル " + damaged + " は開けません");
   QVERIFY(!dialog.restoreButton()->isEnabled());
   ChooseRow(dialog, 1);
@@ -158,15 +159,18 @@ void BackupDialogTest::anArchiveThatCannotBeRestored() {
 }
 
 // The 15th is open and edited when the user asks for the backups: it is written first; after
-// the restore the window shows the day and the record as restored.
+// the restore the window shows the day, the record and the report settings as restored.
 void BackupDialogTest::theWindowRestoresFromTheAnalysisPage() {
   WindowFixture fixture;
   fixture.writeDay(QDate(2026, 12, 1), DayFileOf("×"));
   fixture.writeDay(QDate(2026, 12, 15), DayFileOf("○○○○"));
+  WriteWholeFile(fixture.dataFolder() + "Setting.ini", "[Print]\r\nComment=0\r\n");
   BackUpRecord(fixture.dataFolder(), Evening);
   QFile::remove(fixture.dayPath(QDate(2026, 12, 1)));
   fixture.writeDay(QDate(2026, 12, 15), DayFileOf("×"));
+  WriteWholeFile(fixture.dataFolder() + "Setting.ini", "[Print]\r\nComment=1\r\n");
   fixture.StartWithFocusedGrid();
+  QVERIFY(fixture.settings->CheckBox3->isChecked());
   QCOMPARE(fixture.form->AllLabel->text(), "総本数：1本");
   fixture.PressKeys("2 2");  // × for the first two arrows
   QCOMPARE(fixture.form->AllLabel->text(), "総本数：2本");
@@ -178,13 +182,15 @@ void BackupDialogTest::theWindowRestoresFromTheAnalysisPage() {
   auto* dialog = fixture.form->findChild<BackupDialog*>();
   QVERIFY(dialog != nullptr && dialog->isVisible());
   QCOMPARE(dialog->plan()->toPlainText(),
-           "追加 1日・変更 1日・そのまま 0日\n追加　2026/12/01\n変更　2026/12/15");
+           "追加 1日・変更 1日・そのまま 0日\n追加　2026/12/01\n変更　2026/12/15\n"
+           "変更　印刷表示＆保存設定");
 
   fixture.desktop.answerYes = true;
   QTest::mouseClick(dialog->restoreButton(), Qt::LeftButton);
   QCOMPARE(fixture.form->AllLabel->text(), "総本数：4本");
   QCOMPARE(fixture.form->HitLabel->text(), "的中数：4本");
   QVERIFY(!fixture.form->record().DayModified);
+  QVERIFY(!fixture.settings->CheckBox3->isChecked());
   QCOMPARE(fixture.form->MonthCalendar->dateTextFormat(QDate(2026, 12, 1)).toolTip(),
            "1本中 0中（0％）");
   QCOMPARE(fixture.desktop.errors, QStringList());
