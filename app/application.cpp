@@ -15,5 +15,7 @@ std::unique_ptr<Application> StartApplication() {
   if (!form.FormCreate()) return nullptr;
   EndOnTermination(form);
   form.show();
+  application->backup = std::make_unique<DailyBackup>(form.dataFolder());
+  application->backup->BackUpIfNoneToday();
   return application;
 }

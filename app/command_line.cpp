@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <string_view>
 
+#include "app/backup_command.h"
 #include "app/export_command.h"
 #include "app/report_command.h"
+#include "app/restore_command.h"
 #include "app/stats_command.h"
 
 namespace {
@@ -20,6 +22,8 @@ const std::array Commands{
     Command{"stats", "print the figures of a period as JSON", RunStatsCommand},
     Command{"export", "write the record of a period as CSV", RunExportCommand},
     Command{"report", "write the report of a period as an HTML page", RunReportCommand},
+    Command{"backup", "save the record as a zip archive", RunBackupCommand},
+    Command{"restore", "put the record back from a backup archive", RunRestoreCommand},
 };
 
 void PrintUsage(std::FILE* out) {

@@ -1,6 +1,5 @@
 #include "app/period_command.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <cstdio>
 #include <utility>
@@ -9,8 +8,7 @@
 
 namespace {
 
-const char SharedOptions[] =
-    "  --data DIR          the data folder (default: data/ beside the program)\n"
+const char PeriodOptions[] =
     "  --from YYYY-MM-DD   the first day (default: the first recorded day)\n"
     "  --to YYYY-MM-DD     the last day (default: the last recorded day)\n";
 
@@ -25,54 +23,33 @@ std::optional<QDate> DateOption(const QString& text) {
 
 PeriodCommand::PeriodCommand(const char* name, const char* synopsis, const char* description,
                              const char* ownOptions)
-    : name_(name),
-      synopsis_(synopsis),
-      description_(description),
-      ownOptions_(ownOptions),
-      dataOption_(QStringLiteral("data"), {}, QStringLiteral("DIR")),
+    : DataFolderCommand(name, synopsis, description, std::string(PeriodOptions) + ownOptions),
       fromOption_(QStringLiteral("from"), {}, QStringLiteral("YYYY-MM-DD")),
-      toOption_(QStringLiteral("to"), {}, QStringLiteral("YYYY-MM-DD")),
-      helpOption_(QStringList{QStringLiteral("h"), QStringLiteral("help")}) {
-  parser_.addOptions({dataOption_, fromOption_, toOption_, helpOption_});
+      toOption_(QStringLiteral("to"), {}, QStringLiteral("YYYY-MM-DD")) {
+  AddOption(fromOption_);
+  AddOption(toOption_);
 }
 
 PeriodCommand::~PeriodCommand() = default;
 
 std::optional<int> PeriodCommand::Parse(const QStringList& arguments) {
-  if (!parser_.parse(arguments)) return UsageError(parser_.errorText());
-  if (parser_.isSet(helpOption_)) {
-    std::fputs(synopsis_, stdout);
-    std::fputs(description_, stdout);
-    std::fputs(SharedOptions, stdout);
-    std::fputs(ownOptions_, stdout);
-    return 0;
-  }
-  if (parser_.positionalArguments().size() != 1)
-    return UsageError(
-        QStringLiteral("unexpected argument: %1").arg(parser_.positionalArguments()[1]));
-
+  if (const std::optional<int> status = DataFolderCommand::Parse(arguments)) return status;
   for (const auto& [option, date] :
        {std::pair(&fromOption_, &from_), std::pair(&toOption_, &to_)}) {
-    if (!parser_.isSet(*option)) continue;
-    *date = DateOption(parser_.value(*option));
+    if (!parser().isSet(*option)) continue;
+    *date = DateOption(parser().value(*option));
     if (!*date)
-      return UsageError(QStringLiteral("not a date (YYYY-MM-DD): %1").arg(parser_.value(*option)));
+      return UsageError(QStringLiteral("not a date (YYYY-MM-DD): %1").arg(parser().value(*option)));
   }
   if (from_ && to_ && *to_ < *from_) return UsageError(QStringLiteral("--from is later than --to"));
-
-  folder_ = parser_.isSet(dataOption_)
-                ? parser_.value(dataOption_)
-                : QCoreApplication::applicationDirPath() + QStringLiteral("/data");
-  if (folder_.isEmpty()) return UsageError(QStringLiteral("--data needs a folder"));
-  if (!folder_.endsWith(u'/')) folder_ += u'/';
   return std::nullopt;
 }
 
 bool PeriodCommand::ReadRecord() {
-  history_ = std::make_unique<PracticeHistory>(folder_);
+  history_ = std::make_unique<PracticeHistory>(dataFolder());
   history_->Refresh();
   if (!history_->folderError().isEmpty()) {
-    Failure(QStringLiteral("%1: %2").arg(folder_, history_->folderError()));
+    Failure(QStringLiteral("%1: %2").arg(dataFolder(), history_->folderError()));
     return false;
   }
   const auto days = history_->AllDays();
@@ -91,14 +68,4 @@ bool PeriodCommand::ReadRecord() {
 void PeriodCommand::TellSkippedFiles() const {
   const QString message = SkippedFilesMessage(history_->skippedFileNames());
   if (!message.isEmpty()) std::fprintf(stderr, "%s\n", qPrintable(message));
-}
-
-int PeriodCommand::UsageError(const QString& message) const {
-  std::fprintf(stderr, "kazenoki %s: %s\n%s", name_, qPrintable(message), synopsis_);
-  return 2;
-}
-
-int PeriodCommand::Failure(const QString& message) const {
-  std::fprintf(stderr, "kazenoki %s: %s\n", name_, qPrintable(message));
-  return 1;
 }

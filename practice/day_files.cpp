@@ -39,6 +39,10 @@ bool IsExactName(const DayFileName& file) { return file.name.endsWith(QLatin1Str
 
 }  // namespace
 
+QDate DateOfDayFileName(QStringView name) {
+  return name.size() == 12 ? DateOfName(name.toLatin1().toStdString()) : QDate();
+}
+
 DayFileListing ListDayFiles(const QString& dataFolder) {
   DayFileListing listing;
   DIR* directory = ::opendir(QFile::encodeName(dataFolder).constData());

@@ -19,6 +19,10 @@ struct DayFileListing {
   QString error;
 };
 
+// The date a day file's name stands for: its day key and ".kyd" in any letter case
+// ("20261215.KYD"); invalid for any other name, eight digits that are no date included.
+QDate DateOfDayFileName(QStringView name);
+
 // The day files of dataFolder (ending with "/"). Names of eight digits that are no date
 // (20261332.kyd) are not day files.
 DayFileListing ListDayFiles(const QString& dataFolder);

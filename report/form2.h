@@ -30,6 +30,10 @@ class TForm2 : public QDialog {
   // What the report reads: the controls' states.
   ReportSettings Settings() const;
 
+  // Reads the six keys into the controls, one after the other: at creation, and again when
+  // the file was put back from a backup.
+  void FormCreate();
+
   QLabel* Label1 = nullptr;
   QLabel* Label2 = nullptr;
   QCheckBox* CheckBox1 = nullptr;
@@ -45,8 +49,5 @@ class TForm2 : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  // Reads the six keys into the controls, one after the other.
-  void FormCreate();
-
   ShowError showError_;
 };

@@ -74,6 +74,14 @@ AnalysisPage::AnalysisPage(PracticeHistory& history, const DayCalendar& calendar
   search_->setObjectName(QStringLiteral("commentSearch"));
   search_->setPlaceholderText(QStringLiteral("コメントを検索（全期間）"));
   search_->setClearButtonEnabled(true);
+  // The record's backups, beside the search over the whole record.
+  backupsButton_ = ActionButton(QStringLiteral("バックアップ…"), this);
+  backupsButton_->setObjectName(QStringLiteral("backups"));
+  connect(backupsButton_, &QPushButton::clicked, this, &AnalysisPage::backupsClicked);
+  auto* whole = new QHBoxLayout;
+  whole->setSpacing(4);
+  whole->addWidget(search_, 1);
+  whole->addWidget(backupsButton_);
 
   content_ = new QStackedWidget(this);
   figuresView_ = CreateFiguresView();
@@ -90,7 +98,7 @@ AnalysisPage::AnalysisPage(PracticeHistory& history, const DayCalendar& calendar
   page->setSpacing(4);
   page->addLayout(top);
   page->addLayout(CreateExportButtons());
-  page->addWidget(search_);
+  page->addLayout(whole);
   page->addWidget(content_, 1);
   page->addWidget(notice_);
 

@@ -19,8 +19,9 @@ class QToolButton;
 
 // The 分析 page: the figures of a chosen period in small tables, and one picture that
 // shows either their 推移 or their 矢所; buttons that take the period out of the program
-// (its report, shown or saved, and CSV); and a search of every comment of the record,
-// whose results take the figures' place while the search field holds a text. It reads
+// (its report, shown or saved, and CSV) and one to the record's backups; and a search of
+// every comment of the record, whose results take the figures' place while the search
+// field holds a text. It reads
 // the record from the practice history, which it brings up to date with the folder
 // whenever it is shown or its window is activated, and which the window then tells the
 // open day's entries not yet written; in between, the day cycle keeps the history current
@@ -51,6 +52,8 @@ class AnalysisPage : public QWidget {
   void csvExportChosen(CsvTable table);
   // A search result was double-clicked: the user wants to open its day.
   void commentDayChosen(QDate date);
+  // The backups button: the user wants the record's backups.
+  void backupsClicked();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -80,6 +83,7 @@ class AnalysisPage : public QWidget {
   QPushButton* showReportButton_;
   QPushButton* saveReportButton_;
   QPushButton* csvButton_;
+  QPushButton* backupsButton_;
   QLineEdit* search_;
   CommentResultsView* results_;
   QToolButton* trendButton_;

@@ -153,6 +153,11 @@ class TForm1 : public QWidget {
   void PeriodReportSaveClick();
   void CsvExportClick(CsvTable table);
 
+  // The record's backups, from the 分析 page (form1_backups.cpp): the open day is written,
+  // then the backups dialog opens; after a restore the window reads the record again.
+  void BackupsClick();
+  void RecordRestored();
+
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;

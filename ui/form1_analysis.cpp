@@ -31,6 +31,7 @@ void TForm1::BuildAnalysisPage() {
   connect(analysisPage_, &AnalysisPage::saveReportClicked, this, &TForm1::PeriodReportSaveClick);
   connect(analysisPage_, &AnalysisPage::csvExportChosen, this, &TForm1::CsvExportClick);
   connect(analysisPage_, &AnalysisPage::commentDayChosen, this, &TForm1::OpenDayAndComment);
+  connect(analysisPage_, &AnalysisPage::backupsClicked, this, &TForm1::BackupsClick);
   auto* layout = new QVBoxLayout(analysisSheet_);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(analysisPage_);

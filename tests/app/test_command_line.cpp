@@ -5,8 +5,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "backup/backup_folder.h"
+#include "common/backup/archives.h"
 #include "common/drawing/pixel_count.h"
+#include "common/files.h"
 #include "practice/day_file.h"
+#include "practice/file_error.h"
+#include "practice/record_lock.h"
 #include "report/trend_chart.h"
 
 namespace {
@@ -80,12 +85,17 @@ class CommandLineTest : public QObject {
   void exportWritesTheCsv_data();
   void exportWritesTheCsv();
   void reportWritesThePage();
+  void backupThenRestore();
+  void restoreRefusedWhileAWindowHasTheRecord();
 
  private:
   QTemporaryDir dir_;
 };
 
 void CommandLineTest::initTestCase() {
+  // The backups folder of the commands the test runs.
+  qputenv("XDG_DATA_HOME", QFile::encodeName(dir_.filePath("share")));
+  WriteRawZip(dir_.filePath("bad.zip"), {{"20261201.kyd", "day", {}}, {"../x.kyd", "out", {}}});
   WriteRecord(dir_.filePath("data"));
   QDir(dir_.path()).mkdir("empty");
   QFile file(dir_.filePath("file"));
@@ -119,7 +129,9 @@ void CommandLineTest::commands_data() {
              "opens.\n\nCommands:\n"
              "  stats      print the figures of a period as JSON\n"
              "  export     write the record of a period as CSV\n"
-             "  report     write the report of a period as an HTML page\n")
+             "  report     write the report of a period as an HTML page\n"
+             "  backup     save the record as a zip archive\n"
+             "  restore    put the record back from a backup archive\n")
       << QByteArray();
   QTest::newRow("a command's help") << QStringList{"stats", "--help"} << 0 << usage << QByteArray();
 
@@ -168,6 +180,30 @@ void CommandLineTest::commands_data() {
   QTest::newRow("report: no data folder")
       << QStringList{"report", "--data", "DIR/none", "-o", "DIR/r.htm"} << 1 << QByteArray()
       << QByteArray("No such file or directory");
+  const QByteArray backupUsage = "Usage: kazenoki backup [--data DIR] [-o FILE]\n";
+  QTest::newRow("backup: a command's help")
+      << QStringList{"backup", "--help"} << 0 << backupUsage << QByteArray();
+  QTest::newRow("backup: -o without a file")
+      << QStringList{"backup", "--data", "DIR/data", "-o"} << 2 << QByteArray() << backupUsage;
+  QTest::newRow("backup: no data folder")
+      << QStringList{"backup", "--data", "DIR/none", "-o", "DIR/b.zip"} << 1 << QByteArray()
+      << QByteArray("/none/ を読めません：No such file or directory");
+  QTest::newRow("backup: a folder in place of the archive")
+      << QStringList{"backup", "--data", "DIR/data", "-o", "DIR/empty"} << 1 << QByteArray()
+      << QByteArray("/empty を作成できません");
+  const QByteArray restoreUsage = "Usage: kazenoki restore FILE [--data DIR] [--dry-run]\n";
+  QTest::newRow("restore: without an archive")
+      << QStringList{"restore", "--data", "DIR/data"} << 2 << QByteArray()
+      << "kazenoki restore: FILE is required\n" + restoreUsage;
+  QTest::newRow("restore: two archives")
+      << QStringList{"restore", "DIR/a.zip", "DIR/b.zip"} << 2 << QByteArray() << restoreUsage;
+  QTest::newRow("restore: no archive")
+      << QStringList{"restore", "DIR/file", "--data", "DIR/data", "--dry-run"} << 1 << QByteArray()
+      << QByteArray("/file は開けません");
+  QTest::newRow("restore: an archive holding a path")
+      << QStringList{"restore", "DIR/bad.zip", "--data", "DIR/empty"} << 1 << QByteArray()
+      << QByteArray(
+             "/bad.zip には記録のファイルでない項目があるため、復元できません：\n../x.kyd\n");
   QTest::newRow("an unknown command")
       << QStringList{"statistics"} << 2 << QByteArray() << QByteArray("unknown command");
 
@@ -273,6 +309,63 @@ void CommandLineTest::reportWritesThePage() {
   QCOMPARE(chart.pixel(0, 0), qRgb(255, 255, 255));
   QVERIFY(PixelsOf(chart, RateLineColour) > 20);
   QCOMPARE(QImage(dir_.filePath("12月.files/positions.png")).size(), QSize(400, 400));
+}
+
+// A backup, then a restore of it over a record that has changed since: the dry run lists what
+// it would do and writes nothing; the restore does it, after a backup of the changed record.
+void CommandLineTest::backupThenRestore() {
+  const QTemporaryDir dir;
+  const QString data = dir.filePath("data");
+  WriteRecord(data);
+  WriteWholeFile(data + "/Setting.ini", "[Print]\r\n");
+  const QString archive = dir.filePath("backup.zip");
+  Result result = Run(KAZENOKI_PROGRAM, {"backup", "--data", data, "-o", archive});
+  QCOMPARE(result.status, 0);
+  QCOMPARE(result.out, archive.toUtf8() + '\n');
+  QCOMPARE(result.err, "次の日のファイルは読めなかったため、含めていません：\n20261210.kyd\n");
+  QCOMPARE(Unzip({"-tq", archive}).status, 0);
+
+  const QByteArray first = ReadWholeFile(DayFilePath(data + '/', QDate(2026, 12, 1)));
+  WriteWholeFile(DayFilePath(data + '/', QDate(2026, 12, 1)), "changed");
+  WriteWholeFile(DayFilePath(data + '/', QDate(2026, 12, 2)), "added since");
+  QFile::remove(DayFilePath(data + '/', QDate(2026, 12, 15)));
+  const QByteArray plan =
+      "add 20261215.kyd\nchange 20261201.kyd\nleave 20261202.kyd\nleave 20261210.kyd\n"
+      "leave Setting.ini\n";
+  result = Run(KAZENOKI_PROGRAM, {"restore", archive, "--data", data, "--dry-run"});
+  QCOMPARE(result.status, 0);
+  QCOMPARE(result.out, plan);
+  QCOMPARE(result.err, QByteArray());
+  QCOMPARE(ReadWholeFile(DayFilePath(data + '/', QDate(2026, 12, 1))), "changed");
+
+  result = Run(KAZENOKI_PROGRAM, {"restore", archive, "--data", data});
+  QCOMPARE(result.status, 0);
+  QCOMPARE(result.out, plan);
+  QCOMPARE(ReadWholeFile(DayFilePath(data + '/', QDate(2026, 12, 1))), first);
+  QVERIFY(QFileInfo::exists(DayFilePath(data + '/', QDate(2026, 12, 15))));
+  QCOMPARE(ReadWholeFile(DayFilePath(data + '/', QDate(2026, 12, 2))), "added since");
+  const std::vector<BackupArchive> backups = ListBackups(BackupFolder(data + '/'));
+  QCOMPARE(backups.size(), size_t(1));
+  QCOMPARE(result.err,
+           "kazenoki restore: the record as it was is in " + backups[0].path.toUtf8() + '\n');
+  QCOMPARE(Unzip({"-p", backups[0].path, "20261201.kyd"}).out, "changed");
+}
+
+void CommandLineTest::restoreRefusedWhileAWindowHasTheRecord() {
+  const QTemporaryDir dir;
+  const QString data = dir.path() + u'/';
+  WriteWholeFile(data + "20261201.kyd", "mine");
+  const QString archive = dir_.filePath("one.zip");
+  WriteRawZip(archive, {{"20261201.kyd", "from the archive", {}}});
+  const std::unique_ptr<QLockFile> window = LockRecord(data);
+  QVERIFY(window);
+  const Result result = Run(KAZENOKI_PROGRAM, {"restore", archive, "--data", data});
+  QCOMPARE(result.status, 1);
+  QCOMPARE(QString::fromUtf8(result.err), "kazenoki restore: " + RecordInUseMessage(data) + '\n');
+  QCOMPARE(ReadWholeFile(data + "20261201.kyd"), "mine");
+  // A dry run only looks.
+  QCOMPARE(Run(KAZENOKI_PROGRAM, {"restore", archive, "--data", data, "--dry-run"}).out,
+           "change 20261201.kyd\n");
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

@@ -308,7 +308,7 @@ void PeriodExportsTest::controlsFitThePage() {
       for (const QRect& other : placed) QVERIFY2(!rect.intersects(other), qPrintable(view));
       placed.append(rect);
     }
-    QCOMPARE(placed.size(), view == "推移" ? 12 : 14);
+    QCOMPARE(placed.size(), view == "推移" ? 13 : 15);  // the backups button among them
   }
 }
 
