@@ -103,7 +103,8 @@ void ManualAndCompletionTest::completion_data() {
   QTest::addColumn<QStringList>("offered");
 
   QTest::newRow("the commands") << QStringList{"kazenoki", ""}
-                                << QStringList{"--help", "--version", "export", "report", "stats"};
+                                << QStringList{"--help", "--version", "backup", "export",
+                                               "report", "restore",   "stats"};
   QTest::newRow("a command begun") << QStringList{"kazenoki", "ex"} << QStringList{"export"};
   QTest::newRow("a command's options")
       << QStringList{"kazenoki", "stats", "--"}
@@ -119,6 +120,11 @@ void ManualAndCompletionTest::completion_data() {
       << QStringList{"kazenoki", "export", "-o", "DIR/"} << QStringList{"DIR/file", "DIR/folder"};
   QTest::newRow("nothing for a date")
       << QStringList{"kazenoki", "stats", "--from", ""} << QStringList{};
+  QTest::newRow("an operand: a file")
+      << QStringList{"kazenoki", "restore", "DIR/"} << QStringList{"DIR/file", "DIR/folder"};
+  QTest::newRow("no operand: the options")
+      << QStringList{"kazenoki", "stats", ""}
+      << QStringList{"--data", "--from", "--help", "--json", "--to"};
   QTest::newRow("an unknown command")
       << QStringList{"kazenoki", "statistics", "--"} << QStringList{"--help"};
 }
