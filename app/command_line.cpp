@@ -34,7 +34,10 @@ void PrintUsage(std::FILE* out) {
       out);
   for (const Command& command : Commands)
     std::fprintf(out, "  %-10s %s\n", command.name, command.summary);
-  std::fputs("\nkazenoki COMMAND --help shows the options of a command.\n", out);
+  std::fputs(
+      "\nkazenoki COMMAND --help shows the options of a command.\n"
+      "kazenoki --version prints the version.\n",
+      out);
 }
 
 }  // namespace
@@ -43,6 +46,10 @@ int RunCommandLine(int argc, char* argv[]) {
   const std::string_view name = argv[1];
   if (name == "--help" || name == "-h" || name == "help") {
     PrintUsage(stdout);
+    return 0;
+  }
+  if (name == "--version") {
+    std::puts("kazenoki " KAZENOKI_VERSION);
     return 0;
   }
   for (const Command& command : Commands)

@@ -1,8 +1,9 @@
 #include "app/data_folder_command.h"
 
-#include <QCoreApplication>
 #include <cstdio>
 #include <utility>
+
+#include "app/application_folder.h"
 
 DataFolderCommand::DataFolderCommand(const char* name, const char* synopsis,
                                      const char* description, std::string options)
@@ -21,8 +22,10 @@ std::optional<int> DataFolderCommand::Parse(const QStringList& arguments,
   if (parser_.isSet(helpOption_)) {
     std::fputs(synopsis_, stdout);
     std::fputs(description_, stdout);
-    std::fputs("  --data DIR          the data folder (default: data/ beside the program)\n",
-               stdout);
+    std::fputs(
+        "  --data DIR          the data folder (default: data/ beside the program, if there is\n"
+        "                      one, else $XDG_DATA_HOME/kazenoki/data)\n",
+        stdout);
     std::fputs(options_.c_str(), stdout);
     return 0;
   }
@@ -32,9 +35,8 @@ std::optional<int> DataFolderCommand::Parse(const QStringList& arguments,
   if (given.size() < operands.size() + 1)
     return UsageError(QStringLiteral("%1 is required").arg(operands[given.size() - 1]));
 
-  folder_ = parser_.isSet(dataOption_)
-                ? parser_.value(dataOption_)
-                : QCoreApplication::applicationDirPath() + QStringLiteral("/data");
+  folder_ = parser_.isSet(dataOption_) ? parser_.value(dataOption_)
+                                       : ApplicationFolder() + QStringLiteral("data");
   if (folder_.isEmpty()) return UsageError(QStringLiteral("--data needs a folder"));
   if (!folder_.endsWith(u'/')) folder_ += u'/';
   return std::nullopt;

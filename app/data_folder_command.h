@@ -8,8 +8,8 @@
 #include <string>
 
 // What every command over a data folder shares: the options --data DIR and --help, the
-// data folder (data/ beside the program unless --data names another), and the messages of a
-// usage error and of a failure.
+// data folder (the application folder's data/ unless --data names another), and the
+// messages of a usage error and of a failure.
 class DataFolderCommand {
  public:
   // name: the command's; synopsis: its usage line, shown with every usage error. --help

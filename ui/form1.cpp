@@ -108,7 +108,7 @@ void TForm1::CreateCalendarAndPanel() {
   Erase->setEnabled(false);
   connect(Erase, &QPushButton::clicked, this, &TForm1::EraseClick);
   PlaceSeparator(Panel, 8, 256, 145);
-  Label1 = PlaceLabel(Panel, QStringLiteral("カゼノキ　v.1.08"), 32, 268);
+  Label1 = PlaceLabel(Panel, QStringLiteral("カゼノキ　v." KAZENOKI_VERSION), 32, 268);
 }
 
 bool TForm1::Guarded(const std::function<void()>& handler) {

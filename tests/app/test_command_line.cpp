@@ -24,10 +24,10 @@ struct Result {
 
 // Runs the program without any display to show a window on, and with a platform asked
 // for that needs one.
-Result Run(const QString& program, const QStringList& arguments, const QString& output = {}) {
+Result Run(const QString& program, const QStringList& arguments, const QString& output = {},
+           QProcessEnvironment environment = QProcessEnvironment::systemEnvironment()) {
   QProcess process;
   if (!output.isEmpty()) process.setStandardOutputFile(output);
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
     environment.remove(QString::fromLatin1(name));
   environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
@@ -80,7 +80,9 @@ class CommandLineTest : public QObject {
   void initTestCase();
   void commands_data();
   void commands();
-  void dataFolderBesideTheProgram();
+  void versionIsTheProjects();
+  void defaultDataFolder_data();
+  void defaultDataFolder();
   void outputThatCannotBeWrittenFails();
   void exportWritesTheCsv_data();
   void exportWritesTheCsv();
@@ -228,12 +230,48 @@ void CommandLineTest::commands() {
   QCOMPARE(result.err.isEmpty(), err.isEmpty());
 }
 
-void CommandLineTest::dataFolderBesideTheProgram() {
-  QTemporaryDir installed;
-  const QString program = installed.filePath("kazenoki");
+void CommandLineTest::versionIsTheProjects() {
+  const Result result = Run(KAZENOKI_PROGRAM, {"--version"});
+  QCOMPARE(result.status, 0);
+  QCOMPARE(result.out, QByteArray("kazenoki " KAZENOKI_VERSION "\n"));
+}
+
+void CommandLineTest::defaultDataFolder_data() {
+  QTest::addColumn<QString>("beside");    // what is named data beside the program
+  QTest::addColumn<bool>("xdgDataHome");  // XDG_DATA_HOME is set to HOME/xdg
+  QTest::addColumn<QString>("record");    // where the record is; the other folders are empty
+
+  QTest::newRow("a data/ folder beside the program: a portable copy")
+      << "folder" << true << "bin/data";
+  QTest::newRow("none beside: $XDG_DATA_HOME/kazenoki/data") << "" << true << "xdg/kazenoki/data";
+  QTest::newRow("none beside and no XDG_DATA_HOME: ~/.local/share/kazenoki/data")
+      << "" << false << ".local/share/kazenoki/data";
+  QTest::newRow("a file named data beside: no data folder")
+      << "file" << true << "xdg/kazenoki/data";
+}
+
+// The program copied into a folder as a package or a user would install it, with a home
+// of its own.
+void CommandLineTest::defaultDataFolder() {
+  QFETCH(QString, beside);
+  QFETCH(bool, xdgDataHome);
+  QFETCH(QString, record);
+  QTemporaryDir home;
+  const QDir folder(home.path());
+  QVERIFY(folder.mkpath("bin"));
+  const QString program = folder.filePath("bin/kazenoki");
   QVERIFY(QFile::copy(KAZENOKI_PROGRAM, program));
-  WriteRecord(installed.filePath("data"));
-  const Result result = Run(program, {"stats", "--json"});
+  for (const char* empty : {"xdg/kazenoki/data", ".local/share/kazenoki/data"})
+    QVERIFY(folder.mkpath(empty));
+  if (beside == "folder") QVERIFY(folder.mkpath("bin/data"));
+  if (beside == "file") QVERIFY(QFile(folder.filePath("bin/data")).open(QIODevice::WriteOnly));
+  WriteRecord(folder.filePath(record));
+
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("HOME", home.path());
+  environment.remove("XDG_DATA_HOME");
+  if (xdgDataHome) environment.insert("XDG_DATA_HOME", folder.filePath("xdg"));
+  const Result result = Run(program, {"stats", "--json"}, {}, environment);
   QCOMPARE(result.status, 0);
   QCOMPARE(result.out, WholeRecord);
 }
