@@ -10,7 +10,7 @@
 #include "drawing/fonts.h"
 #include "practice/file_error.h"
 #include "practice/practice_history.h"
-#include "ui/arrow_history.h"
+#include "ui/arrow_undo.h"
 #include "ui/calendar_marks.h"
 #include "ui/controls.h"
 #include "ui/day_calendar.h"
@@ -57,9 +57,9 @@ TForm1::TForm1(const QString& applicationFolder, QDate today, DesktopServices& d
   CreateCalendarAndPanel();
   CreateRecordViews();
   MonthCalendar->setFocus();
-  arrowHistory_ = std::make_unique<ArrowHistory>(
+  arrowUndo_ = std::make_unique<ArrowUndo>(
       *this, record_,
-      ArrowHistory::Display{
+      ArrowUndo::Display{
           [this](int frameArrow) { ShowChangedResult(frameArrow); },
           [this](int selected, bool ticked) { ShowChangedPosition(selected, ticked); }});
 }

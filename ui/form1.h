@@ -13,7 +13,7 @@
 #include "ui/save_as.h"
 
 class AnalysisPage;
-class ArrowHistory;
+class ArrowUndo;
 class CalendarMarks;
 class DayCalendar;
 class DesktopServices;
@@ -225,7 +225,7 @@ class TForm1 : public QWidget {
   // Held from start-up on, so that a second copy cannot open the same data folder.
   std::unique_ptr<QLockFile> recordLock_;
   // The changes of the open day's arrows, for undo and redo.
-  std::unique_ptr<ArrowHistory> arrowHistory_;
+  std::unique_ptr<ArrowUndo> arrowUndo_;
 
   // Every recorded day, read when first needed and then kept current by the day cycle.
   std::unique_ptr<PracticeHistory> practiceHistory_;

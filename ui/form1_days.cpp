@@ -20,7 +20,7 @@
 #include "practice/number_text.h"
 #include "practice/record_lock.h"
 #include "practice/save_leftovers.h"
-#include "ui/arrow_history.h"
+#include "ui/arrow_undo.h"
 #include "ui/day_calendar.h"
 #include "ui/desktop_services.h"
 #include "ui/form1.h"
@@ -135,7 +135,7 @@ void TForm1::EraseClick() {
 void TForm1::CrearData() {
   record_.DayModified = false;
   record_.ClearArrows();
-  arrowHistory_->Clear();
+  arrowUndo_->Clear();
   SetComment({});
   CheckBox->setChecked(false);
   CheckBox2->setChecked(false);
@@ -149,7 +149,7 @@ void TForm1::CrearData() {
 void TForm1::AllLoad() {
   // Read first: a file that cannot be read changes nothing.
   const QByteArray bytes = ReadFileBytes(dayFile_);
-  arrowHistory_->Clear();
+  arrowUndo_->Clear();
   SetComment({});
   record_.DayModified = false;
   CheckBox2->setChecked(false);

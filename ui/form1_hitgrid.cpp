@@ -13,7 +13,7 @@
 #include "drawing/result_pictures.h"
 #include "practice/day_statistics.h"
 #include "practice/number_text.h"
-#include "ui/arrow_history.h"
+#include "ui/arrow_undo.h"
 #include "ui/controls.h"
 #include "ui/form1.h"
 #include "ui/hit_grid_view.h"
@@ -231,7 +231,7 @@ void TForm1::EnterResult(int arrow, std::int32_t result, int frameArrow) {
   record_.DayModified = true;
   record_.Hit[arrow] = result;
   PutGridCursorOn(frameArrow);
-  arrowHistory_->ResultChanged(arrow, before, frameArrow);
+  arrowUndo_->ResultChanged(arrow, before, frameArrow);
 }
 
 void TForm1::ShowChangedResult(int frameArrow) {

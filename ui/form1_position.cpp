@@ -11,8 +11,8 @@
 #include "drawing/canvas.h"
 #include "drawing/position_marks.h"
 #include "drawing/target_picture.h"
-#include "ui/arrow_history.h"
 #include "ui/arrow_list.h"
+#include "ui/arrow_undo.h"
 #include "ui/controls.h"
 #include "ui/form1.h"
 #include "ui/picture_view.h"
@@ -99,7 +99,7 @@ void TForm1::PointImageClick(QPoint position) {
   // Moved by code: the show box stays ticked whatever the next arrow's flag holds.
   if (CheckBox2->isChecked() && selected < ArrowCount - 1) SelectArrow(selected + 1);
   RedrawPointImage();
-  arrowHistory_->PositionChanged(selected, before, ListBox->currentRow());
+  arrowUndo_->PositionChanged(selected, before, ListBox->currentRow());
 }
 
 void TForm1::ListBoxClick() {

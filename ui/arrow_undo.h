@@ -17,12 +17,12 @@ struct ArrowPosition {
   static ArrowPosition Of(const DayRecord& record, int arrow);
 };
 
-// The undo history of the open day's arrows: Ctrl+Z undoes the last change of a result or
-// a position, Ctrl+Shift+Z or Ctrl+Y redoes it, anywhere in the window but in a box that
-// keeps its own undo. The window makes each change itself and records it here. Undoing or
+// Undo and redo of the open day's arrows: Ctrl+Z undoes the last change of a result or a
+// position, Ctrl+Shift+Z or Ctrl+Y redoes it, anywhere in the window but in a box that
+// keeps its own undo. The window makes each change itself and then hands it in here. Undoing or
 // redoing sets the arrays back or forth, marks the day modified (the file is then written
 // with whatever the arrays hold) and has the window show the arrow.
-class ArrowHistory {
+class ArrowUndo {
  public:
   struct Display {
     // A result was set: the red frame goes to frameArrow.
@@ -32,7 +32,7 @@ class ArrowHistory {
     std::function<void(int selectedArrow, bool showBoxTicked)> showPosition;
   };
 
-  ArrowHistory(QWidget& window, DayRecord& record, Display display);
+  ArrowUndo(QWidget& window, DayRecord& record, Display display);
 
   // Hit[arrow] was before, and the frame went on to frameAfter. Undoing puts the frame on
   // the arrow, redoing on frameAfter.

@@ -1,4 +1,4 @@
-#include "ui/arrow_history.h"
+#include "ui/arrow_undo.h"
 
 #include <QAction>
 #include <QWidget>
@@ -8,9 +8,9 @@
 
 namespace {
 
-// A change that the window has already made when it is recorded: the first redo, which
+// A change that the window has already made when it is handed in: the first redo, which
 // QUndoStack::push runs, has nothing left to do.
-class RecordedChange : public QUndoCommand {
+class MadeChange : public QUndoCommand {
  public:
   void redo() final {
     if (made_) Apply(true);
@@ -25,10 +25,10 @@ class RecordedChange : public QUndoCommand {
   bool made_ = false;
 };
 
-class ResultChange : public RecordedChange {
+class ResultChange : public MadeChange {
  public:
-  ResultChange(DayRecord& record, const ArrowHistory::Display& display, int arrow,
-               std::int32_t before, int frameAfter)
+  ResultChange(DayRecord& record, const ArrowUndo::Display& display, int arrow, std::int32_t before,
+               int frameAfter)
       : record_(record),
         display_(display),
         arrow_(arrow),
@@ -44,16 +44,16 @@ class ResultChange : public RecordedChange {
   }
 
   DayRecord& record_;
-  const ArrowHistory::Display& display_;
+  const ArrowUndo::Display& display_;
   int arrow_;
   std::int32_t before_;
   std::int32_t after_;
   int frameAfter_;
 };
 
-class PositionChange : public RecordedChange {
+class PositionChange : public MadeChange {
  public:
-  PositionChange(DayRecord& record, const ArrowHistory::Display& display, int arrow,
+  PositionChange(DayRecord& record, const ArrowUndo::Display& display, int arrow,
                  ArrowPosition before, int selectedAfter)
       : record_(record),
         display_(display),
@@ -76,7 +76,7 @@ class PositionChange : public RecordedChange {
   }
 
   DayRecord& record_;
-  const ArrowHistory::Display& display_;
+  const ArrowUndo::Display& display_;
   int arrow_;
   ArrowPosition before_;
   ArrowPosition after_;
@@ -89,7 +89,7 @@ ArrowPosition ArrowPosition::Of(const DayRecord& record, int arrow) {
   return {record.HittingX[arrow], record.HittingY[arrow], record.HittingShow[arrow]};
 }
 
-ArrowHistory::ArrowHistory(QWidget& window, DayRecord& record, Display display)
+ArrowUndo::ArrowUndo(QWidget& window, DayRecord& record, Display display)
     : record_(record), display_(std::move(display)) {
   QAction* undo = stack_.createUndoAction(&window);
   undo->setShortcut(UndoKey());
@@ -98,11 +98,11 @@ ArrowHistory::ArrowHistory(QWidget& window, DayRecord& record, Display display)
   window.addActions({undo, redo});
 }
 
-void ArrowHistory::ResultChanged(int arrow, std::int32_t before, int frameAfter) {
+void ArrowUndo::ResultChanged(int arrow, std::int32_t before, int frameAfter) {
   if (record_.Hit[arrow] == before) return;
   stack_.push(new ResultChange(record_, display_, arrow, before, frameAfter));
 }
 
-void ArrowHistory::PositionChanged(int arrow, ArrowPosition before, int selectedAfter) {
+void ArrowUndo::PositionChanged(int arrow, ArrowPosition before, int selectedAfter) {
   stack_.push(new PositionChange(record_, display_, arrow, before, selectedAfter));
 }
