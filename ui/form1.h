@@ -223,7 +223,7 @@ class TForm1 : public QWidget {
   // day was opened, whatever the letter case of its name, or the day's own name without one.
   QString dayFile_;
   // Held from start-up on, so that a second copy cannot open the same data folder.
-  std::unique_ptr<QLockFile> recordLock_;
+  std::unique_ptr<QLockFile> dataFolderLock_;
   // The changes of the open day's arrows, for undo and redo.
   std::unique_ptr<ArrowUndo> arrowUndo_;
 

@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 #include <cstdio>
 
+#include "practice/data_folder_lock.h"
 #include "practice/day_file.h"
 #include "practice/day_files.h"
 #include "practice/day_rescue.h"
@@ -18,7 +19,6 @@
 #include "practice/file_trash.h"
 #include "practice/folder_creation.h"
 #include "practice/number_text.h"
-#include "practice/record_lock.h"
 #include "practice/save_leftovers.h"
 #include "ui/arrow_undo.h"
 #include "ui/day_calendar.h"
@@ -38,11 +38,11 @@ bool DayFileExists(const QString& path) { return QFileInfo::exists(path); }
 bool TForm1::FormCreate() {
   if (!Guarded([this] {
         CreateFolderIfMissing(dataFolder_, FolderErrorText::NamesTheFolder);
-        recordLock_ = LockRecord(dataFolder_);
+        dataFolderLock_ = LockDataFolder(dataFolder_);
       }))
     return false;
   // Only under the lock: no other copy can be writing then.
-  if (recordLock_) RemoveSaveLeftovers(dataFolder_);
+  if (dataFolderLock_) RemoveSaveLeftovers(dataFolder_);
   MonthCalendar->setSelectedDate(today_);
   ShowRecordMarks();
   record_.CurrentDate = today_;

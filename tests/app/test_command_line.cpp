@@ -9,9 +9,9 @@
 #include "common/backup/archives.h"
 #include "common/drawing/pixel_count.h"
 #include "common/files.h"
+#include "practice/data_folder_lock.h"
 #include "practice/day_file.h"
 #include "practice/file_error.h"
-#include "practice/record_lock.h"
 #include "report/trend_chart.h"
 
 namespace {
@@ -60,7 +60,7 @@ void WriteRecord(const QString& folder) {
   QDir(folder).mkdir(QStringLiteral("20261210.kyd"));
 }
 
-const QByteArray WholeRecord =
+const QByteArray WholeHistory =
     R"({"from": "2026-12-01", "to": "2026-12-15", "days": 2, "arrows": 7, "hits": 6, )"
     R"("misses": 1, "faults": 0, "rate": 85, "by_arrow": [)"
     R"({"arrows": 2, "hits": 2, "rate": 100}, {"arrows": 2, "hits": 2, "rate": 100}, )"
@@ -112,7 +112,7 @@ void CommandLineTest::commands_data() {
 
   const QByteArray usage = "Usage: kazenoki stats [--data DIR]";
   QTest::newRow("the whole record")
-      << QStringList{"stats", "--data", "DIR/data", "--json"} << 0 << WholeRecord << QByteArray();
+      << QStringList{"stats", "--data", "DIR/data", "--json"} << 0 << WholeHistory << QByteArray();
   QTest::newRow("from a day on: to the last recorded day")
       << QStringList{"stats", "--json", "--data", "DIR/data/", "--from", "2026-12-10"} << 0
       << QByteArray(R"({"from": "2026-12-10", "to": "2026-12-15", "days": 1, "arrows": 4, )")
@@ -273,7 +273,7 @@ void CommandLineTest::defaultDataFolder() {
   if (xdgDataHome) environment.insert("XDG_DATA_HOME", folder.filePath("xdg"));
   const Result result = Run(program, {"stats", "--json"}, {}, environment);
   QCOMPARE(result.status, 0);
-  QCOMPARE(result.out, WholeRecord);
+  QCOMPARE(result.out, WholeHistory);
 }
 
 void CommandLineTest::outputThatCannotBeWrittenFails() {
@@ -395,11 +395,12 @@ void CommandLineTest::restoreRefusedWhileAWindowHasTheRecord() {
   WriteWholeFile(data + "20261201.kyd", "mine");
   const QString archive = dir_.filePath("one.zip");
   WriteRawZip(archive, {{"20261201.kyd", "from the archive", {}}});
-  const std::unique_ptr<QLockFile> window = LockRecord(data);
+  const std::unique_ptr<QLockFile> window = LockDataFolder(data);
   QVERIFY(window);
   const Result result = Run(KAZENOKI_PROGRAM, {"restore", archive, "--data", data});
   QCOMPARE(result.status, 1);
-  QCOMPARE(QString::fromUtf8(result.err), "kazenoki restore: " + RecordInUseMessage(data) + '\n');
+  QCOMPARE(QString::fromUtf8(result.err),
+           "kazenoki restore: " + DataFolderInUseMessage(data) + '\n');
   QCOMPARE(ReadWholeFile(data + "20261201.kyd"), "mine");
   // A dry run only looks.
   QCOMPARE(Run(KAZENOKI_PROGRAM, {"restore", archive, "--data", data, "--dry-run"}).out,
