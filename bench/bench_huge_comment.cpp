@@ -7,6 +7,7 @@
 #include "bench/bench_window.h"
 #include "bench/ratio.h"
 #include "practice/day_file.h"
+#include "practice/day_files.h"
 #include "ui/day_calendar.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "practice/day_file.h"
+#include "practice/day_files.h"
 #include "practice/practice_history.h"
 #include "practice/target_geometry.h"
 

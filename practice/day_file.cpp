@@ -267,23 +267,6 @@ std::optional<qsizetype> ReadWrittenDataPart(QByteArrayView bytes, DayRecord& re
 
 }  // namespace
 
-QString DayKey(QDate date) {
-  // Digit by digit for the four-digit years that the calendar offers: QDate::toString reads
-  // its format anew on each call, and the calendar names a month of days at a time.
-  if (date.year() < 1000 || date.year() > 9999) return date.toString(QStringLiteral("yyyyMMdd"));
-  char key[8];
-  for (int i = 3, year = date.year(); i >= 0; --i, year /= 10) key[i] = char('0' + year % 10);
-  key[4] = char('0' + date.month() / 10);
-  key[5] = char('0' + date.month() % 10);
-  key[6] = char('0' + date.day() / 10);
-  key[7] = char('0' + date.day() % 10);
-  return QString::fromLatin1(key, sizeof key);
-}
-
-QString DayFilePath(const QString& dataFolder, QDate date) {
-  return dataFolder + DayKey(date) + QStringLiteral(".kyd");
-}
-
 bool IsCommentHeader(QByteArrayView line) { return EqualsIgnoringCase(line, CommentHeader); }
 
 std::optional<DayFileEntry> ReadEntryGeneral(QByteArrayView line, std::int32_t defaultValue) {

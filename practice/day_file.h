@@ -12,12 +12,6 @@
 
 #include "practice/day_record.h"
 
-// The day key YYYYMMDD, which names the day's file.
-QString DayKey(QDate date);
-
-// dataFolder ends with "/": dataFolder + YYYYMMDD + ".kyd".
-QString DayFilePath(const QString& dataFolder, QDate date);
-
 // Whether a line is the one that ends the data part and begins the comment: "[Comment]"
 // in any letter case.
 bool IsCommentHeader(QByteArrayView line);

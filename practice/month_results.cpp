@@ -1,6 +1,7 @@
 #include "practice/month_results.h"
 
 #include "practice/day_file.h"
+#include "practice/day_files.h"
 #include "practice/file_error.h"
 #include "practice/file_io.h"
 
@@ -9,10 +10,12 @@ std::vector<DayResults> ReadMonthResults(const QString& dataFolder, int year, in
   const QDate first(year, month, 1);
   std::array<std::int32_t, ArrowCount> hit;
   for (QDate date = first; date.month() == month; date = date.addDays(1)) {
+    const std::optional<QString> file = FindDayFile(dataFolder, date);
+    if (!file) continue;
     try {
-      ReadDayHits(ReadFileBytes(DayFilePath(dataFolder, date)), hit);
+      ReadDayHits(ReadFileBytes(*file), hit);
     } catch (const FileError&) {
-      continue;  // no file, or one that cannot be read
+      continue;  // the file the day opens cannot be read
     }
     HitTally results;
     for (const std::int32_t result : hit) results.Count(result);

@@ -11,6 +11,7 @@
 #include "common/files.h"
 #include "practice/data_folder_lock.h"
 #include "practice/day_file.h"
+#include "practice/day_files.h"
 #include "practice/file_error.h"
 #include "report/trend_chart.h"
 

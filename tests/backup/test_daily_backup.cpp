@@ -11,6 +11,7 @@
 #include "common/files.h"
 #include "common/recorded_days.h"
 #include "practice/day_file.h"
+#include "practice/day_files.h"
 
 class DailyBackupTest : public QObject {
   Q_OBJECT

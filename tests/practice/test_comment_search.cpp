@@ -5,6 +5,7 @@
 #include "common/files.h"
 #include "practice/comment_search.h"
 #include "practice/day_file.h"
+#include "practice/day_files.h"
 
 namespace {
 

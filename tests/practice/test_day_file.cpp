@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "practice/day_file.h"
+#include "practice/day_files.h"
 #include "practice/shift_jis.h"
 
 namespace {

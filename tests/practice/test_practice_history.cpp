@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "practice/day_file.h"
+#include "practice/day_files.h"
 #include "practice/file_io.h"
 #include "practice/practice_history.h"
 

@@ -11,6 +11,7 @@
 #include <QWheelEvent>
 #include <functional>
 
+#include "common/files.h"
 #include "common/ui/window_fixture.h"
 #include "ui/day_calendar.h"
 #include "ui/midnight_timer.h"
@@ -261,6 +262,8 @@ void DayCalendarTest::recordedDaysShadedByRate() {
     fixture.writeDay(QDate(2026, 12, 1 + i), DayFileOf(rates[i]));
   fixture.writeDay(QDate(2026, 12, 8), DayFileOf(""));  // no entered arrow
   fixture.writeDay(Today, DayFileOf("○"));
+  // Named in capitals, as copied from a disk that ignores case: the day's file all the same.
+  WriteWholeFile(fixture.dataFolder() + "20261210.KYD", DayFileOf("○×"));
   QVERIFY(fixture.Start());
   fixture.ClickDate(QDate(2026, 12, 20));  // the selection away from the dates looked at
   DayCalendar* calendar = fixture.form->MonthCalendar;
@@ -277,6 +280,7 @@ void DayCalendarTest::recordedDaysShadedByRate() {
   QCOMPARE(Shade(calendar, QDate(2026, 12, 6)), steps[3]);
   QCOMPARE(ToolTip(calendar, QDate(2026, 12, 6)), QStringLiteral("20本中 15中（75％）"));
   QCOMPARE(ToolTip(calendar, QDate(2026, 12, 2)), QStringLiteral("5本中 1中（20％）"));
+  QCOMPARE(ToolTip(calendar, QDate(2026, 12, 10)), QStringLiteral("2本中 1中（50％）"));
 
   // A day without entered arrows is only bold; a day without a file shows nothing.
   QCOMPARE(Shade(calendar, QDate(2026, 12, 8)), QColor(Qt::white));

@@ -13,6 +13,7 @@
 
 #include "common/files.h"
 #include "practice/day_file.h"
+#include "practice/day_files.h"
 #include "ui/day_calendar.h"
 #include "ui/main_windows.h"
 #include "ui/picture_view.h"
