@@ -2,6 +2,7 @@
 
 #include "practice/day_file.h"
 #include "practice/day_files.h"
+#include "practice/day_statistics.h"
 #include "practice/file_error.h"
 #include "practice/file_io.h"
 
@@ -17,9 +18,7 @@ std::vector<DayResults> ReadMonthResults(const QString& dataFolder, int year, in
     } catch (const FileError&) {
       continue;  // the file the day opens cannot be read
     }
-    HitTally results;
-    for (const std::int32_t result : hit) results.Count(result);
-    days.push_back({date, results});
+    days.push_back({date, CountDayStatistics(hit)});
   }
   return days;
 }
