@@ -85,10 +85,6 @@ class PositionChange : public MadeChange {
 
 }  // namespace
 
-ArrowPosition ArrowPosition::Of(const DayRecord& record, int arrow) {
-  return {record.HittingX[arrow], record.HittingY[arrow], record.HittingShow[arrow]};
-}
-
 ArrowUndo::ArrowUndo(QWidget& window, DayRecord& record, Display display)
     : record_(record), display_(std::move(display)) {
   QAction* undo = stack_.createUndoAction(&window);

@@ -8,15 +8,6 @@
 
 class QWidget;
 
-// Where one arrow struck on the target, and whether that is shown.
-struct ArrowPosition {
-  std::int32_t x = NoPosition;
-  std::int32_t y = NoPosition;
-  bool shown = false;
-
-  static ArrowPosition Of(const DayRecord& record, int arrow);
-};
-
 // Undo and redo of the open day's arrows: Ctrl+Z undoes the last change of a result or a
 // position, Ctrl+Shift+Z or Ctrl+Y redoes it, anywhere in the window but in a box that
 // keeps its own undo. The window makes each change itself and then hands it in here. Undoing or
