@@ -44,7 +44,7 @@ void ClickDate(QDate date) {
 // Opens the day, shows it, and leaves it after an edit, which writes it.
 void OpenAndLeave(benchmark::State& state, const QByteArray& file) {
   TForm1& form = window->form;
-  const QString path = DayFilePath(form.dataFolder(), Edited);
+  const QString path = DayFilePath(form.openDay().dataFolder(), Edited);
   for (auto _ : state) {
     state.PauseTiming();
     QFile written(path);
@@ -54,7 +54,7 @@ void OpenAndLeave(benchmark::State& state, const QByteArray& file) {
     state.ResumeTiming();
     ClickDate(Edited);
     QApplication::processEvents();
-    form.record().DayModified = true;
+    form.TabSheet3->MemoChange();  // an edit
     ClickDate(Other);
   }
 }

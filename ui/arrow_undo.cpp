@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <utility>
 
+#include "practice/open_day.h"
 #include "ui/undo_keys.h"
 
 namespace {
@@ -27,23 +28,22 @@ class MadeChange : public QUndoCommand {
 
 class ResultChange : public MadeChange {
  public:
-  ResultChange(DayRecord& record, const ArrowUndo::Display& display, int arrow, std::int32_t before,
+  ResultChange(OpenDay& day, const ArrowUndo::Display& display, int arrow, std::int32_t before,
                int frameAfter)
-      : record_(record),
+      : day_(day),
         display_(display),
         arrow_(arrow),
         before_(before),
-        after_(record.Hit[arrow]),
+        after_(day.record().Hit[arrow]),
         frameAfter_(frameAfter) {}
 
  private:
   void Apply(bool forth) override {
-    record_.DayModified = true;
-    record_.Hit[arrow_] = forth ? after_ : before_;
+    day_.SetResult(arrow_, forth ? after_ : before_);
     display_.showResult(forth ? frameAfter_ : arrow_);
   }
 
-  DayRecord& record_;
+  OpenDay& day_;
   const ArrowUndo::Display& display_;
   int arrow_;
   std::int32_t before_;
@@ -53,29 +53,25 @@ class ResultChange : public MadeChange {
 
 class PositionChange : public MadeChange {
  public:
-  PositionChange(DayRecord& record, const ArrowUndo::Display& display, int arrow,
-                 ArrowPosition before, int selectedAfter)
-      : record_(record),
+  PositionChange(OpenDay& day, const ArrowUndo::Display& display, int arrow, ArrowPosition before,
+                 int selectedAfter)
+      : day_(day),
         display_(display),
         arrow_(arrow),
         before_(before),
-        after_(ArrowPosition::Of(record, arrow)),
+        after_(ArrowPosition::Of(day.record(), arrow)),
         selectedAfter_(selectedAfter) {}
 
  private:
   void Apply(bool forth) override {
-    const ArrowPosition& position = forth ? after_ : before_;
-    record_.DayModified = true;
-    record_.HittingX[arrow_] = position.x;
-    record_.HittingY[arrow_] = position.y;
-    record_.HittingShow[arrow_] = position.shown;
+    day_.SetPosition(arrow_, forth ? after_ : before_);
     if (forth)
       display_.showPosition(selectedAfter_, true);
     else
       display_.showPosition(arrow_, before_.shown);
   }
 
-  DayRecord& record_;
+  OpenDay& day_;
   const ArrowUndo::Display& display_;
   int arrow_;
   ArrowPosition before_;
@@ -85,8 +81,8 @@ class PositionChange : public MadeChange {
 
 }  // namespace
 
-ArrowUndo::ArrowUndo(QWidget& window, DayRecord& record, Display display)
-    : record_(record), display_(std::move(display)) {
+ArrowUndo::ArrowUndo(QWidget& window, OpenDay& day, Display display)
+    : day_(day), display_(std::move(display)) {
   QAction* undo = stack_.createUndoAction(&window);
   undo->setShortcut(UndoKey());
   QAction* redo = stack_.createRedoAction(&window);
@@ -95,10 +91,10 @@ ArrowUndo::ArrowUndo(QWidget& window, DayRecord& record, Display display)
 }
 
 void ArrowUndo::ResultChanged(int arrow, std::int32_t before, int frameAfter) {
-  if (record_.Hit[arrow] == before) return;
-  stack_.push(new ResultChange(record_, display_, arrow, before, frameAfter));
+  if (day_.record().Hit[arrow] == before) return;
+  stack_.push(new ResultChange(day_, display_, arrow, before, frameAfter));
 }
 
 void ArrowUndo::PositionChanged(int arrow, ArrowPosition before, int selectedAfter) {
-  stack_.push(new PositionChange(record_, display_, arrow, before, selectedAfter));
+  stack_.push(new PositionChange(day_, display_, arrow, before, selectedAfter));
 }

@@ -51,8 +51,8 @@ struct EditedProgram {
   EditedProgram() {
     if (!fixture.Start()) qFatal("start-up failed");
     EndOnTermination(*fixture.form);
-    fixture.form->Memo->insertPlainText(QStringLiteral("稽古の記録"));
-    fixture.form->record().Hit[0] = arHit;
+    fixture.form->TabSheet3->Memo->insertPlainText(QStringLiteral("稽古の記録"));
+    fixture.ClickGrid(QPoint(355, 175));  // arrow 1: ○
   }
   WindowFixture fixture;
 };
@@ -122,7 +122,7 @@ void TerminationTest::settingsDialogOpenDoesNotKeepTheProgram() {
       dialog->CheckBox3->setChecked(false);
       std::raise(SIGTERM);
     });
-    QTest::mouseClick(fixture.form->PrintSetup, Qt::LeftButton);
+    QTest::mouseClick(fixture.form->Panel->PrintSetup, Qt::LeftButton);
   });
   QCOMPARE(status, 0);
   QVERIFY(fixture.readDay(fixture.today).contains("[Hit]\r\n0=1\r\n"));

@@ -242,7 +242,7 @@ void AnalysisPageTest::dayCycleKeepsTheFiguresCurrentWithoutRescan() {
   fixture.ClickDate(other);
   QCOMPARE(Row(page, "results", 0), (QStringList{"全体", "7", "6", "85％"}));
   fixture.desktop.answerYes = true;
-  QTest::mouseClick(fixture.form->Erase, Qt::LeftButton);
+  QTest::mouseClick(fixture.form->Panel->Erase, Qt::LeftButton);
   QCOMPARE(Row(page, "results", 0), (QStringList{"全体", "3", "2", "66％"}));
 
   fixture.writeDay(QDate(2026, 12, 2), HitsDay(10));
@@ -263,7 +263,8 @@ void AnalysisPageTest::openDayCountsBeforeItIsWritten() {
   const QStringList filesAtStart = dataFiles();
   fixture.PressKeys("1 1 2");  // ○○×
   for (const QChar c : QStringLiteral("胴造りを直す"))
-    QTest::sendKeyEvent(QTest::Click, fixture.form->Memo, Qt::Key_unknown, c, Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Click, fixture.form->TabSheet3->Memo, Qt::Key_unknown, c,
+                        Qt::NoModifier);
   AnalysisPage* page = ShowAnalysis(fixture);
   const QStringList today{"全体", "3", "2", "66％"};
   QCOMPARE(Row(page, "results", 0), today);

@@ -171,9 +171,9 @@ void BackupDialogTest::theWindowRestoresFromTheAnalysisPage() {
   WriteWholeFile(fixture.dataFolder() + "Setting.ini", "[Print]\r\nComment=1\r\n");
   fixture.StartWithFocusedGrid();
   QVERIFY(fixture.settings->CheckBox3->isChecked());
-  QCOMPARE(fixture.form->AllLabel->text(), "総本数：1本");
+  QCOMPARE(fixture.form->Panel->AllLabel->text(), "総本数：1本");
   fixture.PressKeys("2 2");  // × for the first two arrows
-  QCOMPARE(fixture.form->AllLabel->text(), "総本数：2本");
+  QCOMPARE(fixture.form->Panel->AllLabel->text(), "総本数：2本");
 
   fixture.form->PageControl->setCurrentIndex(AnalysisTab);
   auto* page = fixture.form->findChild<AnalysisPage*>();
@@ -187,9 +187,9 @@ void BackupDialogTest::theWindowRestoresFromTheAnalysisPage() {
 
   fixture.desktop.answerYes = true;
   QTest::mouseClick(dialog->restoreButton(), Qt::LeftButton);
-  QCOMPARE(fixture.form->AllLabel->text(), "総本数：4本");
-  QCOMPARE(fixture.form->HitLabel->text(), "的中数：4本");
-  QVERIFY(!fixture.form->record().DayModified);
+  QCOMPARE(fixture.form->Panel->AllLabel->text(), "総本数：4本");
+  QCOMPARE(fixture.form->Panel->HitLabel->text(), "的中数：4本");
+  QVERIFY(!fixture.form->openDay().record().DayModified);
   QVERIFY(!fixture.settings->CheckBox3->isChecked());
   QCOMPARE(fixture.form->MonthCalendar->dateTextFormat(QDate(2026, 12, 1)).toolTip(),
            "1本中 0中（0％）");

@@ -210,9 +210,9 @@ void BadInputTest::badInputIsReadWithoutLoss() {
     fixture.desktop.errors.append(message);
   });
   QCOMPARE(fixture.desktop.errors, errors);
-  QCOMPARE(fixture.form->Memo->toPlainText(), comment);
-  QCOMPARE(fixture.form->record().Hit[0], firstArrow);
-  QCOMPARE(Headings(fixture.form->PastMemo), digest);
+  QCOMPARE(fixture.form->TabSheet3->Memo->toPlainText(), comment);
+  QCOMPARE(fixture.form->openDay().record().Hit[0], firstArrow);
+  QCOMPARE(Headings(fixture.form->TabSheet3->PastMemo), digest);
 
   // Looking changes nothing on disk.
   QVERIFY(fixture.Close());

@@ -63,7 +63,7 @@ class DataFolderLockTest : public QObject {
 void DataFolderLockTest::secondWindowOnTheSameDataFolderDoesNotStart() {
   WindowFixture fixture;
   QVERIFY(fixture.Start());
-  QTest::keyClicks(fixture.form->Memo, QStringLiteral("first"));
+  QTest::keyClicks(fixture.form->TabSheet3->Memo, QStringLiteral("first"));
 
   {
     SecondWindow second(fixture);
@@ -79,7 +79,7 @@ void DataFolderLockTest::secondWindowOnTheSameDataFolderDoesNotStart() {
   SecondWindow third(fixture);
   QVERIFY(third.form.FormCreate());
   QVERIFY(third.desktop.errors.isEmpty());
-  QCOMPARE(third.form.Memo->toPlainText(), QStringLiteral("first\n"));
+  QCOMPARE(third.form.TabSheet3->Memo->toPlainText(), QStringLiteral("first\n"));
 }
 
 void DataFolderLockTest::lockIsHeldHowEverOldItIs() {

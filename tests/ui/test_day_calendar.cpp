@@ -96,8 +96,8 @@ QColor Shade(DayCalendar* calendar, QDate date) {
 
 // Edits today, so that a switch shows itself by writing its file.
 void EditToday(WindowFixture& fixture) {
-  QTest::keyClicks(fixture.form->Memo, QStringLiteral("x"));
-  QVERIFY(fixture.form->record().DayModified);
+  QTest::keyClicks(fixture.form->TabSheet3->Memo, QStringLiteral("x"));
+  QVERIFY(fixture.form->openDay().record().DayModified);
 }
 
 }  // namespace
@@ -147,7 +147,7 @@ void DayCalendarTest::navigationBarSwitchesTheDay() {
   EditToday(fixture);
   use(fixture.form->MonthCalendar);
   QCOMPARE(fixture.form->MonthCalendar->selectedDate(), switchedTo);
-  QCOMPARE(fixture.form->record().CurrentDate, switchedTo);
+  QCOMPARE(fixture.form->openDay().record().CurrentDate, switchedTo);
   QVERIFY(fixture.dayExists(Today));
   QCOMPARE(fixture.form->MonthCalendar->findChild<QToolButton*>("qt_calendar_yearbutton")->text(),
            QString::number(switchedTo.year()) + QStringLiteral("年"));
@@ -171,14 +171,14 @@ void DayCalendarTest::wheelTurnsThePageOnly() {
   TurnWheel(calendar, notches);
   QCOMPARE(calendar->monthShown(), monthShown);
   QCOMPARE(calendar->selectedDate(), Today);
-  QCOMPARE(fixture.form->record().CurrentDate, Today);
-  QVERIFY(fixture.form->record().DayModified);
+  QCOMPARE(fixture.form->openDay().record().CurrentDate, Today);
+  QVERIFY(fixture.form->openDay().record().DayModified);
   QVERIFY(!fixture.dayExists(Today));
 
   // A click on a date of the turned page switches to it.
   const QDate clicked(calendar->yearShown(), monthShown, 10);
   fixture.ClickDate(clicked);
-  QCOMPARE(fixture.form->record().CurrentDate, clicked);
+  QCOMPARE(fixture.form->openDay().record().CurrentDate, clicked);
   QVERIFY(fixture.dayExists(Today));
 }
 
@@ -230,7 +230,7 @@ void DayCalendarTest::frameMovesToTheNewDayAlone() {
   QCOMPARE(FramePixelsOutside(Look(calendar), tomorrow), 0);
   // The open day stays open.
   QCOMPARE(calendar->selectedDate(), QDate(2026, 12, 10));
-  QCOMPARE(fixture.form->record().CurrentDate, QDate(2026, 12, 10));
+  QCOMPARE(fixture.form->openDay().record().CurrentDate, QDate(2026, 12, 10));
 }
 
 void DayCalendarTest::midnightTimerWakesWhenTheClockPassesMidnight() {
@@ -311,7 +311,7 @@ void DayCalendarTest::marksFollowSaveEraseAndPage() {
   if (historyFilled) {
     fixture.form->PageControl->setCurrentIndex(3);  // the 分析 page reads the record
     fixture.form->PageControl->setCurrentIndex(0);
-    fixture.form->HitImage->setFocus();
+    fixture.form->TabSheet1->HitImage->setFocus();
   }
   DayCalendar* calendar = fixture.form->MonthCalendar;
   QCOMPARE(ToolTip(calendar, Today), QString());
@@ -325,7 +325,7 @@ void DayCalendarTest::marksFollowSaveEraseAndPage() {
   // Erased.
   fixture.ClickDate(Today);
   fixture.desktop.answerYes = true;
-  QTest::mouseClick(fixture.form->Erase, Qt::LeftButton);
+  QTest::mouseClick(fixture.form->Panel->Erase, Qt::LeftButton);
   QCOMPARE(ToolTip(calendar, Today), QString());
   fixture.ClickDate(QDate(2026, 12, 10));
   QCOMPARE(Shade(calendar, Today), QColor(Qt::white));

@@ -65,9 +65,9 @@ void WindowFixture::Activate() {
 void WindowFixture::StartWithFocusedGrid() {
   QVERIFY(Start());
   Activate();
-  form->ScrollBar->setFocus();
+  form->TabSheet1->ScrollBar->setFocus();
   PressKeys(QStringLiteral("Tab"));
-  QCOMPARE(QApplication::focusWidget(), form->HitImage);
+  QCOMPARE(QApplication::focusWidget(), form->TabSheet1->HitImage);
 }
 
 void WindowFixture::ClickGrid(QPoint pixel) {
