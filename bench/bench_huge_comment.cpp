@@ -23,7 +23,6 @@ QString Megabyte(bool japanese) {
 
 QByteArray DayFile(const QStringList& comment) {
   DayRecord record;
-  record.ClearArrows();
   return ComposeDayFile({}, record, comment);
 }
 

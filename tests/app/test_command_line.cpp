@@ -9,6 +9,7 @@
 #include "common/backup/archives.h"
 #include "common/drawing/pixel_count.h"
 #include "common/files.h"
+#include "common/recorded_days.h"
 #include "practice/data_folder_lock.h"
 #include "practice/day_file.h"
 #include "practice/day_files.h"
@@ -39,25 +40,18 @@ Result Run(const QString& program, const QStringList& arguments, const QString& 
   return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
 }
 
-void WriteDay(const QString& folder, QDate date, std::initializer_list<int> results,
-              QPoint firstPosition = {-1, -1}) {
-  DayRecord record;
-  record.ClearArrows();
-  std::copy(results.begin(), results.end(), record.Hit.begin());
-  record.HittingX[0] = firstPosition.x();
-  record.HittingY[0] = firstPosition.y();
-  record.HittingShow[0] = true;
-  QFile file(DayFilePath(folder + u'/', date));
-  const QByteArray bytes = ComposeDayFile({}, record, {QStringLiteral("コメント")});
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-    qFatal("cannot write a day file");
+// A day file with the results of its first arrows, arrow 1 shown at firstPosition.
+void WriteDay(const QString& folder, QDate date, const QString& results,
+              QPoint firstPosition = NoPlace) {
+  WriteWholeFile(DayFilePath(folder + u'/', date),
+                 HandMadeDay(results).Shot(0, firstPosition).Comment({"コメント"}).File());
 }
 
 // Two days, 1 and 15 December 2026, and a folder named like a day file.
 void WriteRecord(const QString& folder) {
   QDir().mkpath(folder);
-  WriteDay(folder, QDate(2026, 12, 1), {arHit, arHit, arMiss});
-  WriteDay(folder, QDate(2026, 12, 15), {arHit, arHit, arHit, arHit}, {164, 110});
+  WriteDay(folder, QDate(2026, 12, 1), "○○×");
+  WriteDay(folder, QDate(2026, 12, 15), "○○○○", {164, 110});
   QDir(folder).mkdir(QStringLiteral("20261210.kyd"));
 }
 
@@ -314,9 +308,7 @@ void CommandLineTest::exportWritesTheCsv() {
   QCOMPARE(result.status, 0);
   QCOMPARE(result.out, QByteArray());
   QCOMPARE(result.err, "次の日のファイルは読めなかったため、含めていません：\n20261210.kyd\n");
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::ReadOnly));
-  QCOMPARE(file.readAll(), bytes);
+  QCOMPARE(ReadWholeFile(path), bytes);
 }
 
 // On a platform that needs a display the machine does not have, as a scheduled job might
@@ -328,9 +320,7 @@ void CommandLineTest::reportWritesThePage() {
                                                "2026-12-01", "--to", "2026-12-31", "-o", path});
   QCOMPARE(result.status, 0);
   QCOMPARE(result.err, "次の日のファイルは読めなかったため、含めていません：\n20261210.kyd\n");
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::ReadOnly));
-  const QString page = QString::fromUtf8(file.readAll());
+  const QString page = QString::fromUtf8(ReadWholeFile(path));
   QVERIFY(page.startsWith("<!DOCTYPE html>"));
   const QString made = QStringLiteral("<p>期間：2026/12/01～2026/12/31　作成：%1</p>");
   QVERIFY(page.contains(made.arg(before.toString("yyyy/MM/dd"))) ||

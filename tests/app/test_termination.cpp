@@ -40,8 +40,7 @@ QString StandardErrorOf(const std::function<void()>& work) {
   std::fflush(stderr);
   ::dup2(saved, STDERR_FILENO);
   ::close(saved);
-  file.seek(0);
-  return QString::fromUtf8(file.readAll());
+  return QString::fromUtf8(ReadWholeFile(file.fileName()));
 }
 
 QStringList RescueFiles() { return QDir(RescueFolder()).entryList(QDir::Files); }

@@ -16,13 +16,14 @@ class MonthResultsTest : public QObject {
 void MonthResultsTest::readsTheMonthsDayFilesAlone() {
   QTemporaryDir dir;
   const QString folder = dir.path() + u'/';
-  WriteWholeFile(folder + "20261201.kyd", DayFileOf("○×失・○"));
-  WriteWholeFile(folder + "20261215.kyd", DayFileOf(""));
-  WriteWholeFile(folder + "20261231.kyd", DayFileOf("○○○○"));
-  WriteWholeFile(folder + "20261130.kyd", DayFileOf("○"));  // the months around it
-  WriteWholeFile(folder + "20270101.kyd", DayFileOf("○"));
-  WriteWholeFile(folder + "20261220.KYD", DayFileOf("○×"));  // the day's, as the window opens it
-  QDir(folder).mkdir("20261210.kyd");                        // cannot be read
+  WriteWholeFile(folder + "20261201.kyd", HandMadeDay("○×失・○").File());
+  WriteWholeFile(folder + "20261215.kyd", HandMadeDay("").File());
+  WriteWholeFile(folder + "20261231.kyd", HandMadeDay("○○○○").File());
+  WriteWholeFile(folder + "20261130.kyd", HandMadeDay("○").File());  // the months around it
+  WriteWholeFile(folder + "20270101.kyd", HandMadeDay("○").File());
+  WriteWholeFile(folder + "20261220.KYD",
+                 HandMadeDay("○×").File());  // the day's, as the window opens it
+  QDir(folder).mkdir("20261210.kyd");        // cannot be read
 
   QStringList days;
   for (const DayResults& day : ReadMonthResults(folder, 2026, 12))

@@ -26,7 +26,9 @@ const QDate Today(2026, 12, 15);
 constexpr int AnalysisTab = 3;
 
 // A day file of arrows that all hit, the first of them shown at the target's centre.
-QByteArray HitsDay(int arrows) { return DayFileOf(QString(arrows, u'○'), {}, QPoint(164, 160)); }
+QByteArray HitsDay(int arrows) {
+  return HandMadeDay(QString(arrows, u'○')).Shot(0, {164, 160}).File();
+}
 
 AnalysisPage* ShowAnalysis(WindowFixture& fixture) {
   fixture.form->PageControl->setCurrentIndex(AnalysisTab);
@@ -284,7 +286,7 @@ void AnalysisPageTest::openDayCountsBeforeItIsWritten() {
 
   // The day switch writes the day as it always did; the figures stay.
   fixture.ClickDate(QDate(2026, 12, 1));
-  QCOMPARE(fixture.readDay(Today), DayFileOf("○○×", {"胴造りを直す"}));
+  QCOMPARE(fixture.readDay(Today), HandMadeDay("○○×").Comment({"胴造りを直す"}).File());
   QStringList filesAfter = filesAtStart;
   filesAfter.append(QStringLiteral("20261215.kyd"));
   filesAfter.sort();

@@ -237,9 +237,7 @@ void BadInputTest::badInputIsReadWithoutLoss() {
   dialog.CheckBox3->setChecked(false);
   dialog.Button1Click();
   QCOMPARE(fixture.desktop.errors, QStringList());
-  QFile written(settingsPath);
-  QVERIFY(written.open(QIODevice::ReadOnly));
-  const QByteArray after = written.readAll();
+  const QByteArray after = ReadWholeFile(settingsPath);
   const QList<QByteArrayView> before = SplitLines(settings, NulByte::IsText);
   QCOMPARE(SplitLines(after, NulByte::IsText).first(before.size()), before);
   QCOMPARE(IniValue(after, QStringLiteral("Print"), QStringLiteral("Comment")),

@@ -233,11 +233,9 @@ void CommentPageTest::displayLinesAreTheSameTypedSavedOrHandMade() {
   QFETCH(QString, text);
   const QDate handMade(2026, 12, 1);
   WindowFixture fixture(Today);
-  DayRecord empty;
-  empty.ClearArrows();
   fixture.writeDay(
       handMade,
-      ComposeDayFile({}, empty, text.split(QRegularExpression(QStringLiteral("\n|\u2028")))));
+      HandMadeDay().Comment(text.split(QRegularExpression(QStringLiteral("\n|\u2028")))).File());
   QVERIFY(fixture.Start());
   ShowCommentPage(fixture);
   QApplication::clipboard()->setText(text);

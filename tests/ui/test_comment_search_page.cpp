@@ -20,7 +20,7 @@ constexpr int AnalysisTab = 3;
 
 // A day file of four arrows, hits of them hits, and a comment.
 QByteArray DayFile(int hits, const QStringList& comment) {
-  return DayFileOf(QString(hits, u'○') + QString(4 - hits, u'×'), comment);
+  return HandMadeDay(QString(hits, u'○') + QString(4 - hits, u'×')).Comment(comment).File();
 }
 
 // Three days over two years; the 分析 page shown.

@@ -259,11 +259,11 @@ void DayCalendarTest::recordedDaysShadedByRate() {
                           "○○○××", "○○○○×", "○○○○○○○○○○○○○○○××××" + QString(u'失')};
   WindowFixture fixture(Today);
   for (int i = 0; i < rates.size(); ++i)
-    fixture.writeDay(QDate(2026, 12, 1 + i), DayFileOf(rates[i]));
-  fixture.writeDay(QDate(2026, 12, 8), DayFileOf(""));  // no entered arrow
-  fixture.writeDay(Today, DayFileOf("○"));
+    fixture.writeDay(QDate(2026, 12, 1 + i), HandMadeDay(rates[i]).File());
+  fixture.writeDay(QDate(2026, 12, 8), HandMadeDay("").File());  // no entered arrow
+  fixture.writeDay(Today, HandMadeDay("○").File());
   // Named in capitals, as copied from a disk that ignores case: the day's file all the same.
-  WriteWholeFile(fixture.dataFolder() + "20261210.KYD", DayFileOf("○×"));
+  WriteWholeFile(fixture.dataFolder() + "20261210.KYD", HandMadeDay("○×").File());
   QVERIFY(fixture.Start());
   fixture.ClickDate(QDate(2026, 12, 20));  // the selection away from the dates looked at
   DayCalendar* calendar = fixture.form->MonthCalendar;
@@ -306,7 +306,7 @@ void DayCalendarTest::marksFollowSaveEraseAndPage() {
   QFETCH(bool, historyFilled);
   const QDate november(2026, 11, 20);
   WindowFixture fixture(Today);
-  fixture.writeDay(november, DayFileOf("○×"));
+  fixture.writeDay(november, HandMadeDay("○×").File());
   fixture.StartWithFocusedGrid();
   if (historyFilled) {
     fixture.form->PageControl->setCurrentIndex(3);  // the 分析 page reads the record

@@ -23,7 +23,7 @@ const QString HtmlFilter = QStringLiteral("HTMLファイル(*.htm,*.html) (*.htm
 // A day file: hits arrows that hit, the first of them shown 50 pixels above the target's
 // centre, and a comment.
 QByteArray DayFile(int hits, const QStringList& comment) {
-  return DayFileOf(QString(hits, u'○'), comment, QPoint(164, 110));
+  return HandMadeDay(QString(hits, u'○')).Comment(comment).Shot(0, {164, 110}).File();
 }
 
 // Two days of December with comments, one of November; the 分析 page shown on 今月.

@@ -12,7 +12,6 @@
 #include "common/files.h"
 #include "common/ui/window_fixture.h"
 #include "drawing/target_picture.h"
-#include "practice/day_file.h"
 #include "practice/shift_jis.h"
 #include "ui/picture_view.h"
 
@@ -21,12 +20,7 @@ namespace {
 // A day file whose arrow 12 struck at position, shown or not; the first arrows' results
 // as the grid shows them.
 QByteArray DayWithArrow12(QPoint position, bool shown, const QString& results = {}) {
-  DayRecord record;
-  record.Hit = Results(results);
-  record.HittingX[11] = position.x();
-  record.HittingY[11] = position.y();
-  record.HittingShow[11] = shown;
-  return ComposeDayFile({}, record, {});
+  return HandMadeDay(results).Shot(11, position, shown).File();
 }
 
 // Saves the report through the window's save button, as r.htm.
