@@ -147,13 +147,13 @@ QWidget* AnalysisPage::CreateFiguresView() {
   pictures_->addWidget(positionsPanel_);
   pictures_->setFixedHeight(TrendSize.height());
   resultsTable_ = new FigureTableView(QStringLiteral("results"), view);
-  recordTable_ = new FigureTableView(QStringLiteral("record"), view);
+  summaryTable_ = new FigureTableView(QStringLiteral("summary"), view);
   roundsTable_ = new FigureTableView(QStringLiteral("rounds"), view);
 
   auto* tables = new QHBoxLayout;
   tables->setSpacing(6);
   tables->addWidget(resultsTable_, 1, Qt::AlignTop);
-  tables->addWidget(recordTable_, 1, Qt::AlignTop);
+  tables->addWidget(summaryTable_, 1, Qt::AlignTop);
   auto* layout = new QVBoxLayout(view);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(4);
@@ -232,7 +232,7 @@ void AnalysisPage::ShowFigures() {
   } else {
     const FigureTables tables = TablesOfFigures(figures_);
     resultsTable_->Show(tables.results);
-    recordTable_->Show(tables.record);
+    summaryTable_->Show(tables.summary);
     roundsTable_->Show(tables.rounds);
     positionsTable_->Show(tables.positions);
   }

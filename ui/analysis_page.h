@@ -97,7 +97,7 @@ class AnalysisPage : public QWidget {
   QWidget* positionsPanel_;
   QLabel* positionsPicture_;
   FigureTableView* resultsTable_;
-  FigureTableView* recordTable_;
+  FigureTableView* summaryTable_;
   FigureTableView* roundsTable_;
   FigureTableView* positionsTable_;
   QLabel* notice_;

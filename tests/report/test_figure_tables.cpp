@@ -33,12 +33,12 @@ void FigureTablesTest::smallPeriod() {
                                                     {"2本目", "3", "3", "100％"},
                                                     {"3本目", "3", "1", "33％"},
                                                     {"4本目", "3", "2", "66％"}}));
-  QCOMPARE(tables.record.heads, QStringList());
-  QCOMPARE(tables.record.rows, (QList<QStringList>{{"練習日数", "2日"},
-                                                   {"外れ数", "4本"},
-                                                   {"失", "1本"},
-                                                   {"皆中率", "33％"},
-                                                   {"最長連続的中", "4中 2026/12/01"}}));
+  QCOMPARE(tables.summary.heads, QStringList());
+  QCOMPARE(tables.summary.rows, (QList<QStringList>{{"練習日数", "2日"},
+                                                    {"外れ数", "4本"},
+                                                    {"失", "1本"},
+                                                    {"皆中率", "33％"},
+                                                    {"最長連続的中", "4中 2026/12/01"}}));
   QCOMPARE(tables.rounds.heads, (QStringList{"", "計", "0中", "1中", "2中", "3中", "皆中"}));
   QCOMPARE(tables.rounds.rows, (QList<QStringList>{{"立", "3", "0", "0", "2", "0", "1"}}));
   // Both together: centred 50 pixels right of and above the target's centre, halfway
@@ -56,8 +56,8 @@ void FigureTablesTest::smallPeriod() {
 void FigureTablesTest::emptyPeriod() {
   const FigureTables tables = TablesOf({});
   QCOMPARE(tables.results.rows.first(), (QStringList{"全体", "0", "0", "0％"}));
-  QCOMPARE(tables.record.rows.first(), (QStringList{"練習日数", "0日"}));
-  QCOMPARE(tables.record.rows.last(), (QStringList{"最長連続的中", "—"}));
+  QCOMPARE(tables.summary.rows.first(), (QStringList{"練習日数", "0日"}));
+  QCOMPARE(tables.summary.rows.last(), (QStringList{"最長連続的中", "—"}));
   QCOMPARE(tables.rounds.rows.first(), (QStringList{"立", "0", "0", "0", "0", "0", "0"}));
   QCOMPARE(tables.positions.rows.first(), (QStringList{"全体", "0", "—", "—"}));
   // A group right on the centre has no direction.
@@ -73,7 +73,7 @@ void FigureTablesTest::largeCountsAreGrouped() {
     days.push_back(HandMadeDay(fullDay).Recorded(QDate(2026, 12, day)));
   const FigureTables tables = TablesOf(days);
   QCOMPARE(tables.results.rows.first(), (QStringList{"全体", "6,200", "6,200", "100％"}));
-  QCOMPARE(tables.record.rows.last(), (QStringList{"最長連続的中", "200中 2026/12/01"}));
+  QCOMPARE(tables.summary.rows.last(), (QStringList{"最長連続的中", "200中 2026/12/01"}));
   QCOMPARE(tables.rounds.rows.first(), (QStringList{"立", "1,550", "0", "0", "0", "0", "1,550"}));
 }
 

@@ -294,7 +294,7 @@ void PeriodExportsTest::controlsFitThePage() {
       controls.append(button);
       if (button->text() == view) button->click();
     }
-    for (const char* name : {"trend", "target", "positions", "results", "record", "rounds"})
+    for (const char* name : {"trend", "target", "positions", "results", "summary", "rounds"})
       controls.append(page->findChild<QWidget*>(name));
     for (QLabel* label : page->findChildren<QLabel*>())
       if (label->text().startsWith(u"読めないファイル") || label->text().contains(u"ばらつき"))
