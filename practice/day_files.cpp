@@ -1,9 +1,16 @@
 #include "practice/day_files.h"
 
-#include <QFileInfo>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <QFile>
 #include <algorithm>
 #include <array>
+#include <span>
+#include <utility>
 
+#include "practice/file_error.h"
+#include "practice/file_io.h"
 #include "practice/folder_listing.h"
 
 namespace {
@@ -58,11 +65,16 @@ QString DayFilePath(const QString& dataFolder, QDate date) {
   return dataFolder + DayKey(date) + Extension;
 }
 
+bool IsDayFileName(QStringView name) {
+  return name.size() == KeyLength + Extension.size() &&
+         std::all_of(name.begin(), name.begin() + KeyLength, IsDigit) &&
+         name.sliced(KeyLength).compare(Extension, Qt::CaseInsensitive) == 0 &&
+         QDate::isValid(Number(name.first(4)), Number(name.sliced(4, 2)),
+                        Number(name.sliced(6, 2)));
+}
+
 QDate DateOfDayFileName(QStringView name) {
-  if (name.size() != KeyLength + Extension.size() ||
-      !std::all_of(name.begin(), name.begin() + KeyLength, IsDigit) ||
-      name.sliced(KeyLength).compare(Extension, Qt::CaseInsensitive) != 0)
-    return {};
+  if (!IsDayFileName(name)) return {};
   return QDate(Number(name.first(4)), Number(name.sliced(4, 2)), Number(name.sliced(6, 2)));
 }
 
@@ -82,11 +94,46 @@ DayFileListing ListDayFiles(const QString& dataFolder) {
   return listing;
 }
 
-std::optional<QString> FindDayFile(const QString& dataFolder, QDate date) {
-  const QString stem = dataFolder + DayKey(date);
-  for (const QString& extension : ExtensionsInEveryCase()) {
-    QString path = stem + extension;
-    if (QFileInfo::exists(path)) return path;
+DayFileFinder::DayFileFinder(QString dataFolder)
+    : dataFolder_(std::move(dataFolder)),
+      folder_(
+          ::open(QFile::encodeName(dataFolder_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+
+DayFileFinder::~DayFileFinder() {
+  if (folder_ >= 0) ::close(folder_);
+}
+
+bool DayFileFinder::Exists(const QByteArray& name) const {
+  struct stat info {};
+  return folder_ >= 0 && ::fstatat(folder_, name.constData(), &info, 0) == 0;
+}
+
+std::optional<QString> DayFileFinder::Find(QDate date) const {
+  if (Exists((DayKey(date) + Extension).toLatin1())) return DayFilePath(dataFolder_, date);
+  return FindInOtherCase(date);
+}
+
+std::optional<QString> DayFileFinder::FindInOtherCase(QDate date) const {
+  const QString key = DayKey(date);
+  for (const QString& extension : std::span(ExtensionsInEveryCase()).subspan(1)) {
+    const QString name = key + extension;
+    if (Exists(name.toLatin1())) return dataFolder_ + name;
   }
   return std::nullopt;
+}
+
+std::optional<DayFileRead> DayFileFinder::Read(QDate date) const {
+  const QString ownPath = DayFilePath(dataFolder_, date);
+  try {
+    return DayFileRead{ownPath, ReadFileBytes(ownPath)};
+  } catch (const FileError&) {
+    if (Exists((DayKey(date) + Extension).toLatin1())) throw;  // there, but unreadable
+  }
+  const std::optional<QString> path = FindInOtherCase(date);
+  if (!path) return std::nullopt;
+  return DayFileRead{*path, ReadFileBytes(*path)};
+}
+
+std::optional<QString> FindDayFile(const QString& dataFolder, QDate date) {
+  return DayFileFinder(dataFolder).Find(date);
 }

@@ -9,7 +9,6 @@
 #include "practice/day_rescue.h"
 #include "practice/day_save.h"
 #include "practice/file_error.h"
-#include "practice/file_io.h"
 #include "practice/file_trash.h"
 #include "practice/folder_creation.h"
 #include "practice/save_leftovers.h"
@@ -39,16 +38,15 @@ void OpenDay::Start() {
 }
 
 void OpenDay::Open(QDate date) {
-  const std::optional<QString> found = FindDayFile(dataFolder(), date);
+  // Read first: a file that cannot be read changes nothing.
+  std::optional<DayFileRead> file = DayFileFinder(dataFolder()).Read(date);
   std::optional<DayOnDisk> onDisk;
-  if (found) {
-    // Read first: a file that cannot be read changes nothing.
-    QByteArray bytes = ReadFileBytes(*found);
+  if (file) {
     DayRecord read;
-    QStringList comment = ReadDayFile(bytes, read);
-    onDisk = OnDisk(std::move(bytes), read, std::move(comment), date);
+    QStringList comment = ReadDayFile(file->bytes, read);
+    onDisk = OnDisk(std::move(file->bytes), read, std::move(comment), date);
   }
-  dayFile_ = found.value_or(DayFilePath(dataFolder(), date));
+  dayFile_ = file ? file->path : DayFilePath(dataFolder(), date);
   record_ = onDisk ? onDisk->record : DayRecord();
   record_.CurrentDate = date;
   onDisk_ = std::move(onDisk);

@@ -24,9 +24,8 @@ QStringList LatestDayFileNames(const QString& dataFolder) {
   const auto larger = [&collator](QStringView a, QStringView b) {
     // Two day names collate as their digits in every locale; comparing those directly
     // is many times cheaper.
-    const int order = DateOfDayFileName(a).isValid() && DateOfDayFileName(b).isValid()
-                          ? a.first(8).compare(b.first(8))
-                          : collator.compare(a, b);
+    const int order = IsDayFileName(a) && IsDayFileName(b) ? a.first(8).compare(b.first(8))
+                                                           : collator.compare(a, b);
     return order != 0 ? order > 0 : a.compare(b) > 0;  // names that differ only in case
   };
   QStringList latest;

@@ -120,6 +120,7 @@ bool TForm1::FormCreate() {
 }
 
 void TForm1::MonthCalendarClick() {
+  const bool writing = openDay_.isModified();
   if (!SaveIfModified() || !Guarded([this] { OpenDate(MonthCalendar->selectedDate()); })) {
     // The day open before stays open, and the calendar shows it.
     MonthCalendar->setSelectedDate(openDay_.date());
@@ -127,7 +128,9 @@ void TForm1::MonthCalendarClick() {
   }
   TabSheet1->RedrawHitImage();
   TabSheet2->RedrawPointImage();
-  calendarMarks_.Show();
+  // The marks follow the files, which another program may have changed too; the write
+  // showed them already.
+  if (!writing) calendarMarks_.Show();
 }
 
 void TForm1::OpenDate(QDate date) {
