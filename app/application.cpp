@@ -22,7 +22,7 @@ std::unique_ptr<Application> StartApplication() {
   if (!form.FormCreate()) return nullptr;
   EndOnTermination(form);
   form.show();
-  application->backup = std::make_unique<DailyBackup>(form.dataFolder());
+  application->backup = std::make_unique<DailyBackup>(form.openDay().dataFolder());
   application->backup->BackUpIfNoneToday();
   return application;
 }

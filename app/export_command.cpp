@@ -31,7 +31,7 @@ int RunExportCommand(int argc, char* argv[]) {
     return command.UsageError(QStringLiteral("--csv arrows or --csv days is required"));
   const QString path = command.parser().value(output);
   if (path.isEmpty()) return command.UsageError(QStringLiteral("-o FILE is required"));
-  if (!command.ReadRecord()) return 1;
+  if (!command.ReadHistory()) return 1;
 
   try {
     SaveCsv(path, table == QStringLiteral("arrows") ? CsvTable::Arrows : CsvTable::Days,

@@ -45,7 +45,7 @@ std::optional<int> PeriodCommand::Parse(const QStringList& arguments) {
   return std::nullopt;
 }
 
-bool PeriodCommand::ReadRecord() {
+bool PeriodCommand::ReadHistory() {
   history_ = std::make_unique<PracticeHistory>(dataFolder());
   history_->Refresh();
   if (!history_->folderError().isEmpty()) {

@@ -11,8 +11,8 @@
 #include "app/data_folder_command.h"
 #include "practice/practice_history.h"
 
-// What the commands over a period of the record share beside the data folder: the options
-// --from YYYY-MM-DD and --to YYYY-MM-DD, their rules and messages, and reading the record.
+// What the commands over a period of the history share beside the data folder: the options
+// --from YYYY-MM-DD and --to YYYY-MM-DD, their rules and messages, and reading the history.
 // A bound not given is the first or the last recorded day (and never crosses the other
 // bound); with no recorded day at all, the period has no valid dates.
 class PeriodCommand : public DataFolderCommand {
@@ -29,14 +29,14 @@ class PeriodCommand : public DataFolderCommand {
 
   // Reads every day file of the data folder. False when the folder cannot be read: the
   // system's message is then on standard error.
-  bool ReadRecord();
-  // After ReadRecord(): the record, the period asked for and its recorded days.
+  bool ReadHistory();
+  // After ReadHistory(): the history, the period asked for and its recorded days.
   const PracticeHistory& history() const { return *history_; }
   QDate first() const { return first_; }
   QDate last() const { return last_; }
   std::span<const RecordedDay> days() const { return history_->Days(first_, last_); }
 
-  // Names the day files that ReadRecord() left out, on standard error.
+  // Names the day files that ReadHistory() left out, on standard error.
   void TellSkippedFiles() const;
 
  private:

@@ -31,7 +31,7 @@ int RunReportCommand(int argc, char* argv[]) {
   if (const std::optional<int> status = command.Parse(application.arguments())) return *status;
   const QString path = command.parser().value(output);
   if (path.isEmpty()) return command.UsageError(QStringLiteral("-o FILE.htm is required"));
-  if (!command.ReadRecord()) return 1;
+  if (!command.ReadHistory()) return 1;
 
   try {
     SavePeriodReport(path, MakePeriodReportContent(command.first(), command.last(), command.days(),

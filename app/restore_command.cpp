@@ -8,8 +8,8 @@
 
 #include "app/data_folder_command.h"
 #include "backup/record_restore.h"
+#include "practice/data_folder_lock.h"
 #include "practice/file_error.h"
-#include "practice/record_lock.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ int RunRestoreCommand(int argc, char* argv[]) {
   try {
     // Held until the end, so that no window opens the record while its files are written.
     std::unique_ptr<QLockFile> lock;
-    if (!command.parser().isSet(dryRun)) lock = LockRecord(folder);
+    if (!command.parser().isSet(dryRun)) lock = LockDataFolder(folder);
     const RestorePlan plan = PlanRestore(archive, folder);
     if (!plan.refused.isEmpty())
       return command.Failure(RefusedEntriesMessage(archive, plan.refused));

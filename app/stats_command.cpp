@@ -26,7 +26,7 @@ int RunStatsCommand(int argc, char* argv[]) {
   if (const std::optional<int> status = command.Parse(application.arguments())) return *status;
   if (!command.parser().isSet(json))
     return command.UsageError(QStringLiteral("--json is required"));
-  if (!command.ReadRecord()) return 1;
+  if (!command.ReadHistory()) return 1;
 
   const PeriodFigures figures = FiguresOfPeriod(command.first(), command.last(), command.days());
   std::fputs((FiguresJson(figures, command.history().skippedFiles()) + '\n').constData(), stdout);

@@ -26,7 +26,7 @@ void BM_ShadeMonthFromFiles(benchmark::State& state) {
   const PracticeHistory unfilled(bench::TenYears().folder);
   DayCalendar calendar;
   calendar.setCurrentPage(ShadedYear, ShadedMonth);
-  CalendarMarks marks(calendar, unfilled, bench::TenYears().folder);
+  CalendarMarks marks(calendar, unfilled);
   for (auto _ : state) marks.Show();
 }
 
@@ -50,7 +50,7 @@ void BM_ShadeMonthFromHistory(benchmark::State& state) {
   history.Refresh();
   DayCalendar calendar;
   calendar.setCurrentPage(ShadedYear, ShadedMonth);
-  CalendarMarks marks(calendar, history, bench::TenYears().folder);
+  CalendarMarks marks(calendar, history);
   for (auto _ : state) marks.Show();
 }
 

@@ -5,15 +5,21 @@
 #include "bench/bench_window.h"
 #include "bench/ratio.h"
 #include "drawing/result_pictures.h"
+#include "practice/day_file.h"
 
 namespace {
 
 TForm1* form = nullptr;
 
+// Every square in view holds a picture.
+QByteArray EveryArrowEntered() {
+  DayRecord record;
+  for (int i = 0; i < ArrowCount; ++i) record.Hit[i] = arHit + i % 3;
+  return ComposeDayFile({}, record, {});
+}
+
 void BM_RedrawHitImage(benchmark::State& state) {
-  // Every square in view holds a picture.
-  for (int i = 0; i < ArrowCount; ++i) form->record().Hit[i] = arHit + i % 3;
-  for (auto _ : state) form->RedrawHitImage();
+  for (auto _ : state) form->TabSheet1->RedrawHitImage();
 }
 
 void BM_FloorHitImage(benchmark::State& state) {
@@ -37,7 +43,7 @@ BENCHMARK(BM_FloorHitImage);
 
 int main(int argc, char** argv) {
   BenchApplication app(argc, argv);
-  BenchWindow window;
+  BenchWindow window(EveryArrowEntered());
   window.form.show();
   form = &window.form;
   return bench::RunWithRatios(argc, argv, {{"BM_RedrawHitImage", "BM_FloorHitImage"}});

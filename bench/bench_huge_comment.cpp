@@ -7,6 +7,7 @@
 #include "bench/bench_window.h"
 #include "bench/ratio.h"
 #include "practice/day_file.h"
+#include "practice/day_files.h"
 #include "ui/day_calendar.h"
 
 namespace {
@@ -22,7 +23,6 @@ QString Megabyte(bool japanese) {
 
 QByteArray DayFile(const QStringList& comment) {
   DayRecord record;
-  record.ClearArrows();
   return ComposeDayFile({}, record, comment);
 }
 
@@ -43,7 +43,7 @@ void ClickDate(QDate date) {
 // Opens the day, shows it, and leaves it after an edit, which writes it.
 void OpenAndLeave(benchmark::State& state, const QByteArray& file) {
   TForm1& form = window->form;
-  const QString path = DayFilePath(form.dataFolder(), Edited);
+  const QString path = DayFilePath(form.openDay().dataFolder(), Edited);
   for (auto _ : state) {
     state.PauseTiming();
     QFile written(path);
@@ -53,7 +53,7 @@ void OpenAndLeave(benchmark::State& state, const QByteArray& file) {
     state.ResumeTiming();
     ClickDate(Edited);
     QApplication::processEvents();
-    form.record().DayModified = true;
+    form.TabSheet3->MemoChange();  // an edit
     ClickDate(Other);
   }
 }

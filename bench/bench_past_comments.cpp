@@ -112,7 +112,7 @@ void BM_LoadPastComment(benchmark::State& state) {
   const Practice& practice = PracticeOf(int(state.range(0)));
   const MainWindows windows = StartedWindows(practice);
   TForm1* form = windows.form.get();
-  for (auto _ : state) form->LoadPastComment();
+  for (auto _ : state) form->TabSheet3->LoadPastComment();
 }
 
 void BM_ListAndReadFloor(benchmark::State& state) {
@@ -131,7 +131,7 @@ void BM_DaySwitch(benchmark::State& state) {
   TForm1* form = windows.form.get();
   QDate next = Today.addDays(-1);
   for (auto _ : state) {
-    form->record().DayModified = true;
+    form->TabSheet3->MemoChange();  // an edit
     form->MonthCalendar->setSelectedDate(next);
     form->MonthCalendarClick();
     next = next == Today ? Today.addDays(-1) : Today;

@@ -10,6 +10,7 @@
 #include "bench/ratio.h"
 #include "drawing/fonts.h"
 #include "drawing/target_picture.h"
+#include "practice/day_file.h"
 #include "practice/number_text.h"
 #include "ui/form1.h"
 #include "ui/picture_view.h"
@@ -19,15 +20,20 @@ namespace {
 // Arrow i's point: the 200 arrows spread over the target.
 QPoint ArrowPoint(int index) { return {64 + index, 60 + (index * 37) % 200}; }
 
+// A day with every arrow shown.
+QByteArray EveryArrowShown() {
+  DayRecord record;
+  for (int i = 0; i < ArrowCount; ++i) {
+    record.HittingX[i] = ArrowPoint(i).x();
+    record.HittingY[i] = ArrowPoint(i).y();
+    record.HittingShow[i] = true;
+  }
+  return ComposeDayFile({}, record, {});
+}
+
 // A window on a temporary folder whose day has every arrow shown.
 struct Window : BenchWindow {
-  Window() {
-    for (int i = 0; i < ArrowCount; ++i) {
-      form.record().HittingX[i] = ArrowPoint(i).x();
-      form.record().HittingY[i] = ArrowPoint(i).y();
-      form.record().HittingShow[i] = true;
-    }
-  }
+  Window() : BenchWindow(EveryArrowShown()) {}
 };
 
 // Made in main, after the application and before the benchmarks run.
@@ -35,10 +41,10 @@ Window* sharedWindow = nullptr;
 
 void RunRedraw(benchmark::State& state, bool asNumbers) {
   TForm1& form = sharedWindow->form;
-  form.CheckBox1->setChecked(asNumbers);
+  form.TabSheet2->CheckBox1->setChecked(asNumbers);
   for (auto _ : state) {
-    form.RedrawPointImage();
-    benchmark::DoNotOptimize(form.PointImage->picture().constBits());
+    form.TabSheet2->RedrawPointImage();
+    benchmark::DoNotOptimize(form.TabSheet2->PointImage->picture().constBits());
   }
 }
 

@@ -4,39 +4,45 @@
 #include <unistd.h>
 #include <QApplication>
 #include <QFile>
-#include <QPlainTextEdit>
 #include <QTemporaryDir>
 
 #include "bench/bench_window.h"
 #include "bench/ratio.h"
+#include "practice/day_file.h"
+#include "ui/day_report.h"
 #include "ui/form1.h"
 
 namespace {
 
-// A window on a temporary folder whose day is full: every arrow entered and shown.
+// A full day: every arrow entered and shown, and a 20-line comment.
+QByteArray FullDay() {
+  DayRecord record;
+  for (int i = 0; i < ArrowCount; ++i) {
+    record.Hit[i] = 1 + i % 3;
+    record.HittingX[i] = 64 + i;
+    record.HittingY[i] = 60 + (i * 37) % 200;
+    record.HittingShow[i] = true;
+  }
+  QStringList comment;
+  for (int i = 0; i < 20; ++i)
+    comment.append(QStringLiteral("%1行目：弓手の押しが弱く、矢が前に集まった。").arg(i + 1));
+  return ComposeDayFile({}, record, comment);
+}
+
+// A window on a temporary folder whose day is full, and the report of its day as the
+// window's buttons run it.
 struct Window : BenchWindow {
   QString reportPath = folder.filePath(QStringLiteral("day.htm"));
+  DayReport report{*form.Panel, form.openDay(), *form.TabSheet3, *windows.settings, desktop};
 
-  Window() {
-    for (int i = 0; i < ArrowCount; ++i) {
-      form.record().Hit[i] = 1 + i % 3;
-      form.record().HittingX[i] = 64 + i;
-      form.record().HittingY[i] = 60 + (i * 37) % 200;
-      form.record().HittingShow[i] = true;
-    }
-    QStringList comment;
-    for (int i = 0; i < 20; ++i)
-      comment.append(QStringLiteral("%1行目：弓手の押しが弱く、矢が前に集まった。").arg(i + 1));
-    form.Memo->setPlainText(comment.join(u'\n'));
-    form.show();
-  }
+  Window() : BenchWindow(FullDay()) { form.show(); }
 };
 
 // Made in main, after the application and before the benchmarks run.
 Window* sharedWindow = nullptr;
 
 void BM_SaveReport(benchmark::State& state) {
-  for (auto _ : state) sharedWindow->form.SaveToHTML(sharedWindow->reportPath);
+  for (auto _ : state) sharedWindow->report.SaveToHTML(sharedWindow->reportPath);
 }
 
 // A temporary file written, flushed to disk and renamed over the target.
@@ -57,7 +63,7 @@ QByteArray ReadAll(const QString& path) {
 
 void BM_RawReportWrite(benchmark::State& state) {
   Window& window = *sharedWindow;
-  window.form.SaveToHTML(window.reportPath);
+  window.report.SaveToHTML(window.reportPath);
   const QString bitmapPath = window.folder.filePath(QStringLiteral("day.files/Hitting.bmp"));
   const QByteArray html = ReadAll(window.reportPath);
   const QByteArray bitmap = ReadAll(bitmapPath);

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "ui/desktop_services.h"
@@ -44,11 +46,19 @@ class BenchApplication : public QApplication {
 
 // The main window started on 15 December 2026, in an application folder of its own.
 struct BenchWindow {
+  // todaysFile: the day file that the start-up finds for the day it opens; none when empty.
+  explicit BenchWindow(const QByteArray& todaysFile = {}) {
+    if (!todaysFile.isEmpty()) {
+      QDir(folder.path()).mkdir(QStringLiteral("data"));
+      QFile file(folder.filePath(QStringLiteral("data/20261215.kyd")));
+      if (!file.open(QIODevice::WriteOnly) || file.write(todaysFile) != todaysFile.size())
+        qFatal("cannot write the day file");
+    }
+    if (!form.FormCreate()) qFatal("start-up failed");
+  }
+
   QTemporaryDir folder;
   SilentDesktop desktop;
   MainWindows windows = MakeMainWindows(folder.path() + u'/', QDate(2026, 12, 15), desktop);
   TForm1& form = *windows.form;
-  BenchWindow() {
-    if (!form.FormCreate()) qFatal("start-up failed");
-  }
 };

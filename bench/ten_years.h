@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "practice/day_file.h"
+#include "practice/day_files.h"
 #include "practice/practice_history.h"
 #include "practice/target_geometry.h"
 
@@ -20,7 +21,6 @@ namespace bench {
 // target's centre, and a comment of 1 to 20 lines.
 inline QByteArray GeneratedDay(std::mt19937& random) {
   DayRecord record;
-  record.ClearArrows();
   const int arrows = std::uniform_int_distribution(40, ArrowCount)(random);
   std::discrete_distribution<int> result({0, 6, 3, 1});  // ○ × 失
   std::normal_distribution<double> offset(0, 40);

@@ -18,7 +18,6 @@ class Canvas {
 
   void SetPenColor(QColor color) { pen_ = color; }
   void SetBrushColor(QColor color) { brush_ = color; }
-  void SetFontColor(QColor color) { fontColor_ = color; }
   // Pen, brush and font colour at once.
   void SetColors(QColor color);
 

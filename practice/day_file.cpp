@@ -119,9 +119,9 @@ struct Section {
   QList<DataLine> lines;
 };
 
-QList<Section> ParseDataPart(QByteArrayView bytes) {
+// Reads the data part from where reader stands, up to and with the comment's header line.
+QList<Section> ParseDataPart(LineReader& reader) {
   QList<Section> sections;
-  LineReader reader(bytes);
   for (QByteArrayView line; reader.Next(line) && !IsCommentHeader(line);) {
     line = Trimmed(line);
     if (line.isEmpty() || line.front() == ';') continue;
@@ -147,33 +147,34 @@ int ArraySectionIndex(QByteArrayView name) {
   return -1;
 }
 
+// One entry of an array's section: the arrow index its name stands for, and its value.
+struct DayFileEntry {
+  int index;
+  std::int32_t value;
+};
+
+// An entry by the general rules: a value in any form that numbers take, defaultValue for a
+// value that is no number. nullopt when the line is no entry of an arrow.
+std::optional<DayFileEntry> EntryOf(const DataLine& line, std::int32_t defaultValue) {
+  if (line.equalsAt < 0) return std::nullopt;
+  const int index = ArrowIndexOfKey(line.name());
+  if (index < 0) return std::nullopt;
+  return DayFileEntry{index, ReadInteger(AsStringView(line.value()), defaultValue)};
+}
+
 // Reads the data part by the general rules, up to and with the comment's header line.
 void ReadDataPart(LineReader& reader, DayRecord& record) {
-  // One pass. When an array's section comes again, the array starts over, so the last
-  // section of a name is the one that counts.
   record.ClearArrows();
-  const ArraySection* current = nullptr;
-  QByteArrayView line;
-  qsizetype length = 0;
-  for (;;) {
-    if (current != nullptr) {
-      if (const auto entry = ReadEntryFast(reader.rest(), length)) {
-        reader.Skip(length);
-        Store(record, current->array, entry->index, entry->value);
-        continue;
-      }
-    }
-    if (!reader.Next(line) || IsCommentHeader(line)) break;
-    line = Trimmed(line);
-    if (line.isEmpty() || line.front() == ';') continue;
-    if (IsSectionHeader(line)) {
-      const int k = ArraySectionIndex(SectionName(line));
-      current = k >= 0 ? &ArraySections[k] : nullptr;
-      if (current != nullptr) ClearArray(record, *current);
-    } else if (current != nullptr) {
-      if (const auto entry = ReadEntryGeneral(line, current->defaultValue))
-        Store(record, current->array, entry->index, entry->value);
-    }
+  for (const Section& section : ParseDataPart(reader)) {
+    const int k = ArraySectionIndex(section.name);
+    if (k < 0) continue;
+    // When an array's section comes again, the array starts over: the last section of a
+    // name is the one that counts.
+    const ArraySection& array = ArraySections[k];
+    ClearArray(record, array);
+    for (const DataLine& line : section.lines)
+      if (const auto entry = EntryOf(line, array.defaultValue))
+        Store(record, array.array, entry->index, entry->value);
   }
 }
 
@@ -267,33 +268,7 @@ std::optional<qsizetype> ReadWrittenDataPart(QByteArrayView bytes, DayRecord& re
 
 }  // namespace
 
-QString DayKey(QDate date) {
-  // Digit by digit for the four-digit years that the calendar offers: QDate::toString reads
-  // its format anew on each call, and the calendar names a month of days at a time.
-  if (date.year() < 1000 || date.year() > 9999) return date.toString(QStringLiteral("yyyyMMdd"));
-  char key[8];
-  for (int i = 3, year = date.year(); i >= 0; --i, year /= 10) key[i] = char('0' + year % 10);
-  key[4] = char('0' + date.month() / 10);
-  key[5] = char('0' + date.month() % 10);
-  key[6] = char('0' + date.day() / 10);
-  key[7] = char('0' + date.day() % 10);
-  return QString::fromLatin1(key, sizeof key);
-}
-
-QString DayFilePath(const QString& dataFolder, QDate date) {
-  return dataFolder + DayKey(date) + QStringLiteral(".kyd");
-}
-
 bool IsCommentHeader(QByteArrayView line) { return EqualsIgnoringCase(line, CommentHeader); }
-
-std::optional<DayFileEntry> ReadEntryGeneral(QByteArrayView line, std::int32_t defaultValue) {
-  const qsizetype equals = IndexOfEquals(line);
-  if (equals < 0) return std::nullopt;
-  const int index = ArrowIndexOfKey(Trimmed(line.first(equals)));
-  if (index < 0) return std::nullopt;
-  return DayFileEntry{index,
-                      ReadInteger(AsStringView(Trimmed(line.sliced(equals + 1))), defaultValue)};
-}
 
 QStringList ReadDayFile(QByteArrayView bytes, DayRecord& record) {
   return CommentLines(ReadDayArrows(bytes, record));
@@ -431,7 +406,8 @@ void AppendLine(QByteArray& out, const OutputSection& section, const OutputLine&
 
 QByteArray ComposeDayFile(QByteArrayView previous, const DayRecord& record,
                           const QStringList& comment) {
-  QList<OutputSection> sections = OutputSections(ParseDataPart(previous));
+  LineReader reader(previous);
+  QList<OutputSection> sections = OutputSections(ParseDataPart(reader));
   for (const ArraySection& arraySection : ArraySections) SetEntries(sections, arraySection);
 
   QByteArray out;

@@ -1,81 +1,139 @@
 #include "practice/day_files.h"
 
-#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QFile>
-#include <QFileInfo>
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <cstring>
-#include <string_view>
+#include <span>
+#include <utility>
 
-#include "practice/day_file.h"
+#include "practice/file_error.h"
+#include "practice/file_io.h"
+#include "practice/folder_listing.h"
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+// The day's own extension; a day file's name has it in any letter case.
+const QLatin1String Extension(".kyd");
+constexpr qsizetype KeyLength = 8;
 
-int Number(std::string_view digits) {
+bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+int Number(QStringView digits) {
   int number = 0;
-  for (const char c : digits) number = number * 10 + (c - '0');
+  for (const QChar c : digits) number = number * 10 + (c.unicode() - u'0');
   return number;
 }
 
-// The date a day file's name stands for; invalid for any other name.
-QDate DateOfName(std::string_view name) {
-  if (name.size() != 12 || !std::all_of(name.begin(), name.begin() + 8, IsDigit) ||
-      qstrnicmp(name.data() + 8, ".kyd", 4) != 0)
-    return {};
-  return QDate(Number(name.substr(0, 4)), Number(name.substr(4, 2)), Number(name.substr(6, 2)));
+// The extension in every letter case: the day's own first, then the others in ascending
+// order of their bytes, in which capitals come before small letters.
+const std::array<QString, 8>& ExtensionsInEveryCase() {
+  static const std::array<QString, 8> extensions = [] {
+    std::array<QString, 8> all;
+    for (int capitals = 0; capitals < 8; ++capitals) {
+      all[capitals] = Extension;
+      for (int letter = 0; letter < 3; ++letter)
+        if (capitals & (1 << letter))
+          all[capitals][1 + letter] = all[capitals][1 + letter].toUpper();
+    }
+    std::sort(all.begin() + 1, all.end());
+    return all;
+  }();
+  return extensions;
 }
 
-// ".kyd" in every letter case: the day's own lower-case extension first, then the others
-// in ascending byte order, in which capitals come before small letters.
-constexpr std::array<QLatin1String, 8> Extensions{
-    QLatin1String(".kyd"), QLatin1String(".KYD"), QLatin1String(".KYd"), QLatin1String(".KyD"),
-    QLatin1String(".Kyd"), QLatin1String(".kYD"), QLatin1String(".kYd"), QLatin1String(".kyD")};
-
-bool IsExactName(const DayFileName& file) { return file.name.endsWith(QLatin1String(".kyd")); }
+bool IsOwnName(const DayFileName& file) { return file.name.endsWith(Extension); }
 
 }  // namespace
 
+QString DayKey(QDate date) {
+  // Digit by digit for the four-digit years that the calendar offers: QDate::toString reads
+  // its format anew on each call, and the calendar names a month of days at a time.
+  if (date.year() < 1000 || date.year() > 9999) return date.toString(QStringLiteral("yyyyMMdd"));
+  char key[KeyLength];
+  for (int i = 3, year = date.year(); i >= 0; --i, year /= 10) key[i] = char('0' + year % 10);
+  key[4] = char('0' + date.month() / 10);
+  key[5] = char('0' + date.month() % 10);
+  key[6] = char('0' + date.day() / 10);
+  key[7] = char('0' + date.day() % 10);
+  return QString::fromLatin1(key, sizeof key);
+}
+
+QString DayFilePath(const QString& dataFolder, QDate date) {
+  return dataFolder + DayKey(date) + Extension;
+}
+
+bool IsDayFileName(QStringView name) {
+  return name.size() == KeyLength + Extension.size() &&
+         std::all_of(name.begin(), name.begin() + KeyLength, IsDigit) &&
+         name.sliced(KeyLength).compare(Extension, Qt::CaseInsensitive) == 0 &&
+         QDate::isValid(Number(name.first(4)), Number(name.sliced(4, 2)),
+                        Number(name.sliced(6, 2)));
+}
+
 QDate DateOfDayFileName(QStringView name) {
-  return name.size() == 12 ? DateOfName(name.toLatin1().toStdString()) : QDate();
+  if (!IsDayFileName(name)) return {};
+  return QDate(Number(name.first(4)), Number(name.sliced(4, 2)), Number(name.sliced(6, 2)));
 }
 
 DayFileListing ListDayFiles(const QString& dataFolder) {
   DayFileListing listing;
-  DIR* directory = ::opendir(QFile::encodeName(dataFolder).constData());
-  if (directory == nullptr) {
-    listing.error = QString::fromLocal8Bit(std::strerror(errno));
-    return listing;
-  }
-  for (;;) {
-    errno = 0;
-    const dirent* entry = ::readdir(directory);
-    if (entry == nullptr) break;
-    const QDate date = DateOfName(entry->d_name);
-    if (date.isValid()) listing.files.push_back({date, QString::fromLatin1(entry->d_name)});
-  }
-  if (errno != 0) {
-    listing.files.clear();
-    listing.error = QString::fromLocal8Bit(std::strerror(errno));
-  }
-  ::closedir(directory);
+  listing.error = VisitFolder(dataFolder, [&listing](const FolderEntry& entry) {
+    const QDate date = DateOfDayFileName(entry.name());
+    if (date.isValid()) listing.files.push_back({date, entry.name().toString()});
+  });
+  if (!listing.error.isEmpty()) listing.files.clear();
   std::sort(listing.files.begin(), listing.files.end(),
             [](const DayFileName& a, const DayFileName& b) {
               if (a.date != b.date) return a.date < b.date;
-              if (IsExactName(a) != IsExactName(b)) return IsExactName(a);
+              if (IsOwnName(a) != IsOwnName(b)) return IsOwnName(a);
               return a.name < b.name;
             });
   return listing;
 }
 
-std::optional<QString> FindDayFile(const QString& dataFolder, QDate date) {
-  const QString stem = dataFolder + DayKey(date);
-  for (const QLatin1String extension : Extensions) {
-    QString path = stem + extension;
-    if (QFileInfo::exists(path)) return path;
+DayFileFinder::DayFileFinder(QString dataFolder)
+    : dataFolder_(std::move(dataFolder)),
+      folder_(
+          ::open(QFile::encodeName(dataFolder_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+
+DayFileFinder::~DayFileFinder() {
+  if (folder_ >= 0) ::close(folder_);
+}
+
+bool DayFileFinder::Exists(const QByteArray& name) const {
+  struct stat info {};
+  return folder_ >= 0 && ::fstatat(folder_, name.constData(), &info, 0) == 0;
+}
+
+std::optional<QString> DayFileFinder::Find(QDate date) const {
+  if (Exists((DayKey(date) + Extension).toLatin1())) return DayFilePath(dataFolder_, date);
+  return FindInOtherCase(date);
+}
+
+std::optional<QString> DayFileFinder::FindInOtherCase(QDate date) const {
+  const QString key = DayKey(date);
+  for (const QString& extension : std::span(ExtensionsInEveryCase()).subspan(1)) {
+    const QString name = key + extension;
+    if (Exists(name.toLatin1())) return dataFolder_ + name;
   }
   return std::nullopt;
+}
+
+std::optional<DayFileRead> DayFileFinder::Read(QDate date) const {
+  const QString ownPath = DayFilePath(dataFolder_, date);
+  try {
+    return DayFileRead{ownPath, ReadFileBytes(ownPath)};
+  } catch (const FileError&) {
+    if (Exists((DayKey(date) + Extension).toLatin1())) throw;  // there, but unreadable
+  }
+  const std::optional<QString> path = FindInOtherCase(date);
+  if (!path) return std::nullopt;
+  return DayFileRead{*path, ReadFileBytes(*path)};
+}
+
+std::optional<QString> FindDayFile(const QString& dataFolder, QDate date) {
+  return DayFileFinder(dataFolder).Find(date);
 }

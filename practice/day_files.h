@@ -1,39 +1,79 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDate>
 #include <QString>
+#include <QStringView>
 #include <optional>
 #include <vector>
 
-// An entry of a data folder named like a day file: its day key and ".kyd" in any letter
-// case. A folder so named is one too; reading it fails.
+// What a day file is named, and the day files of a data folder. A day's file is named by
+// its day key and ".kyd": 20261215.kyd. Files copied from a disk that ignores case may be
+// named 20261215.KYD: any entry named by a day key and ".kyd" with these three letters in
+// either case is a day file, and the day's own name is the one in lower case.
+
+// The day key YYYYMMDD, which names the day's file.
+QString DayKey(QDate date);
+
+// dataFolder ends with "/": dataFolder + YYYYMMDD + ".kyd", the day's own name.
+QString DayFilePath(const QString& dataFolder, QDate date);
+
+// The day that a day file's name stands for; invalid for any other name. Names of eight
+// digits that are no date (20261332.kyd) are not day files.
+QDate DateOfDayFileName(QStringView name);
+// Whether name is a day file's, without working out the day: a large folder's listing asks
+// it of every name.
+bool IsDayFileName(QStringView name);
+
+// An entry of a data folder named like a day file. A folder so named is one too; reading
+// it fails.
 struct DayFileName {
   QDate date;
   QString name;
 };
 
 struct DayFileListing {
-  // By date; for one date, the exact lower-case name first, then the others by name.
+  // By date; for one date, the day's own name first, then the others by name.
   std::vector<DayFileName> files;
   // The system's message when the folder could not be listed; else empty.
   QString error;
 };
 
-// The date a day file's name stands for: its day key and ".kyd" in any letter case
-// ("20261215.KYD"); invalid for any other name, eight digits that are no date included.
-QDate DateOfDayFileName(QStringView name);
-
-// The day files of dataFolder (ending with "/"). Names of eight digits that are no date
-// (20261332.kyd) are not day files.
+// The day files of dataFolder (ending with "/").
 DayFileListing ListDayFiles(const QString& dataFolder);
 
-// The file of a day, whatever the letter case of its name. Files copied from a disk that
-// ignores case may be named 20261213.KYD: a day's file is any entry named by its day key
-// and ".kyd" with these three letters in either case.
-//
-// The path of that entry in dataFolder (ending with "/"), a folder so named included
-// (reading it then fails); nullopt when there is none. Of several, the one named exactly as
-// DayFilePath names it comes first, then the others in ascending order of their names'
-// bytes (20261213.KYD before 20261213.Kyd). Costs eight look-ups of a name at most, however
-// many files the folder holds.
+// The file of a day as DayFileFinder finds it, and its bytes.
+struct DayFileRead {
+  QString path;
+  QByteArray bytes;
+};
+
+// The day files of a data folder (ending with "/"), looked up day by day. A day's file is
+// the entry named by its day key and ".kyd" in any letter case, a folder so named included
+// (reading it then fails). Of several, the day's own name comes first, then the others in
+// ascending order of their names' bytes (20261213.KYD before 20261213.Kyd). A day costs
+// eight look-ups of a name within the folder at most, however many files the folder holds.
+class DayFileFinder {
+ public:
+  explicit DayFileFinder(QString dataFolder);
+  ~DayFileFinder();
+  DayFileFinder(const DayFileFinder&) = delete;
+  DayFileFinder& operator=(const DayFileFinder&) = delete;
+
+  // The path of the day's file; nullopt when there is none.
+  std::optional<QString> Find(QDate date) const;
+  // Reads the day's file, in one read where it has the day's own name, as it mostly has.
+  // nullopt when the day has no file; throws FileError when its file cannot be read.
+  std::optional<DayFileRead> Read(QDate date) const;
+
+ private:
+  bool Exists(const QByteArray& name) const;
+  // The day's file with a name other than its own.
+  std::optional<QString> FindInOtherCase(QDate date) const;
+
+  QString dataFolder_;
+  int folder_;  // open, for looking names up in it; -1 when it cannot be opened
+};
+
+// The file of one day: DayFileFinder(dataFolder).Find(date).
 std::optional<QString> FindDayFile(const QString& dataFolder, QDate date);

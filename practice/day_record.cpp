@@ -11,3 +11,7 @@ bool SameArrows(const DayRecord& a, const DayRecord& b) {
   return a.Hit == b.Hit && a.HittingX == b.HittingX && a.HittingY == b.HittingY &&
          a.HittingShow == b.HittingShow;
 }
+
+ArrowPosition ArrowPosition::Of(const DayRecord& record, int arrow) {
+  return {record.HittingX[arrow], record.HittingY[arrow], record.HittingShow[arrow]};
+}

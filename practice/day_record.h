@@ -33,5 +33,13 @@ struct DayRecord {
   }
 };
 
+// Where one arrow struck on the target, and whether that is shown.
+struct ArrowPosition {
+  std::int32_t x = NoPosition;
+  std::int32_t y = NoPosition;
+  bool shown = false;
+  static ArrowPosition Of(const DayRecord& record, int arrow);
+};
+
 // Whether two records hold the same four arrays, whatever their dates and flags.
 bool SameArrows(const DayRecord& a, const DayRecord& b);

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "practice/day_file.h"
+#include "practice/day_files.h"
 #include "practice/file_error.h"
 #include "practice/file_io.h"
 #include "practice/shift_jis.h"

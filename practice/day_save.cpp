@@ -7,7 +7,8 @@
 #include "practice/file_io.h"
 #include "practice/shift_jis.h"
 
-void SaveDayFile(const QString& path, const DayRecord& record, const QStringList& commentLines) {
+QByteArray SaveDayFile(const QString& path, const DayRecord& record,
+                       const QStringList& commentLines) {
   // A folder in place of the file counts as a file that cannot be read.
   const QByteArray previous = QFileInfo::exists(path) ? ReadFileBytes(path) : QByteArray();
   QByteArray bytes;
@@ -19,4 +20,5 @@ void SaveDayFile(const QString& path, const DayRecord& record, const QStringList
                         .arg(error.characterText()));
   }
   WriteFileAtomically(path, bytes);
+  return bytes;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -10,5 +11,6 @@
 // composed over it and written atomically. Throws FileError: "ファイル %s は開けません"
 // when the file cannot be read, "ファイル %s を作成できません" when it cannot be written,
 // followed by a line that names the character when the comment holds one that the file's
-// code page cannot. The file is then as it was.
-void SaveDayFile(const QString& path, const DayRecord& record, const QStringList& commentLines);
+// code page cannot. The file is then as it was. Returns the bytes written.
+QByteArray SaveDayFile(const QString& path, const DayRecord& record,
+                       const QStringList& commentLines);

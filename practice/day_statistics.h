@@ -3,22 +3,13 @@
 #include <QString>
 #include <array>
 #include <cstdint>
-#include <optional>
 
 #include "practice/arrows.h"
+#include "practice/day_figures.h"
 
-// The figures that sum up a day's results. A fault counts as a miss; any value other
-// than a hit, miss or fault (a hand-edited day file may hold one) counts as not entered.
-struct DayStatistics {
-  int notEntered = 0;
-  int hits = 0;
-  int misses = 0;
-
-  // The entered arrows.
-  int total() const { return ArrowCount - notEntered; }
-  // Whole percent, any fraction dropped; none while no arrow is entered.
-  std::optional<int> hitRate() const;
-};
+// The figures that sum up a day's results, which the main window's panel shows: the tally
+// of its 200 arrows (entered arrows, hits, misses with the faults among them, the rate).
+using DayStatistics = HitTally;
 
 DayStatistics CountDayStatistics(const std::array<std::int32_t, ArrowCount>& hit);
 

@@ -3,7 +3,8 @@
 #include <dirent.h>
 #include <sys/stat.h>
 #include <QFile>
-#include <array>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -39,32 +40,45 @@ bool MatchesPattern(QStringView name, QStringView pattern) {
   return p == pattern.size();
 }
 
+}  // namespace
+
 // Entry names are UTF-8 (see QFile::decodeName). Most are ASCII and are widened into a
-// buffer on the stack: in a folder of tens of thousands of day files, a string allocated
-// for each name would cost half as much again as the listing itself. A name that is not
-// valid UTF-8 has no text that would open the entry again: it gives an empty view.
-QStringView NameOf(const dirent& entry, std::array<char16_t, sizeof entry.d_name>& buffer,
-                   QString& decoded) {
+// buffer of the entry's own: in a folder of tens of thousands of day files, a string
+// allocated for each name would cost half as much again as the listing itself.
+FolderEntry::FolderEntry(const QString& folder, const dirent& entry)
+    : folder_(folder), entry_(entry) {
   qsizetype size = 0;
   for (; entry.d_name[size] != '\0'; ++size) {
     if (static_cast<unsigned char>(entry.d_name[size]) >= 0x80) {
-      decoded = QFile::decodeName(entry.d_name);
-      if (QFile::encodeName(decoded) != entry.d_name) return {};
-      return decoded;
+      decoded_ = QFile::decodeName(entry.d_name);
+      if (QFile::encodeName(decoded_) == entry.d_name) name_ = decoded_;
+      return;
     }
-    buffer[size] = char16_t(entry.d_name[size]);
+    buffer_[size] = char16_t(entry.d_name[size]);
   }
-  return QStringView(buffer.data(), size);
+  name_ = QStringView(buffer_.data(), size);
 }
 
-bool IsDirectory(const QString& folder, const dirent& entry) {
-  if (entry.d_type != DT_UNKNOWN && entry.d_type != DT_LNK) return entry.d_type == DT_DIR;
+bool FolderEntry::isFolder() const {
+  if (entry_.d_type != DT_UNKNOWN && entry_.d_type != DT_LNK) return entry_.d_type == DT_DIR;
   struct stat info {};
-  return ::stat(QFile::encodeName(folder).append(entry.d_name).constData(), &info) == 0 &&
+  return ::stat(QFile::encodeName(folder_).append(entry_.d_name).constData(), &info) == 0 &&
          S_ISDIR(info.st_mode);
 }
 
-}  // namespace
+QString VisitFolder(const QString& folder, const std::function<void(const FolderEntry&)>& visit) {
+  DIR* directory = ::opendir(QFile::encodeName(folder).constData());
+  if (directory == nullptr) return QString::fromLocal8Bit(std::strerror(errno));
+  for (;;) {
+    errno = 0;
+    const dirent* entry = ::readdir(directory);
+    if (entry == nullptr) break;
+    visit(FolderEntry(folder, *entry));
+  }
+  const int error = errno;
+  ::closedir(directory);
+  return error != 0 ? QString::fromLocal8Bit(std::strerror(error)) : QString();
+}
 
 bool VisitFilesByMask(const QString& mask, int attributes,
                       const std::function<void(QStringView name)>& visit) {
@@ -72,20 +86,15 @@ bool VisitFilesByMask(const QString& mask, int attributes,
   const QString folder = slash < 0 ? QStringLiteral("./") : mask.left(slash + 1);
   QString pattern = mask.sliced(slash + 1);
   for (QChar& c : pattern) c = Folded(c);
-  DIR* directory = ::opendir(QFile::encodeName(folder).constData());
-  if (!directory) return false;
   bool found = false;
-  std::array<char16_t, sizeof(dirent::d_name)> buffer;
-  QString decoded;
-  while (const dirent* entry = ::readdir(directory)) {
-    const QStringView name = NameOf(*entry, buffer, decoded);
-    if (name.isEmpty() || !MatchesPattern(name, pattern)) continue;
-    if (name.front() == u'.' && !(attributes & faHidden)) continue;
-    if (!(attributes & faDirectory) && IsDirectory(folder, *entry)) continue;
+  VisitFolder(folder, [&](const FolderEntry& entry) {
+    const QStringView name = entry.name();
+    if (name.isEmpty() || !MatchesPattern(name, pattern)) return;
+    if (name.front() == u'.' && !(attributes & faHidden)) return;
+    if (!(attributes & faDirectory) && entry.isFolder()) return;
     visit(name);
     found = true;
-  }
-  ::closedir(directory);
+  });
   return found;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <dirent.h>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <functional>
 
 // File attribute flags of ListFilesByMask. On Linux an entry is a folder when it is a
@@ -23,3 +25,25 @@ bool ListFilesByMask(const QString& mask, int attributes, QStringList& list, boo
 // valid during the call only.
 bool VisitFilesByMask(const QString& mask, int attributes,
                       const std::function<void(QStringView name)>& visit);
+
+// An entry of a folder as a listing meets it, valid during the visit only.
+class FolderEntry {
+ public:
+  FolderEntry(const QString& folder, const dirent& entry);
+  // Its name; empty for a name that is not UTF-8, which no path made of text would open.
+  QStringView name() const { return name_; }
+  // Whether it is a folder, or a link to one.
+  bool isFolder() const;
+
+ private:
+  const QString& folder_;
+  const dirent& entry_;
+  std::array<char16_t, sizeof(dirent::d_name)> buffer_;
+  QString decoded_;
+  QStringView name_;
+};
+
+// Hands every entry of folder (ending with "/") to visit, "." and ".." included, in the
+// order the file system enumerates them. The system's message when the folder cannot be
+// listed, or its listing broke off; else empty.
+QString VisitFolder(const QString& folder, const std::function<void(const FolderEntry&)>& visit);

@@ -13,6 +13,6 @@ struct DayResults {
 };
 
 // The days of one month that have a day file in dataFolder (ending with "/"), in date
-// order: read from the month's files alone, by the names the day cycle writes, without
-// listing the folder. A file that cannot be read is left out.
+// order: read from the files that the day cycle opens (FindDayFile), without listing the
+// folder. A file that cannot be read is left out.
 std::vector<DayResults> ReadMonthResults(const QString& dataFolder, int year, int month);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "practice/day_file.h"
+#include "practice/day_files.h"
 #include "practice/file_io.h"
 #include "practice/folder_listing.h"
 #include "practice/shift_jis.h"
@@ -13,12 +14,6 @@
 namespace {
 
 constexpr qsizetype ShownDays = 10;
-
-// A listed name (it ends in ".kyd") that is eight digits and the extension: a day's name.
-bool IsDayName(QStringView name) {
-  return name.size() == 12 && std::all_of(name.begin(), name.begin() + 8,
-                                          [](QChar c) { return c >= u'0' && c <= u'9'; });
-}
 
 // The names of the days to show, largest first in the user's collation without regard to
 // case. Only these ten are kept while the folder is listed: a century of day files would
@@ -29,8 +24,8 @@ QStringList LatestDayFileNames(const QString& dataFolder) {
   const auto larger = [&collator](QStringView a, QStringView b) {
     // Two day names collate as their digits in every locale; comparing those directly
     // is many times cheaper.
-    const int order =
-        IsDayName(a) && IsDayName(b) ? a.first(8).compare(b.first(8)) : collator.compare(a, b);
+    const int order = IsDayFileName(a) && IsDayFileName(b) ? a.first(8).compare(b.first(8))
+                                                           : collator.compare(a, b);
     return order != 0 ? order > 0 : a.compare(b) > 0;  // names that differ only in case
   };
   QStringList latest;

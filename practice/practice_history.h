@@ -49,6 +49,8 @@ class PracticeHistory {
   // nothing. Does nothing before the first Refresh().
   void DayEdited(QDate date, const DayRecord& record, const QStringList& comment);
 
+  // Ends with "/".
+  const QString& dataFolder() const { return dataFolder_; }
   // Whether Refresh() has run: before that, the history holds no day.
   bool isFilled() const { return filled_; }
   // Every recorded day, in date order.

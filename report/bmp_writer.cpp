@@ -72,12 +72,6 @@ void EncodeBitmap(const QImage& picture, QByteArray& bytes) {
 
 }  // namespace
 
-QByteArray BitmapFileBytes(const QImage& picture) {
-  QByteArray bytes;
-  EncodeBitmap(picture, bytes);
-  return bytes;
-}
-
 void WriteBitmapFile(const QString& path, const QImage& picture) {
   // One buffer for every file: fresh memory of its size costs more than filling it.
   static QByteArray bytes;

@@ -40,7 +40,7 @@ FigureTables TablesOfFigures(const PeriodFigures& figures) {
     tables.results.rows.append(ResultsRow(ArrowLabel(arrow), figures.byArrow[arrow]));
 
   const LongestRun& run = figures.longestRun;
-  tables.record.rows = {
+  tables.summary.rows = {
       {QStringLiteral("練習日数"), Count(figures.practiceDays) + QStringLiteral("日")},
       {QStringLiteral("外れ数"), Count(figures.results.misses()) + QStringLiteral("本")},
       {QStringLiteral("失"), Count(figures.results.faults) + QStringLiteral("本")},

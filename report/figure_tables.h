@@ -16,7 +16,7 @@ struct FigureTable {
 // The figures of a period as the analysis page shows them and a report prints them.
 struct FigureTables {
   FigureTable results;  // 全体 and 1本目 to 4本目: 本数, 的中, 的中率
-  FigureTable record;   // 練習日数, 外れ数, 失, 皆中率, 最長連続的中
+  FigureTable summary;  // 記録: 練習日数, 外れ数, 失, 皆中率, 最長連続的中
   FigureTable rounds;   // 立: all counted rounds, then by hits, 0中 to 皆中
   FigureTable positions;  // 矢所 of all, 的中, 外れ, 1本目 to 4本目: 本数, 中心のずれ, ばらつき
 };

@@ -33,7 +33,7 @@ QString TableHtml(const FigureTable& table, const QString& caption = {}) {
 QString FigureTablesHtml(const PeriodFigures& figures) {
   const FigureTables tables = TablesOfFigures(figures);
   return TableHtml(tables.results, QStringLiteral("的中")) +
-         TableHtml(tables.record, QStringLiteral("記録")) +
+         TableHtml(tables.summary, QStringLiteral("記録")) +
          TableHtml(tables.rounds, QStringLiteral("立")) +
          TableHtml(tables.positions, QStringLiteral("矢所（中心のずれ：的の中心から矢所の中心まで、"
                                                     "ばらつき：半数が入る半径）"));

@@ -25,7 +25,7 @@ namespace {
 constexpr QSize TrendSize(405, 164);
 constexpr int TargetSide = 164;
 
-const QString EmptyRecordHint = QStringLiteral(
+const QString EmptyHistoryHint = QStringLiteral(
     "的中入力のページで矢の結果を入力すると、\nここに期間の成績と推移が表示されます。");
 const QString EmptyPeriodHint =
     QStringLiteral("この期間に入力された矢はありません。\n上で期間を選び直してください。");
@@ -147,13 +147,13 @@ QWidget* AnalysisPage::CreateFiguresView() {
   pictures_->addWidget(positionsPanel_);
   pictures_->setFixedHeight(TrendSize.height());
   resultsTable_ = new FigureTableView(QStringLiteral("results"), view);
-  recordTable_ = new FigureTableView(QStringLiteral("record"), view);
+  summaryTable_ = new FigureTableView(QStringLiteral("summary"), view);
   roundsTable_ = new FigureTableView(QStringLiteral("rounds"), view);
 
   auto* tables = new QHBoxLayout;
   tables->setSpacing(6);
   tables->addWidget(resultsTable_, 1, Qt::AlignTop);
-  tables->addWidget(recordTable_, 1, Qt::AlignTop);
+  tables->addWidget(summaryTable_, 1, Qt::AlignTop);
   auto* layout = new QVBoxLayout(view);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(4);
@@ -209,9 +209,9 @@ QWidget* AnalysisPage::CreateEmptyView() {
 void AnalysisPage::ShowFigures() {
   if (!isVisible()) return;
   const auto all = history_.AllDays();
-  const Period record = all.empty() ? Period{} : Period{all.front().date(), all.back().date()};
+  const Period span = all.empty() ? Period{} : Period{all.front().date(), all.back().date()};
   chooser_->SetContext(QDate(calendar_.yearShown(), calendar_.monthShown(), 1), calendar_.today(),
-                       record);
+                       span);
   if (history_.revision() != searchedRevision_) FindComments();
   const Period period = chooser_->period();
   if (figuresShown_ && period == shownPeriod_ && history_.revision() == shownRevision_) return;
@@ -228,11 +228,11 @@ void AnalysisPage::ShowFigures() {
     button->setEnabled(recorded);
   periodEmpty_ = figures_.results.arrows == 0 && figures_.positions.all.count == 0;
   if (periodEmpty_) {
-    emptyHint_->setText(all.empty() ? EmptyRecordHint : EmptyPeriodHint);
+    emptyHint_->setText(all.empty() ? EmptyHistoryHint : EmptyPeriodHint);
   } else {
     const FigureTables tables = TablesOfFigures(figures_);
     resultsTable_->Show(tables.results);
-    recordTable_->Show(tables.record);
+    summaryTable_->Show(tables.summary);
     roundsTable_->Show(tables.rounds);
     positionsTable_->Show(tables.positions);
   }

@@ -19,13 +19,12 @@ class QToolButton;
 
 // The 分析 page: the figures of a chosen period in small tables, and one picture that
 // shows either their 推移 or their 矢所; buttons that take the period out of the program
-// (its report, shown or saved, and CSV) and one to the record's backups; and a search of
-// every comment of the record, whose results take the figures' place while the search
-// field holds a text. It reads
-// the record from the practice history, which it brings up to date with the folder
-// whenever it is shown or its window is activated, and which the window then tells the
-// open day's entries not yet written; in between, the day cycle keeps the history current
-// and calls ShowFigures.
+// (its report, shown or saved, and CSV) and one to the data folder's backups; and a
+// search of every comment of the history, whose results take the figures' place while the
+// search field holds a text. It reads the days from the practice history, which it brings
+// up to date with the folder whenever it is shown or its window is activated, and which the
+// window then tells the open day's entries not yet written; in between, the day cycle keeps
+// the history current and calls ShowFigures.
 class AnalysisPage : public QWidget {
   Q_OBJECT
  public:
@@ -97,7 +96,7 @@ class AnalysisPage : public QWidget {
   QWidget* positionsPanel_;
   QLabel* positionsPicture_;
   FigureTableView* resultsTable_;
-  FigureTableView* recordTable_;
+  FigureTableView* summaryTable_;
   FigureTableView* roundsTable_;
   FigureTableView* positionsTable_;
   QLabel* notice_;

@@ -29,9 +29,8 @@ QTextCharFormat MarkOf(const HitTally& results) {
 
 }  // namespace
 
-CalendarMarks::CalendarMarks(DayCalendar& calendar, const PracticeHistory& history,
-                             QString dataFolder)
-    : calendar_(calendar), history_(history), dataFolder_(std::move(dataFolder)) {}
+CalendarMarks::CalendarMarks(DayCalendar& calendar, const PracticeHistory& history)
+    : calendar_(calendar), history_(history) {}
 
 void CalendarMarks::Show() {
   const int year = calendar_.yearShown();
@@ -42,7 +41,7 @@ void CalendarMarks::Show() {
     for (const RecordedDay& day : history_.Days(first, first.addMonths(1).addDays(-1)))
       calendar_.setDateTextFormat(day.date(), MarkOf(day.figures().results));
   } else {
-    for (const DayResults& day : ReadMonthResults(dataFolder_, year, month))
+    for (const DayResults& day : ReadMonthResults(history_.dataFolder(), year, month))
       calendar_.setDateTextFormat(day.date, MarkOf(day.results));
   }
 }

@@ -1,124 +1,247 @@
 #include "ui/form1.h"
 
 #include <QCloseEvent>
-#include <QFrame>
-#include <QLabel>
+#include <QDateTime>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTabWidget>
+#include <QVBoxLayout>
+#include <cstdio>
 
 #include "drawing/fonts.h"
-#include "practice/file_error.h"
-#include "practice/practice_history.h"
-#include "ui/arrow_history.h"
-#include "ui/calendar_marks.h"
-#include "ui/controls.h"
-#include "ui/day_calendar.h"
+#include "practice/day_statistics.h"
+#include "report/form2.h"
+#include "ui/analysis_page.h"
+#include "ui/backup_dialog.h"
 #include "ui/desktop_services.h"
+#include "ui/guarded.h"
 #include "ui/page_control_style.h"
+#include "ui/period_exports.h"
 #include "ui/window_icon.h"
 
 namespace {
 
 constexpr QSize ClientSize(633, 457);
 
-QPushButton* PlaceButton(QWidget* parent, const QString& caption, int y) {
-  auto* button = new QPushButton(caption, parent);
-  button->setGeometry(8, y, 145, 25);
-  button->setAutoDefault(false);
-  return button;
+QTabWidget* MakePageControl(QWidget* window) {
+  auto* pages = new QTabWidget(window);
+  pages->setGeometry(192, 8, 425, 441);
+  pages->setUsesScrollButtons(false);
+  auto* pageStyle = new PageControlStyle;
+  pageStyle->setParent(pages);
+  pages->setStyle(pageStyle);
+  return pages;
+}
+
+template <typename Page>
+Page* AddPage(QTabWidget* pages, Page* page, const QString& caption) {
+  pages->addTab(page, caption);
+  return page;
 }
 
 }  // namespace
 
+// Tab follows the order of creation: the pages and their controls, the calendar, the
+// panel's buttons.
 TForm1::TForm1(const QString& applicationFolder, QDate today, DesktopServices& desktop,
                TForm2& settingsDialog, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       desktop_(desktop),
-      applicationFolder_(applicationFolder),
-      dataFolder_(applicationFolder + QStringLiteral("data/")),
-      today_(today),
+      openDay_(applicationFolder + QStringLiteral("data/"), today),
+      arrowUndo_(*this, openDay_,
+                 ArrowUndo::Display{[this](int frameArrow) {
+                                      PageControl->setCurrentWidget(TabSheet1);
+                                      TabSheet1->PutGridCursorOn(frameArrow);
+                                      TabSheet2->RedrawPointImage();  // the result under it
+                                    },
+                                    [this](int selectedArrow, bool showBoxTicked) {
+                                      PageControl->setCurrentWidget(TabSheet2);
+                                      TabSheet2->ShowChangedPosition(selectedArrow, showBoxTicked);
+                                    }}),
+      PageControl(MakePageControl(this)),
+      TabSheet1(
+          AddPage(PageControl, new HitGridPage(openDay_, PageControl), QStringLiteral("的中入力"))),
+      TabSheet2(AddPage(PageControl, new HitPositionPage(openDay_, PageControl),
+                        QStringLiteral("的中位置入力"))),
+      TabSheet3(AddPage(PageControl, new CommentPage(openDay_, PageControl),
+                        QStringLiteral("コメント入力"))),
+      MonthCalendar(new DayCalendar(this)),
+      Panel(new DayPanel(this)),
       settingsDialog_(settingsDialog),
-      dayReportSave_(desktop, HtmlFileFilter, QStringLiteral(".htm")),
-      periodReportSave_(desktop, HtmlFileFilter, QStringLiteral(".htm")),
-      csvSave_(desktop, CsvFileFilter, QStringLiteral(".csv")) {
+      calendarMarks_(*MonthCalendar, openDay_.history()),
+      dayReport_(*Panel, openDay_, *TabSheet3, settingsDialog, desktop),
+      analysisSheet_(AddPage(PageControl, new QWidget, QStringLiteral("分析"))) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("カゼノキ"));
   setWindowIcon(TargetIcon());
   setFont(GothicFont());
   setFixedSize(ClientSize);
-  // Tab follows the order of creation: the pages and their controls, the calendar, the
-  // panel's buttons.
-  CreatePageControl();
-  CreateHitGridPage();
-  CreatePositionPage();
-  CreateCommentPage();
-  CreateCalendarAndPanel();
-  CreateRecordViews();
+  MonthCalendar->setGeometry(16, 4, 162, 154);
+  MonthCalendar->MarkToday(today);
+  MonthCalendar->setSelectedDate(today);
+  Panel->setGeometry(16, 160, 161, 289);
+
+  connect(MonthCalendar, &DayCalendar::dayClicked, this, &TForm1::MonthCalendarClick);
+  connect(MonthCalendar, &QCalendarWidget::currentPageChanged, this,
+          [this] { calendarMarks_.Show(); });
+  connect(Panel->Erase, &QPushButton::clicked, this, &TForm1::EraseClick);
+  connect(TabSheet1, &HitGridPage::redrawn, this,
+          [this] { Panel->ShowStatistics(CountDayStatistics(openDay_.record().Hit)); });
+  connect(TabSheet1, &HitGridPage::resultEntered, this,
+          [this](int arrow, std::int32_t before, int frameAfter) {
+            arrowUndo_.ResultChanged(arrow, before, frameAfter);
+          });
+  connect(TabSheet2, &HitPositionPage::positionEntered, this,
+          [this](int arrow, ArrowPosition before, int selectedAfter) {
+            arrowUndo_.PositionChanged(arrow, before, selectedAfter);
+          });
+  connect(PageControl, &QTabWidget::currentChanged, this, [this] {
+    if (analysisPage_ == nullptr && PageControl->currentWidget() == analysisSheet_)
+      BuildAnalysisPage();
+  });
   MonthCalendar->setFocus();
-  arrowHistory_ = std::make_unique<ArrowHistory>(
-      *this, record_,
-      ArrowHistory::Display{
-          [this](int frameArrow) { ShowChangedResult(frameArrow); },
-          [this](int selected, bool ticked) { ShowChangedPosition(selected, ticked); }});
 }
 
 TForm1::~TForm1() = default;
 
-void TForm1::CreatePageControl() {
-  PageControl = new QTabWidget(this);
-  PageControl->setGeometry(192, 8, 425, 441);
-  PageControl->setUsesScrollButtons(false);
-  auto* pageStyle = new PageControlStyle;
-  pageStyle->setParent(PageControl);
-  PageControl->setStyle(pageStyle);
-  TabSheet1 = new QWidget;
-  TabSheet2 = new QWidget;
-  TabSheet3 = new QWidget;
-  PageControl->addTab(TabSheet1, QStringLiteral("的中入力"));
-  PageControl->addTab(TabSheet2, QStringLiteral("的中位置入力"));
-  PageControl->addTab(TabSheet3, QStringLiteral("コメント入力"));
+bool TForm1::FormCreate() {
+  if (!Guarded([this] { openDay_.Start(); })) return false;
+  calendarMarks_.Show();
+  // An unreadable day file still opens today, cleared; saving it later fails with the
+  // same error rather than overwriting the file that could not be read.
+  if (!Guarded([this] { OpenDate(openDay_.date()); })) CrearData();
+  TabSheet1->RedrawHitImage();
+  TabSheet2->RedrawPointImage();
+  Guarded([this] { TabSheet3->LoadPastComment(); });
+  TabSheet3->SplitterMoved();
+  return true;
 }
 
-void TForm1::CreateCalendarAndPanel() {
-  MonthCalendar = new DayCalendar(this);
-  MonthCalendar->setGeometry(16, 4, 162, 154);
-  MonthCalendar->MarkToday(today_);
-  connect(MonthCalendar, &DayCalendar::dayClicked, this, &TForm1::MonthCalendarClick);
+void TForm1::MonthCalendarClick() {
+  const bool writing = openDay_.isModified();
+  if (!SaveIfModified() || !Guarded([this] { OpenDate(MonthCalendar->selectedDate()); })) {
+    // The day open before stays open, and the calendar shows it.
+    MonthCalendar->setSelectedDate(openDay_.date());
+    return;
+  }
+  TabSheet1->RedrawHitImage();
+  TabSheet2->RedrawPointImage();
+  // The marks follow the files, which another program may have changed too; the write
+  // showed them already.
+  if (!writing) calendarMarks_.Show();
+}
 
-  Panel = new QFrame(this);
-  Panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  Panel->setGeometry(16, 160, 161, 289);
-  PlaceSunkenBox(Panel, 32, 8, 105, 97);
-  ResaltLabel = PlaceLabel(Panel, QStringLiteral("今日の成績"), 56, 16);
-  AllLabel = PlaceLabel(Panel, QStringLiteral("総本数：200本"), 48, 37);
-  HitLabel = PlaceLabel(Panel, QStringLiteral("的中数：200本"), 48, 53);
-  NotHittingLabel = PlaceLabel(Panel, QStringLiteral("外れ数：0本"), 48, 69);
-  PercentLabel = PlaceLabel(Panel, QStringLiteral("的中率：0％"), 48, 85);
-  PlaceSeparator(Panel, 8, 112, 145);
-  print = PlaceButton(Panel, QStringLiteral("成績を印刷用に表示"), 120);
-  toHTML = PlaceButton(Panel, QStringLiteral("成績をHTML形式で保存"), 152);
-  PrintSetup = PlaceButton(Panel, QStringLiteral("印刷表示＆保存設定"), 184);
-  connect(print, &QPushButton::clicked, this, &TForm1::printClick);
-  connect(toHTML, &QPushButton::clicked, this, &TForm1::toHTMLClick);
-  connect(PrintSetup, &QPushButton::clicked, this, &TForm1::PrintSetupClick);
-  PlaceSeparator(Panel, 8, 216, 145);
-  Erase = PlaceButton(Panel, QStringLiteral("今日のデータを削除"), 224);
-  Erase->setEnabled(false);
-  connect(Erase, &QPushButton::clicked, this, &TForm1::EraseClick);
-  PlaceSeparator(Panel, 8, 256, 145);
-  Label1 = PlaceLabel(Panel, QStringLiteral("カゼノキ　v." KAZENOKI_VERSION), 32, 268);
+void TForm1::OpenDate(QDate date) {
+  openDay_.Open(date);
+  const bool hasFile = openDay_.onDisk().has_value();
+  if (hasFile)
+    AllLoad();
+  else
+    CrearData();
+  Panel->Erase->setEnabled(hasFile);
+}
+
+void TForm1::EraseClick() {
+  desktop_.Beep();
+  if (!desktop_.AskYesNo(this, QStringLiteral("削除確認"),
+                         QStringLiteral("データを削除すると元に戻せません。\n削除しますか？")))
+    return;
+  if (!Guarded([this] { openDay_.Erase(); })) return;
+  ShowHistoryChanged();
+  CrearData();
+  Panel->Erase->setEnabled(false);
+}
+
+void TForm1::CrearData() {
+  openDay_.Clear();
+  ShowOpenedDay({});
+  TabSheet1->RedrawHitImage();
+  TabSheet2->RedrawPointImage();
+}
+
+void TForm1::AllLoad() { ShowOpenedDay(openDay_.onDisk()->comment); }
+
+void TForm1::ShowOpenedDay(const QStringList& comment) {
+  arrowUndo_.Clear();
+  TabSheet3->SetComment(comment);
+  TabSheet2->ShowOpenedDay();
+  TabSheet1->ShowFirstRounds();
+}
+
+void TForm1::AllSave() {
+  openDay_.Save(TabSheet3->CommentLines());
+  ShowHistoryChanged();
+  // The day is safely written; a damaged file of another day must not undo that.
+  Guarded([this] { TabSheet3->LoadPastComment(); });
+}
+
+bool TForm1::SaveIfModified() {
+  return !openDay_.isModified() || Guarded([this] { AllSave(); });
+}
+
+bool TForm1::SaveOrRescue() {
+  return openDay_.SaveOrRescue(
+      TabSheet3->CommentLines(), QDateTime::currentDateTime(),
+      [](const QString& line) { std::fprintf(stderr, "カゼノキ: %s\n", qPrintable(line)); });
+}
+
+void TForm1::ShowHistoryChanged() {
+  calendarMarks_.Show();
+  if (analysisPage_ != nullptr) analysisPage_->ShowFigures();
+}
+
+void TForm1::TellHistoryOpenDay() {
+  // An unmodified day is what its file holds: its lines need not be read from the box.
+  if (openDay_.isModified()) openDay_.TellHistory(TabSheet3->CommentLines());
+}
+
+void TForm1::BuildAnalysisPage() {
+  analysisPage_ = new AnalysisPage(openDay_.history(), *MonthCalendar, analysisSheet_);
+  new PeriodExports(*analysisPage_, openDay_.history(), *MonthCalendar, desktop_,
+                    [this] { TellHistoryOpenDay(); });
+  connect(analysisPage_, &AnalysisPage::aboutToReadHistory, this, &TForm1::TellHistoryOpenDay);
+  connect(analysisPage_, &AnalysisPage::historyRefreshed, this, [this] { calendarMarks_.Show(); });
+  connect(analysisPage_, &AnalysisPage::commentDayChosen, this, &TForm1::OpenDayAndComment);
+  connect(analysisPage_, &AnalysisPage::backupsClicked, this, &TForm1::BackupsClick);
+  auto* layout = new QVBoxLayout(analysisSheet_);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(analysisPage_);
+  analysisPage_->show();
+}
+
+void TForm1::OpenDayAndComment(QDate date) {
+  if (date != openDay_.date()) {
+    MonthCalendar->setSelectedDate(date);
+    MonthCalendarClick();
+    // The open day could not be written, or the chosen one read: the error has been shown.
+    if (openDay_.date() != date) return;
+  }
+  PageControl->setCurrentWidget(TabSheet3);
+}
+
+void TForm1::BackupsClick() {
+  // The backups and the restore's comparison see the open day as it is in the window.
+  if (!SaveIfModified()) return;
+  auto* dialog = new BackupDialog(openDay_.dataFolder(), desktop_, this);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  connect(dialog, &BackupDialog::restored, this, &TForm1::DataFolderRestored);
+  dialog->open();
+}
+
+void TForm1::DataFolderRestored() {
+  settingsDialog_.FormCreate();
+  if (openDay_.history().isFilled()) openDay_.history().Refresh();
+  if (!Guarded([this] { OpenDate(openDay_.date()); })) CrearData();
+  TabSheet1->RedrawHitImage();
+  TabSheet2->RedrawPointImage();
+  ShowHistoryChanged();
+  Guarded([this] { TabSheet3->LoadPastComment(); });
 }
 
 bool TForm1::Guarded(const std::function<void()>& handler) {
-  try {
-    handler();
-    return true;
-  } catch (const FileError& error) {
-    desktop_.ShowError(this, error.message());
-    return false;
-  }
+  return ::Guarded(desktop_, this, handler);
 }
 
 void TForm1::showEvent(QShowEvent* event) {

@@ -40,10 +40,10 @@ PeriodChooser::PeriodChooser(QWidget* parent)
   connect(to_, &QDateEdit::dateChanged, this, [this] { DateEdited(to_); });
 }
 
-void PeriodChooser::SetContext(QDate shownMonth, QDate today, Period record) {
+void PeriodChooser::SetContext(QDate shownMonth, QDate today, Period recorded) {
   shownMonth_ = shownMonth;
   today_ = today;
-  record_ = record;
+  recorded_ = recorded;
   ShowPeriod();
 }
 
@@ -55,8 +55,8 @@ Period PeriodChooser::period() const {
       return {today_.addDays(-29), today_};
     case ThisYear:
       return {QDate(today_.year(), 1, 1), today_};
-    case WholeRecord:
-      return record_;
+    case WholeHistory:
+      return recorded_;
     default:
       return {from_->date(), to_->date()};
   }

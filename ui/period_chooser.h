@@ -20,15 +20,15 @@ struct Period {
 class PeriodChooser : public QWidget {
   Q_OBJECT
  public:
-  enum Choice { ShownMonth, Last30Days, ThisYear, WholeRecord, TwoDates };
+  enum Choice { ShownMonth, Last30Days, ThisYear, WholeHistory, TwoDates };
 
   explicit PeriodChooser(QWidget* parent = nullptr);
 
   // What the choices stand for: the first day of the calendar's month, today, and the
-  // record's first and last days (invalid for an empty record). Until it is given, the
+  // history's first and last recorded days (invalid for an empty history). Until it is given, the
   // chooser shows no period.
-  void SetContext(QDate shownMonth, QDate today, Period record);
-  // The chosen period; invalid dates for 全期間 of an empty record.
+  void SetContext(QDate shownMonth, QDate today, Period recorded);
+  // The chosen period; invalid dates for 全期間 of an empty history.
   Period period() const;
 
  signals:
@@ -44,5 +44,5 @@ class PeriodChooser : public QWidget {
   QDateEdit* to_;
   QDate shownMonth_;
   QDate today_;
-  Period record_;
+  Period recorded_;
 };

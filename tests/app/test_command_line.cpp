@@ -9,9 +9,11 @@
 #include "common/backup/archives.h"
 #include "common/drawing/pixel_count.h"
 #include "common/files.h"
+#include "common/recorded_days.h"
+#include "practice/data_folder_lock.h"
 #include "practice/day_file.h"
+#include "practice/day_files.h"
 #include "practice/file_error.h"
-#include "practice/record_lock.h"
 #include "report/trend_chart.h"
 
 namespace {
@@ -38,29 +40,22 @@ Result Run(const QString& program, const QStringList& arguments, const QString& 
   return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
 }
 
-void WriteDay(const QString& folder, QDate date, std::initializer_list<int> results,
-              QPoint firstPosition = {-1, -1}) {
-  DayRecord record;
-  record.ClearArrows();
-  std::copy(results.begin(), results.end(), record.Hit.begin());
-  record.HittingX[0] = firstPosition.x();
-  record.HittingY[0] = firstPosition.y();
-  record.HittingShow[0] = true;
-  QFile file(DayFilePath(folder + u'/', date));
-  const QByteArray bytes = ComposeDayFile({}, record, {QStringLiteral("コメント")});
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-    qFatal("cannot write a day file");
+// A day file with the results of its first arrows, arrow 1 shown at firstPosition.
+void WriteDay(const QString& folder, QDate date, const QString& results,
+              QPoint firstPosition = NoPlace) {
+  WriteWholeFile(DayFilePath(folder + u'/', date),
+                 HandMadeDay(results).Shot(0, firstPosition).Comment({"コメント"}).File());
 }
 
 // Two days, 1 and 15 December 2026, and a folder named like a day file.
 void WriteRecord(const QString& folder) {
   QDir().mkpath(folder);
-  WriteDay(folder, QDate(2026, 12, 1), {arHit, arHit, arMiss});
-  WriteDay(folder, QDate(2026, 12, 15), {arHit, arHit, arHit, arHit}, {164, 110});
+  WriteDay(folder, QDate(2026, 12, 1), "○○×");
+  WriteDay(folder, QDate(2026, 12, 15), "○○○○", {164, 110});
   QDir(folder).mkdir(QStringLiteral("20261210.kyd"));
 }
 
-const QByteArray WholeRecord =
+const QByteArray WholeHistory =
     R"({"from": "2026-12-01", "to": "2026-12-15", "days": 2, "arrows": 7, "hits": 6, )"
     R"("misses": 1, "faults": 0, "rate": 85, "by_arrow": [)"
     R"({"arrows": 2, "hits": 2, "rate": 100}, {"arrows": 2, "hits": 2, "rate": 100}, )"
@@ -112,7 +107,7 @@ void CommandLineTest::commands_data() {
 
   const QByteArray usage = "Usage: kazenoki stats [--data DIR]";
   QTest::newRow("the whole record")
-      << QStringList{"stats", "--data", "DIR/data", "--json"} << 0 << WholeRecord << QByteArray();
+      << QStringList{"stats", "--data", "DIR/data", "--json"} << 0 << WholeHistory << QByteArray();
   QTest::newRow("from a day on: to the last recorded day")
       << QStringList{"stats", "--json", "--data", "DIR/data/", "--from", "2026-12-10"} << 0
       << QByteArray(R"({"from": "2026-12-10", "to": "2026-12-15", "days": 1, "arrows": 4, )")
@@ -273,7 +268,7 @@ void CommandLineTest::defaultDataFolder() {
   if (xdgDataHome) environment.insert("XDG_DATA_HOME", folder.filePath("xdg"));
   const Result result = Run(program, {"stats", "--json"}, {}, environment);
   QCOMPARE(result.status, 0);
-  QCOMPARE(result.out, WholeRecord);
+  QCOMPARE(result.out, WholeHistory);
 }
 
 void CommandLineTest::outputThatCannotBeWrittenFails() {
@@ -313,9 +308,7 @@ void CommandLineTest::exportWritesTheCsv() {
   QCOMPARE(result.status, 0);
   QCOMPARE(result.out, QByteArray());
   QCOMPARE(result.err, "次の日のファイルは読めなかったため、含めていません：\n20261210.kyd\n");
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::ReadOnly));
-  QCOMPARE(file.readAll(), bytes);
+  QCOMPARE(ReadWholeFile(path), bytes);
 }
 
 // On a platform that needs a display the machine does not have, as a scheduled job might
@@ -327,9 +320,7 @@ void CommandLineTest::reportWritesThePage() {
                                                "2026-12-01", "--to", "2026-12-31", "-o", path});
   QCOMPARE(result.status, 0);
   QCOMPARE(result.err, "次の日のファイルは読めなかったため、含めていません：\n20261210.kyd\n");
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::ReadOnly));
-  const QString page = QString::fromUtf8(file.readAll());
+  const QString page = QString::fromUtf8(ReadWholeFile(path));
   QVERIFY(page.startsWith("<!DOCTYPE html>"));
   const QString made = QStringLiteral("<p>期間：2026/12/01～2026/12/31　作成：%1</p>");
   QVERIFY(page.contains(made.arg(before.toString("yyyy/MM/dd"))) ||
@@ -395,11 +386,12 @@ void CommandLineTest::restoreRefusedWhileAWindowHasTheRecord() {
   WriteWholeFile(data + "20261201.kyd", "mine");
   const QString archive = dir_.filePath("one.zip");
   WriteRawZip(archive, {{"20261201.kyd", "from the archive", {}}});
-  const std::unique_ptr<QLockFile> window = LockRecord(data);
+  const std::unique_ptr<QLockFile> window = LockDataFolder(data);
   QVERIFY(window);
   const Result result = Run(KAZENOKI_PROGRAM, {"restore", archive, "--data", data});
   QCOMPARE(result.status, 1);
-  QCOMPARE(QString::fromUtf8(result.err), "kazenoki restore: " + RecordInUseMessage(data) + '\n');
+  QCOMPARE(QString::fromUtf8(result.err),
+           "kazenoki restore: " + DataFolderInUseMessage(data) + '\n');
   QCOMPARE(ReadWholeFile(data + "20261201.kyd"), "mine");
   // A dry run only looks.
   QCOMPARE(Run(KAZENOKI_PROGRAM, {"restore", archive, "--data", data, "--dry-run"}).out,

@@ -23,8 +23,8 @@ void ProgramStartTest::startMakesTheDaysBackupInTheBackground() {
   QVERIFY(QFile::copy(KAZENOKI_PROGRAM, program));
   const QString data = installed.filePath("data/");
   QDir().mkpath(data);
-  WriteWholeFile(data + "20261201.kyd", DayFileOf("○×"));
-  WriteWholeFile(data + "20261202.kyd", DayFileOf("○○"));
+  WriteWholeFile(data + "20261201.kyd", HandMadeDay("○×").File());
+  WriteWholeFile(data + "20261202.kyd", HandMadeDay("○○").File());
 
   const QTemporaryDir home;
   qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));

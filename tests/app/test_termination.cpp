@@ -40,8 +40,7 @@ QString StandardErrorOf(const std::function<void()>& work) {
   std::fflush(stderr);
   ::dup2(saved, STDERR_FILENO);
   ::close(saved);
-  file.seek(0);
-  return QString::fromUtf8(file.readAll());
+  return QString::fromUtf8(ReadWholeFile(file.fileName()));
 }
 
 QStringList RescueFiles() { return QDir(RescueFolder()).entryList(QDir::Files); }
@@ -51,8 +50,8 @@ struct EditedProgram {
   EditedProgram() {
     if (!fixture.Start()) qFatal("start-up failed");
     EndOnTermination(*fixture.form);
-    fixture.form->Memo->insertPlainText(QStringLiteral("稽古の記録"));
-    fixture.form->record().Hit[0] = arHit;
+    fixture.form->TabSheet3->Memo->insertPlainText(QStringLiteral("稽古の記録"));
+    fixture.ClickGrid(QPoint(355, 175));  // arrow 1: ○
   }
   WindowFixture fixture;
 };
@@ -122,7 +121,7 @@ void TerminationTest::settingsDialogOpenDoesNotKeepTheProgram() {
       dialog->CheckBox3->setChecked(false);
       std::raise(SIGTERM);
     });
-    QTest::mouseClick(fixture.form->PrintSetup, Qt::LeftButton);
+    QTest::mouseClick(fixture.form->Panel->PrintSetup, Qt::LeftButton);
   });
   QCOMPARE(status, 0);
   QVERIFY(fixture.readDay(fixture.today).contains("[Hit]\r\n0=1\r\n"));

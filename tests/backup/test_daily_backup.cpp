@@ -11,6 +11,7 @@
 #include "common/files.h"
 #include "common/recorded_days.h"
 #include "practice/day_file.h"
+#include "practice/day_files.h"
 
 class DailyBackupTest : public QObject {
   Q_OBJECT
@@ -28,7 +29,7 @@ void DailyBackupTest::initTestCase() { qputenv("XDG_DATA_HOME", QFile::encodeNam
 void DailyBackupTest::makesTheDaysBackupOnce() {
   const QTemporaryDir dir;
   const QString data = dir.path() + u'/';
-  WriteWholeFile(data + "20261201.kyd", DayFileOf("○"));
+  WriteWholeFile(data + "20261201.kyd", HandMadeDay("○").File());
   DailyBackup daily(data);
   daily.BackUpIfNoneToday();
   daily.running().waitForFinished();
@@ -51,7 +52,7 @@ void DailyBackupTest::makesTheDaysBackupOnce() {
 void DailyBackupTest::endingAbandonsTheBackupUnderWay() {
   const QTemporaryDir dir;
   const QString data = dir.path() + u'/';
-  const QByteArray day = DayFileOf("○×○○", {"コメント"});
+  const QByteArray day = HandMadeDay("○×○○").Comment({"コメント"}).File();
   for (int back = 0; back < 3000; ++back)
     WriteWholeFile(DayFilePath(data, QDate(2026, 12, 15).addDays(-back)), day);
   {

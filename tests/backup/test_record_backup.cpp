@@ -22,8 +22,8 @@ struct Record {
   QTemporaryDir dir;
   QString folder = dir.path() + QStringLiteral("/data/");
   QMap<QString, QByteArray> files{
-      {"20261201.kyd", DayFileOf("○×○", {"一日"})},
-      {"20261215.KYD", DayFileOf("○○○○", {"十五日"}, QPoint(164, 110))},
+      {"20261201.kyd", HandMadeDay("○×○").Comment({"一日"}).File()},
+      {"20261215.KYD", HandMadeDay("○○○○").Comment({"十五日"}).Shot(0, QPoint(164, 110)).File()},
       {"Setting.ini", "[Print]\r\nShowComment=0\r\n"},
   };
 

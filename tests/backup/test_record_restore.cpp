@@ -67,10 +67,11 @@ void RecordRestoreTest::initTestCase() {
 void RecordRestoreTest::aBackupRestoredIntoAnEmptyFolderIsTheRecordByteForByte() {
   const QTemporaryDir dir;
   const QString data = dir.filePath("data/");
-  const Files record{{"20261201.kyd", DayFileOf("○×○失", {"一日", ""})},
-                     {"20261215.KYD", DayFileOf("○○○○", {"十五日"}, QPoint(164, 110))},
-                     {"20261216.kyd", QByteArray("hand-edited\r\n\x81\x60\xFF", 16)},
-                     {"Setting.ini", "[Print]\r\nShowComment=0\r\n"}};
+  const Files record{
+      {"20261201.kyd", HandMadeDay("○×○失").Comment({"一日", ""}).File()},
+      {"20261215.KYD", HandMadeDay("○○○○").Comment({"十五日"}).Shot(0, QPoint(164, 110)).File()},
+      {"20261216.kyd", QByteArray("hand-edited\r\n\x81\x60\xFF", 16)},
+      {"Setting.ini", "[Print]\r\nShowComment=0\r\n"}};
   QDir().mkpath(data);
   for (auto file = record.begin(); file != record.end(); ++file)
     WriteWholeFile(data + file.key(), file.value());
@@ -92,15 +93,15 @@ void RecordRestoreTest::aBackupRestoredIntoAnEmptyFolderIsTheRecordByteForByte()
 void RecordRestoreTest::planAndRestore() {
   const QTemporaryDir dir;
   const QString data = dir.path() + u'/';
-  WriteWholeFile(data + "20261201.kyd", DayFileOf("○"));
-  WriteWholeFile(data + "20261202.kyd", DayFileOf("××"));
-  WriteWholeFile(data + "20261203.kyd", DayFileOf("失"));
+  WriteWholeFile(data + "20261201.kyd", HandMadeDay("○").File());
+  WriteWholeFile(data + "20261202.kyd", HandMadeDay("××").File());
+  WriteWholeFile(data + "20261203.kyd", HandMadeDay("失").File());
   WriteWholeFile(data + "Setting.ini", "[Print]\r\n");
   WriteWholeFile(data + "notes.txt", "mine");
   const QString archive = dir_.filePath("plan.zip");
-  WriteRawZip(archive, {{"20261130.kyd", DayFileOf("○○"), {}},
-                        {"20261201.kyd", DayFileOf("○○○"), {}},
-                        {"20261202.kyd", DayFileOf("××"), {}},
+  WriteRawZip(archive, {{"20261130.kyd", HandMadeDay("○○").File(), {}},
+                        {"20261201.kyd", HandMadeDay("○○○").File(), {}},
+                        {"20261202.kyd", HandMadeDay("××").File(), {}},
                         {"Setting.ini", "[Print]\r\nShowComment=0\r\n", {}}});
 
   const RestorePlan plan = PlanRestore(archive, data);
@@ -109,10 +110,10 @@ void RecordRestoreTest::planAndRestore() {
   QCOMPARE(plan.left, (QStringList{"20261202.kyd", "20261203.kyd"}));
   QVERIFY(plan.refused.isEmpty());
   CarryOutRestore(plan, archive, data, Now);
-  QCOMPARE(FilesIn(data), (Files{{"20261130.kyd", DayFileOf("○○")},
-                                 {"20261201.kyd", DayFileOf("○○○")},
-                                 {"20261202.kyd", DayFileOf("××")},
-                                 {"20261203.kyd", DayFileOf("失")},
+  QCOMPARE(FilesIn(data), (Files{{"20261130.kyd", HandMadeDay("○○").File()},
+                                 {"20261201.kyd", HandMadeDay("○○○").File()},
+                                 {"20261202.kyd", HandMadeDay("××").File()},
+                                 {"20261203.kyd", HandMadeDay("失").File()},
                                  {"Setting.ini", "[Print]\r\nShowComment=0\r\n"},
                                  {"notes.txt", "mine"}}));
   // Restoring it again writes nothing, and needs no backup.
@@ -125,14 +126,14 @@ void RecordRestoreTest::planAndRestore() {
 void RecordRestoreTest::theRecordBeforeIsBackedUpFirst() {
   const QTemporaryDir dir;
   const QString data = dir.path() + u'/';
-  WriteWholeFile(data + "20261201.kyd", DayFileOf("○", {"前"}));
+  WriteWholeFile(data + "20261201.kyd", HandMadeDay("○").Comment({"前"}).File());
   const QString archive = dir_.filePath("undo.zip");
-  WriteRawZip(archive, {{"20261201.kyd", DayFileOf("×", {"後"}), {}}});
+  WriteRawZip(archive, {{"20261201.kyd", HandMadeDay("×").Comment({"後"}).File(), {}}});
   const QString before = CarryOutRestore(PlanRestore(archive, data), archive, data, Now);
   QCOMPARE(before, BackupFolder(data) + "kazenoki-2026-12-15-093012.zip");
-  QCOMPARE(ReadWholeFile(data + "20261201.kyd"), DayFileOf("×", {"後"}));
+  QCOMPARE(ReadWholeFile(data + "20261201.kyd"), HandMadeDay("×").Comment({"後"}).File());
   CarryOutRestore(PlanRestore(before, data), before, data, Now);
-  QCOMPARE(ReadWholeFile(data + "20261201.kyd"), DayFileOf("○", {"前"}));
+  QCOMPARE(ReadWholeFile(data + "20261201.kyd"), HandMadeDay("○").Comment({"前"}).File());
 }
 
 // The day's file in the folder is 20261201.KYD: the archive's 20261201.kyd goes into it, not
@@ -140,14 +141,14 @@ void RecordRestoreTest::theRecordBeforeIsBackedUpFirst() {
 void RecordRestoreTest::aDayNamedInCapitalsIsRestoredIntoItsFile() {
   const QTemporaryDir dir;
   const QString data = dir.path() + u'/';
-  WriteWholeFile(data + "20261201.KYD", DayFileOf("○"));
+  WriteWholeFile(data + "20261201.KYD", HandMadeDay("○").File());
   const QString archive = dir_.filePath("case.zip");
-  WriteRawZip(archive, {{"20261201.kyd", DayFileOf("××"), {}},
-                        {"20261202.KYD", DayFileOf("失"), {}},
-                        {"20261202.kyd", DayFileOf("○○"), {}}});
+  WriteRawZip(archive, {{"20261201.kyd", HandMadeDay("××").File(), {}},
+                        {"20261202.KYD", HandMadeDay("失").File(), {}},
+                        {"20261202.kyd", HandMadeDay("○○").File(), {}}});
   CarryOutRestore(PlanRestore(archive, data), archive, data, Now);
-  QCOMPARE(FilesIn(data),
-           (Files{{"20261201.KYD", DayFileOf("××")}, {"20261202.kyd", DayFileOf("○○")}}));
+  QCOMPARE(FilesIn(data), (Files{{"20261201.KYD", HandMadeDay("××").File()},
+                                 {"20261202.kyd", HandMadeDay("○○").File()}}));
 }
 
 void RecordRestoreTest::aLinkInTheFolderIsReplacedNotFollowed() {
@@ -157,13 +158,13 @@ void RecordRestoreTest::aLinkInTheFolderIsReplacedNotFollowed() {
   WriteWholeFile(dir.filePath("elsewhere.kyd"), "someone else's file");
   QVERIFY(QFile::link(dir.filePath("elsewhere.kyd"), data + "20261201.kyd"));
   const QString archive = dir_.filePath("link.zip");
-  WriteRawZip(archive, {{"20261201.kyd", DayFileOf("○"), {}}});
+  WriteRawZip(archive, {{"20261201.kyd", HandMadeDay("○").File(), {}}});
   const RestorePlan plan = PlanRestore(archive, data);
   QCOMPARE(Names(plan.changed), QStringList{"20261201.kyd"});
   CarryOutRestore(plan, archive, data, Now);
   QCOMPARE(ReadWholeFile(dir.filePath("elsewhere.kyd")), "someone else's file");
   QVERIFY(!QFileInfo(data + "20261201.kyd").isSymLink());
-  QCOMPARE(ReadWholeFile(data + "20261201.kyd"), DayFileOf("○"));
+  QCOMPARE(ReadWholeFile(data + "20261201.kyd"), HandMadeDay("○").File());
 }
 
 void RecordRestoreTest::entriesThatNoBackupHoldsAreRefused_data() {
@@ -198,12 +199,12 @@ void RecordRestoreTest::entriesThatNoBackupHoldsAreRefused() {
   QDir().mkpath(out);
   const QString data = dir.filePath("data/");
   QDir().mkpath(data);
-  WriteWholeFile(data + "20261201.kyd", DayFileOf("○"));
+  WriteWholeFile(data + "20261201.kyd", HandMadeDay("○").File());
   for (QString* text : {&name, &linkTarget, &refused}) text->replace("OUT", out);
   const QString archive = dir.filePath("bad.zip");
-  WriteRawZip(archive, {{"20261201.kyd", DayFileOf("××"), {}},
+  WriteRawZip(archive, {{"20261201.kyd", HandMadeDay("××").File(), {}},
                         {name, "written", linkTarget},
-                        {"20261203.kyd", DayFileOf("失"), {}}});
+                        {"20261203.kyd", HandMadeDay("失").File(), {}}});
   const QStringList before = Tree(dir.path());
 
   const RestorePlan plan = PlanRestore(archive, data);

@@ -2,33 +2,38 @@
 
 #include "practice/day_file.h"
 
-RecordedDay MakeRecordedDay(QDate date, std::initializer_list<ArrowEntry> arrows,
-                            const QStringList& comment) {
-  DayRecord record;
-  for (const ArrowEntry& arrow : arrows) {
-    record.Hit[arrow.index] = arrow.result;
-    record.HittingX[arrow.index] = arrow.position.x();
-    record.HittingY[arrow.index] = arrow.position.y();
-    record.HittingShow[arrow.index] = arrow.show;
-  }
-  return RecordedDay(date, record, ComposeCommentPart(comment));
-}
-
 std::array<std::int32_t, ArrowCount> Results(const QString& symbols) {
   std::array<std::int32_t, ArrowCount> hit{};
-  for (int i = 0; i < symbols.size(); ++i)
-    hit[i] = std::int32_t(QStringLiteral("・○×失").indexOf(symbols[i]));
+  int arrow = 0;
+  for (const QChar c : symbols) {
+    if (c == u' ') continue;
+    hit[arrow++] =
+        c.isDigit() ? c.digitValue() : std::max(0, int(QStringLiteral("・○×失").indexOf(c)));
+  }
   return hit;
 }
 
-QByteArray DayFileOf(const QString& symbols, const QStringList& comment,
-                     std::optional<QPoint> firstPosition) {
-  DayRecord record;
-  record.Hit = Results(symbols);
-  if (firstPosition) {
-    record.HittingX[0] = firstPosition->x();
-    record.HittingY[0] = firstPosition->y();
-    record.HittingShow[0] = true;
-  }
-  return ComposeDayFile({}, record, comment);
+HandMadeDay::HandMadeDay(const QString& results) { record_.Hit = Results(results); }
+
+HandMadeDay& HandMadeDay::Shot(int index, QPoint position, bool shown) {
+  record_.HittingX[index] = position.x();
+  record_.HittingY[index] = position.y();
+  record_.HittingShow[index] = shown;
+  return *this;
 }
+
+HandMadeDay& HandMadeDay::Result(int index, std::int32_t value) {
+  record_.Hit[index] = value;
+  return *this;
+}
+
+HandMadeDay& HandMadeDay::Comment(const QStringList& lines) {
+  comment_ = lines;
+  return *this;
+}
+
+RecordedDay HandMadeDay::Recorded(QDate date) const {
+  return RecordedDay(date, record_, ComposeCommentPart(comment_));
+}
+
+QByteArray HandMadeDay::File() const { return ComposeDayFile({}, record_, comment_); }

@@ -105,7 +105,8 @@ void CanvasTest::textIsOpaqueAndNotAntialiased() {
   image.fill(Black);
   {
     Canvas canvas(image);
-    canvas.SetFontColor(Qt::red);
+    canvas.SetColors(Qt::red);
+    canvas.SetBrushColor(Qt::white);
     canvas.TextOut(5, 4, QStringLiteral("1本目"));
   }
   const QRect box = Painted(image, Black);

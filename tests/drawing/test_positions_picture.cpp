@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "common/recorded_days.h"
 #include "drawing/positions_picture.h"
 #include "drawing/target_picture.h"
 #include "practice/period_figures.h"
@@ -14,15 +15,10 @@ struct Shot {
 
 // One day of shown positions, an arrow each.
 RecordedDay DayOf(QDate date, const QList<Shot>& shots) {
-  DayRecord record;
-  record.ClearArrows();
-  for (int i = 0; i < shots.size(); ++i) {
-    record.Hit[i] = shots[i].result;
-    record.HittingX[i] = shots[i].x;
-    record.HittingY[i] = shots[i].y;
-    record.HittingShow[i] = true;
-  }
-  return RecordedDay(date, record, {});
+  HandMadeDay day;
+  for (int i = 0; i < shots.size(); ++i)
+    day.Result(i, shots[i].result).Shot(i, {shots[i].x, shots[i].y});
+  return day.Recorded(date);
 }
 
 // Whether a dot's pixel shows a dot of colour: its hue on a clearly coloured pixel, or a

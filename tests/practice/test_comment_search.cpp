@@ -3,19 +3,17 @@
 #include <QTest>
 
 #include "common/files.h"
+#include "common/recorded_days.h"
 #include "practice/comment_search.h"
-#include "practice/day_file.h"
+#include "practice/day_files.h"
 
 namespace {
 
 QDate D(int day) { return QDate(2026, 12, day); }
 
-// A day with hits of arrows hit and the rest of them missed.
-DayRecord Results(int hits, int arrows) {
-  DayRecord record;
-  record.ClearArrows();
-  for (int i = 0; i < arrows; ++i) record.Hit[i] = i < hits ? arHit : arMiss;
-  return record;
+// A day with hits of arrows hit and the rest of them missed, and a comment.
+HandMadeDay Day(int hits, int arrows, const QStringList& comment) {
+  return HandMadeDay(QString(hits, u'○') + QString(arrows - hits, u'×')).Comment(comment);
 }
 
 // Each match as "date rate line".
@@ -40,8 +38,8 @@ class CommentSearchTest : public QObject {
   void followsTheHistory();
 
  private:
-  void WriteDay(QDate date, const DayRecord& record, const QStringList& comment) const {
-    WriteWholeFile(DayFilePath(folder(), date), ComposeDayFile({}, record, comment));
+  void WriteDay(QDate date, const HandMadeDay& day) const {
+    WriteWholeFile(DayFilePath(folder(), date), day.File());
   }
   QString folder() const { return dir_.path() + u'/'; }
 
@@ -49,13 +47,13 @@ class CommentSearchTest : public QObject {
 };
 
 void CommentSearchTest::initTestCase() {
-  WriteDay(D(1), Results(1, 2), {"ＡＢＣの練習", "離れが緩む"});
-  WriteDay(D(2), Results(3, 4), {"abc とカナ"});
-  WriteDay(D(3), Results(0, 4), {"ｶﾅ書きのメモ", "矢が7時に集まった。肘を張りすぎ", "た。"});
-  WriteDay(D(4), Results(2, 3), {});
+  WriteDay(D(1), Day(1, 2, {"ＡＢＣの練習", "離れが緩む"}));
+  WriteDay(D(2), Day(3, 4, {"abc とカナ"}));
+  WriteDay(D(3), Day(0, 4, {"ｶﾅ書きのメモ", "矢が7時に集まった。肘を張りすぎ", "た。"}));
+  WriteDay(D(4), Day(2, 3, {}));
   // A paragraph that the comment box wrapped into two display lines, and a last line.
-  WriteDay(D(5), Results(1, 3),
-           {"今日は左手の押しが弱く、矢が前に集まったので", "手の内を直した。", "Abc"});
+  WriteDay(D(5),
+           Day(1, 3, {"今日は左手の押しが弱く、矢が前に集まったので", "手の内を直した。", "Abc"}));
 }
 
 void CommentSearchTest::finds_data() {
@@ -96,8 +94,8 @@ void CommentSearchTest::finds() {
 void CommentSearchTest::followsTheHistory() {
   QTemporaryDir dir;
   const QString folder = dir.path() + u'/';
-  WriteWholeFile(DayFilePath(folder, D(1)), ComposeDayFile({}, Results(1, 1), {"弦音"}));
-  WriteWholeFile(DayFilePath(folder, D(2)), ComposeDayFile({}, Results(0, 1), {"弦音が冴えない"}));
+  WriteWholeFile(DayFilePath(folder, D(1)), Day(1, 1, {"弦音"}).File());
+  WriteWholeFile(DayFilePath(folder, D(2)), Day(0, 1, {"弦音が冴えない"}).File());
   PracticeHistory history(folder);
   CommentSearch search;
   search.Update(history);  // not filled yet: nothing to find
@@ -109,12 +107,12 @@ void CommentSearchTest::followsTheHistory() {
            (QStringList{"2026-12-02 0 弦音が冴えない", "2026-12-01 100 弦音"}));
 
   // As the window does: write the file, then tell the history.
-  const auto write = [&](QDate date, const DayRecord& record, const QStringList& comment) {
-    WriteWholeFile(DayFilePath(folder, date), ComposeDayFile({}, record, comment));
-    history.DayWritten(date, record, comment);
+  const auto write = [&](QDate date, int hits, int arrows, const QStringList& comment) {
+    WriteWholeFile(DayFilePath(folder, date), Day(hits, arrows, comment).File());
+    history.DayWritten(date, Day(hits, arrows, comment).record(), comment);
   };
-  write(D(2), Results(1, 2), {"冴えた弦音"});
-  write(D(3), Results(2, 2), {"弦音よし"});
+  write(D(2), 1, 2, {"冴えた弦音"});
+  write(D(3), 2, 2, {"弦音よし"});
   search.Update(history);
   QCOMPARE(
       Texts(search.Find("弦音")),
@@ -122,8 +120,7 @@ void CommentSearchTest::followsTheHistory() {
 
   history.DayErased(D(2));
   QFile::remove(DayFilePath(folder, D(2)));
-  WriteWholeFile(DayFilePath(folder, D(1)),
-                 ComposeDayFile({}, Results(0, 3), {"changed elsewhere"}));
+  WriteWholeFile(DayFilePath(folder, D(1)), Day(0, 3, {"changed elsewhere"}).File());
   history.Refresh();
   search.Update(history);
   QCOMPARE(Texts(search.Find("弦音")), QStringList{"2026-12-03 100 弦音よし"});

@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "practice/day_file.h"
+#include "practice/day_files.h"
 #include "practice/shift_jis.h"
 
 namespace {
@@ -41,8 +42,8 @@ class DayFileTest : public QObject {
   void handEditedFileIsNormalised();
   void undecodableCommentBytesSurvive();
   void unencodableCommentCharacterFailsTheWrite();
-  void fastAndGeneralEntryReadersAgree_data();
-  void fastAndGeneralEntryReadersAgree();
+  void entryLinesReadAlikeAsWrittenAndByTheRules_data();
+  void entryLinesReadAlikeAsWrittenAndByTheRules();
 };
 
 void DayFileTest::pathIsNamedAfterTheDay() {
@@ -227,57 +228,55 @@ void DayFileTest::unencodableCommentCharacterFailsTheWrite() {
   }
 }
 
-void DayFileTest::fastAndGeneralEntryReadersAgree_data() {
+void DayFileTest::entryLinesReadAlikeAsWrittenAndByTheRules_data() {
   QTest::addColumn<QByteArray>("line");
-  QTest::addColumn<bool>("fastPath");  // the fast path reads it
-  QTest::addColumn<int>("index");      // -1: no entry of an arrow
-  QTest::addColumn<int>("value");      // -7 stands for a value that is no number
-  const auto row = [](const char* line, bool fastPath, int index, int value) {
-    QTest::newRow(line) << QByteArray(line) << fastPath << index << value;
+  QTest::addColumn<int>("index");  // -1: no entry of an arrow
+  QTest::addColumn<int>("value");  // -7 stands for a value that is no number
+  const auto row = [](const char* line, int index, int value) {
+    QTest::newRow(line) << QByteArray(line) << index << value;
   };
-  row("0=1", true, 0, 1);
-  row("199=-1", true, 199, -1);
-  row("57=123456789", true, 57, 123456789);
-  row("12=0012", true, 12, 12);
-  row("3=-0", true, 3, 0);
-  row("5=1234567890", false, 5, 1234567890);
-  row("5=2147483648", false, 5, -7);
-  row("5=-2147483648", false, 5, INT32_MIN);
-  row(" 7 = 8 ", false, 7, 8);
-  row("7=+5", false, 7, 5);
-  row("7=$1F", false, 7, 31);
-  row("7=1x", false, 7, -7);
-  row("7=", false, 7, -7);
-  row("7==1", false, 7, -7);
-  row("00=1", false, -1, 0);
-  row("200=1", false, -1, 0);
-  row("-1=1", false, -1, 0);
-  row("a=1", false, -1, 0);
-  row("7", false, -1, 0);
+  row("0=1", 0, 1);
+  row("199=-1", 199, -1);
+  row("57=123456789", 57, 123456789);
+  row("12=0012", 12, 12);
+  row("3=-0", 3, 0);
+  row("5=1234567890", 5, 1234567890);
+  row("5=2147483648", 5, -7);
+  row("5=-2147483648", 5, INT32_MIN);
+  row(" 7 = 8 ", 7, 8);
+  row("7=+5", 7, 5);
+  row("7=$1F", 7, 31);
+  row("7=1x", 7, -7);
+  row("7=", 7, -7);
+  row("7==1", 7, -7);
+  row("00=1", -1, 0);
+  row("200=1", -1, 0);
+  row("-1=1", -1, 0);
+  row("a=1", -1, 0);
+  row("7", -1, 0);
 }
 
-// The fast path is taken where it can be, and reads what the general rules read: any line
-// end, or none at the end of the file.
-void DayFileTest::fastAndGeneralEntryReadersAgree() {
+// An entry line in place of an arrow's entry of a written file (arrow 7's when the line is
+// no arrow's entry), with any line end: the reader reads the same whether the file is in
+// the form this program writes, which has a pass of its own, or only the general rules
+// apply (a note before the first section).
+void DayFileTest::entryLinesReadAlikeAsWrittenAndByTheRules() {
   QFETCH(QByteArray, line);
-  QFETCH(bool, fastPath);
   QFETCH(int, index);
   QFETCH(int, value);
-  const std::optional<DayFileEntry> general = ReadEntryGeneral(line.trimmed(), -7);
-  QCOMPARE(general.has_value(), index >= 0);
-  if (general) {
-    QCOMPARE(general->index, index);
-    QCOMPARE(general->value, value);
-  }
-  for (const QByteArray lineEnd : {"\r\n", "\n", "\r", ""}) {
-    const QByteArray text = line + lineEnd + (lineEnd.isEmpty() ? "" : "1=2\r\n");
-    qsizetype length = -1;
-    const std::optional<DayFileEntry> fast = ReadEntryFast(text, length);
-    QCOMPARE(fast.has_value(), fastPath);
-    if (fast) {
-      QCOMPARE(fast->index, general->index);
-      QCOMPARE(fast->value, general->value);
-      QCOMPARE(length, line.size() + lineEnd.size());
+  const int arrow = index >= 0 ? index : 7;
+  const int expected = index < 0 || value == -7 ? NoPosition : value;
+  const QByteArray entry =
+      "\r\n" + QByteArray::number(arrow) + '=' + QByteArray::number(5 * arrow) + "\r\n";
+  for (const QByteArray lineEnd : {"\r\n", "\n", "\r"}) {
+    QByteArray file = Written();
+    file.replace(file.indexOf(entry, file.indexOf("[HittingY]")), entry.size(),
+                 "\r\n" + line + lineEnd);
+    for (const QByteArray before : {"", ";note\r\n"}) {
+      DayRecord record;
+      ReadDayFile(before + file, record);
+      QCOMPARE(record.HittingY[arrow], expected);
+      QCOMPARE(record.HittingY[arrow == 8 ? 9 : 8], 5 * (arrow == 8 ? 9 : 8));
     }
   }
 }

@@ -61,7 +61,7 @@ void DayStatisticsTest::countsAndTexts() {
   QFETCH(QStringList, texts);
 
   const DayStatistics statistics = CountDayStatistics(hit);
-  QCOMPARE(statistics.hitRate().value_or(-1), rate);
+  QCOMPARE(statistics.arrows > 0 ? statistics.rate() : -1, rate);
   const DayStatisticsTexts shown = StatisticsTexts(statistics);
   QCOMPARE((QStringList{shown.all, shown.hits, shown.misses, shown.percent}), texts);
 }

@@ -16,13 +16,14 @@ class MonthResultsTest : public QObject {
 void MonthResultsTest::readsTheMonthsDayFilesAlone() {
   QTemporaryDir dir;
   const QString folder = dir.path() + u'/';
-  WriteWholeFile(folder + "20261201.kyd", DayFileOf("○×失・○"));
-  WriteWholeFile(folder + "20261215.kyd", DayFileOf(""));
-  WriteWholeFile(folder + "20261231.kyd", DayFileOf("○○○○"));
-  WriteWholeFile(folder + "20261130.kyd", DayFileOf("○"));  // the months around it
-  WriteWholeFile(folder + "20270101.kyd", DayFileOf("○"));
-  WriteWholeFile(folder + "20261220.KYD", DayFileOf("○"));  // the day cycle never opens it
-  QDir(folder).mkdir("20261210.kyd");                       // cannot be read
+  WriteWholeFile(folder + "20261201.kyd", HandMadeDay("○×失・○").File());
+  WriteWholeFile(folder + "20261215.kyd", HandMadeDay("").File());
+  WriteWholeFile(folder + "20261231.kyd", HandMadeDay("○○○○").File());
+  WriteWholeFile(folder + "20261130.kyd", HandMadeDay("○").File());  // the months around it
+  WriteWholeFile(folder + "20270101.kyd", HandMadeDay("○").File());
+  WriteWholeFile(folder + "20261220.KYD",
+                 HandMadeDay("○×").File());  // the day's, as the window opens it
+  QDir(folder).mkdir("20261210.kyd");        // cannot be read
 
   QStringList days;
   for (const DayResults& day : ReadMonthResults(folder, 2026, 12))
@@ -32,7 +33,7 @@ void MonthResultsTest::readsTheMonthsDayFilesAlone() {
                     .arg(day.results.hits)
                     .arg(day.results.faults)
                     .arg(day.results.rate()));
-  QCOMPARE(days, (QStringList{"1: 4 2 1 50%", "15: 0 0 0 0%", "31: 4 4 0 100%"}));
+  QCOMPARE(days, (QStringList{"1: 4 2 1 50%", "15: 0 0 0 0%", "20: 2 1 0 50%", "31: 4 4 0 100%"}));
   QVERIFY(ReadMonthResults(folder, 2026, 11).size() == 1);
   QVERIFY(ReadMonthResults(folder + "missing/", 2026, 12).empty());
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "common/recorded_days.h"
 #include "practice/figures_json.h"
 #include "practice/period_figures.h"
 
@@ -29,23 +30,9 @@ using TestDays = QList<TestDay>;
 QDate D(int month, int day) { return QDate(2026, month, day); }
 
 RecordedDay Recorded(const TestDay& day) {
-  DayRecord record;
-  record.ClearArrows();
-  int arrow = 0;
-  for (const QChar c : day.results) {
-    if (c == u' ') continue;
-    record.Hit[arrow++] = c == u'○'     ? arHit
-                          : c == u'×'   ? arMiss
-                          : c == u'失'  ? arFault
-                          : c.isDigit() ? c.digitValue()
-                                        : arNone;
-  }
-  for (const Shot& shot : day.shots) {
-    record.HittingX[shot.arrow - 1] = shot.x;
-    record.HittingY[shot.arrow - 1] = shot.y;
-    record.HittingShow[shot.arrow - 1] = shot.shown;
-  }
-  return RecordedDay(day.date, record, {});
+  HandMadeDay made(day.results);
+  for (const Shot& shot : day.shots) made.Shot(shot.arrow - 1, {shot.x, shot.y}, shot.shown);
+  return made.Recorded(day.date);
 }
 
 PeriodFigures Figures(QDate first, QDate last, const TestDays& testDays) {

@@ -6,7 +6,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "practice/day_file.h"
+#include "common/files.h"
+#include "common/recorded_days.h"
+#include "practice/day_files.h"
 #include "practice/file_io.h"
 #include "practice/practice_history.h"
 
@@ -14,25 +16,19 @@ namespace {
 
 QDate D(int day) { return QDate(2026, 12, day); }
 
-// A day whose first `hits` arrows hit, with a one-line comment.
-DayRecord Hits(int hits) {
-  DayRecord record;
-  record.ClearArrows();
-  for (int i = 0; i < hits; ++i) record.Hit[i] = arHit;
-  return record;
-}
+// A day whose first `hits` arrows hit.
+HandMadeDay Hits(int hits) { return HandMadeDay(QString(hits, u'○')); }
 
+// Its file, with a one-line comment.
 QByteArray DayFileOf(int hits, const QString& comment) {
-  return ComposeDayFile({}, Hits(hits), {comment});
+  return Hits(hits).Comment({comment}).File();
 }
 
 class DataFolder {
  public:
   QString path() const { return dir.path() + u'/'; }
   void Write(const QString& name, const QByteArray& bytes) const {
-    QFile file(path() + name);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-      qFatal("cannot write %s", qPrintable(name));
+    WriteWholeFile(path() + name, bytes);
   }
   // Sets a file's modification time, so that a rewrite within the same tick still shows.
   void Touch(const QString& name, qint64 seconds) const {
@@ -127,8 +123,8 @@ void PracticeHistoryTest::dayCycleKeepsItCurrentWithoutReading() {
   folder.Write("20261202.kyd", DayFileOf(2, "second"));
   folder.Write("20261203.kyd", DayFileOf(3, "third"));
   PracticeHistory history(folder.path());
-  history.DayWritten(D(1), Hits(1), {"before the first refresh"});
-  history.DayEdited(D(4), Hits(4), {"before the first refresh"});
+  history.DayWritten(D(1), Hits(1).record(), {"before the first refresh"});
+  history.DayEdited(D(4), Hits(4).record(), {"before the first refresh"});
   QVERIFY(history.AllDays().empty());
   history.Refresh();
   QCOMPARE(Summary(history), (QStringList{"2026-12-02:2:second", "2026-12-03:3:third"}));
@@ -136,7 +132,7 @@ void PracticeHistoryTest::dayCycleKeepsItCurrentWithoutReading() {
   // The window writes or erases the file, then tells the history. Here the file written
   // and what the history is told differ, to show that it takes what it is told...
   folder.Write("20261201.kyd", DayFileOf(1, "on disk"));
-  history.DayWritten(D(1), Hits(7), {"told"});
+  history.DayWritten(D(1), Hits(7).record(), {"told"});
   QFile::remove(folder.path() + "20261202.kyd");
   history.DayErased(D(2));
   QCOMPARE(Summary(history), (QStringList{"2026-12-01:7:told", "2026-12-03:3:third"}));
@@ -171,10 +167,10 @@ void PracticeHistoryTest::unwrittenDayStaysAsToldUntilWrittenOrErased() {
   history.Refresh();
 
   std::uint64_t revision = history.revision();
-  history.DayEdited(D(1), Hits(3), {comment});
+  history.DayEdited(D(1), Hits(3).record(), {comment});
   QCOMPARE_GT(history.revision(), revision);
   revision = history.revision();
-  history.DayEdited(D(1), Hits(3), {comment});
+  history.DayEdited(D(1), Hits(3).record(), {comment});
   QCOMPARE(history.revision(), revision);
   const QStringList told{"2026-12-01:3:" + comment, "2026-12-02:2:other day"};
   QCOMPARE(Summary(history), told);
@@ -195,11 +191,11 @@ void PracticeHistoryTest::unwrittenDayStaysAsToldUntilWrittenOrErased() {
     QCOMPARE(Summary(history), QStringList{"2026-12-02:2:other day"});
   } else {
     folder.Write("20261201.kyd", DayFileOf(4, "written"));
-    history.DayWritten(D(1), Hits(4), {"written"});
+    history.DayWritten(D(1), Hits(4).record(), {"written"});
     QCOMPARE(Summary(history), (QStringList{"2026-12-01:4:written", "2026-12-02:2:other day"}));
     // Told again what it now holds as written, the day stays what its file holds.
     const std::uint64_t written = history.revision();
-    history.DayEdited(D(1), Hits(4), {"written"});
+    history.DayEdited(D(1), Hits(4).record(), {"written"});
     QCOMPARE(history.revision(), written);
   }
   QCOMPARE_GT(history.revision(), revision);
@@ -237,7 +233,7 @@ void PracticeHistoryTest::revisionsTellWhatChanged() {
   QCOMPARE(dayRevisions().sliced(1), filled.sliced(1));
 
   revision = history.revision();
-  history.DayWritten(D(2), Hits(5), {"written"});
+  history.DayWritten(D(2), Hits(5).record(), {"written"});
   QCOMPARE_GT(history.revision(), revision);
   QCOMPARE_GT(dayRevisions()[1], revision);
   QCOMPARE(dayRevisions()[2], filled[2]);
@@ -292,7 +288,7 @@ void PracticeHistoryTest::revisionGrowsWithEveryChangeAlone() {
     seen = history.revision();
     return grown;
   };
-  history.DayWritten(D(2), Hits(2), {"before the first refresh"});
+  history.DayWritten(D(2), Hits(2).record(), {"before the first refresh"});
   QVERIFY(!changed());
   history.Refresh();
   QVERIFY(changed());
@@ -300,7 +296,7 @@ void PracticeHistoryTest::revisionGrowsWithEveryChangeAlone() {
   QVERIFY(!changed());
   // The window writes or erases the file, then tells the history.
   folder.Write("20261202.kyd", DayFileOf(2, "written"));
-  history.DayWritten(D(2), Hits(2), {"written"});
+  history.DayWritten(D(2), Hits(2).record(), {"written"});
   QVERIFY(changed());
   history.Refresh();
   QVERIFY(!changed());

@@ -10,20 +10,26 @@
 
 namespace {
 
-const QPoint None(-1, -1);
-
-// Two days: the first with every kind of arrow a row is made for or not, and a comment
-// that needs quoting; the second with a round of four hits and no comment.
+// Three days: the first with every kind of arrow a row is made for or not, and a comment
+// that needs quoting; the second with a round of four hits, shown without a place, and no
+// comment; the third a comment of two lines alone, which needs quoting for its line break.
 const std::vector<RecordedDay> Period{
-    MakeRecordedDay(QDate(2026, 12, 1),
-                    {{0, arHit, {164, 160}, true},
-                     {1, arMiss, None, false},
-                     {2, arFault, {10, 20}, false},
-                     {5, arNone, {0, 0}, true},  // a position only
-                     {6, 7, {-1, 50}, true},     // neither entered nor placed: no row
-                     {199, arMiss, {328, 328}, true}},
-                    {"He said \"aim, then release\"", "二行目"}),
-    MakeRecordedDay(QDate(2026, 12, 3), {{0, arHit}, {1, arHit}, {2, arHit}, {3, arHit}}, {}),
+    HandMadeDay("○×失・・・7")
+        .Result(199, arMiss)
+        .Shot(0, {164, 160})
+        .Shot(2, {10, 20}, false)
+        .Shot(5, {0, 0})    // a position only
+        .Shot(6, {-1, 50})  // neither entered nor placed: no row
+        .Shot(199, {328, 328})
+        .Comment({"He said \"aim, then release\"", "二行目"})
+        .Recorded(QDate(2026, 12, 1)),
+    HandMadeDay("○○○○")
+        .Shot(0, NoPlace)
+        .Shot(1, NoPlace)
+        .Shot(2, NoPlace)
+        .Shot(3, NoPlace)
+        .Recorded(QDate(2026, 12, 3)),
+    HandMadeDay().Comment({"一行目", "二行目"}).Recorded(QDate(2026, 12, 5)),
 };
 
 const QByteArray Bom = "\xEF\xBB\xBF";
@@ -55,12 +61,13 @@ void CsvExportTest::tables_data() {
                                  "2026-12-03,1,2,○,,,1\r\n"
                                  "2026-12-03,1,3,○,,,1\r\n"
                                  "2026-12-03,1,4,○,,,1\r\n";
-  QTest::newRow("日ごと") << CsvTable::Days << size_t(2)
+  QTest::newRow("日ごと") << CsvTable::Days << size_t(3)
                           << Bom +
                                  "日付,総本数,的中数,外れ数,失,的中率,皆中,コメント\r\n"
                                  "2026-12-01,4,1,3,1,25,0,\"He said \"\"aim, then release\"\"\n"
                                  "二行目\"\r\n"
-                                 "2026-12-03,4,4,0,0,100,1,\r\n";
+                                 "2026-12-03,4,4,0,0,100,1,\r\n"
+                                 "2026-12-05,0,0,0,0,0,0,\"一行目\n二行目\"\r\n";
   QTest::newRow("no days") << CsvTable::Days << size_t(0)
                            << Bom + "日付,総本数,的中数,外れ数,失,的中率,皆中,コメント\r\n";
 }

@@ -1,3 +1,4 @@
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 
@@ -38,6 +39,13 @@ ReportContent Content(const QString& sections, const Results& results, const QSt
   content.settings = {sections.contains(u'I'), sections.contains(u'R'), sections.contains(u'P'),
                       sections.contains(u'C'), true};
   return content;
+}
+
+// The bitmap file of a picture, as the report writes it.
+QByteArray BitmapFile(const QImage& picture) {
+  const QTemporaryDir dir;
+  WriteBitmapFile(dir.filePath("picture.bmp"), picture);
+  return ReadWholeFile(dir.filePath("picture.bmp"));
 }
 
 std::uint32_t Field32(const QByteArray& bytes, int offset) {
@@ -179,7 +187,7 @@ void HtmlReportTest::bitmapHasHeadersAndBottomUpRows() {
   QImage picture = DrawTargetPicture();
   picture.setPixel(0, 0, qRgb(0x11, 0x22, 0x33));
   picture.setPixel(328, 328, qRgb(0x44, 0x55, 0x66));
-  const QByteArray bytes = BitmapFileBytes(picture);
+  const QByteArray bytes = BitmapFile(picture);
 
   QCOMPARE(bytes.size(), 433018);
   QCOMPARE(bytes.left(2), QByteArray("BM"));
@@ -212,7 +220,7 @@ void HtmlReportTest::pictureHeldFromAnEarlierReportKeepsItsMarks() {
   QVERIFY(first != DrawTargetPicture());
   QCOMPARE(DrawReportPicture(DayRecord(), false), DrawTargetPicture());
   QCOMPARE(first, firstAsDrawn);
-  QCOMPARE(BitmapFileBytes(DrawReportPicture(marked, false)), BitmapFileBytes(firstAsDrawn));
+  QCOMPARE(BitmapFile(DrawReportPicture(marked, false)), BitmapFile(firstAsDrawn));
 }
 
 void HtmlReportTest::paths_data() {

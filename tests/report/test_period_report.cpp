@@ -18,15 +18,14 @@ namespace {
 // Three days of December 2026: a round with a fault and two placed arrows, then 皆中, then
 // a day with a comment alone.
 const std::vector<RecordedDay> Days{
-    MakeRecordedDay(QDate(2026, 12, 1),
-                    {{0, arHit, {164, 110}},
-                     {1, arHit, {164, 210}},
-                     {2, arMiss, {214, 160}},
-                     {3, arFault},
-                     {4, arHit}},
-                    {"a<b & c", "\"引用\" と 'ﾊﾝｶｸ'"}),
-    MakeRecordedDay(QDate(2026, 12, 2), {{0, arHit}, {1, arHit}, {2, arHit}, {3, arHit}}, {}),
-    MakeRecordedDay(QDate(2026, 12, 5), {}, {"休み"}),
+    HandMadeDay("○○×失○")
+        .Shot(0, {164, 110})
+        .Shot(1, {164, 210})
+        .Shot(2, {214, 160})
+        .Comment({"a<b & c", "\"引用\" と 'ﾊﾝｶｸ'"})
+        .Recorded(QDate(2026, 12, 1)),
+    HandMadeDay("○○○○").Recorded(QDate(2026, 12, 2)),
+    HandMadeDay().Comment({"休み"}).Recorded(QDate(2026, 12, 5)),
 };
 
 PeriodReportContent Content(QImage trend = {}, QImage positions = {}) {

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "common/file_size_limit.h"
+#include "common/files.h"
 #include "report/form2.h"
 
 namespace {
@@ -174,9 +175,7 @@ void SettingsDialogTest::failingWriteKeepsFileAndDialog() {
   if (blocker.endsWith(u'/')) {
     QVERIFY(QDir(blockerPath).isEmpty());
   } else {
-    QFile file(blockerPath);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), before);
+    QCOMPARE(ReadWholeFile(blockerPath), before);
   }
 }
 

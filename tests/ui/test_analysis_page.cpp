@@ -26,7 +26,9 @@ const QDate Today(2026, 12, 15);
 constexpr int AnalysisTab = 3;
 
 // A day file of arrows that all hit, the first of them shown at the target's centre.
-QByteArray HitsDay(int arrows) { return DayFileOf(QString(arrows, u'○'), {}, QPoint(164, 160)); }
+QByteArray HitsDay(int arrows) {
+  return HandMadeDay(QString(arrows, u'○')).Shot(0, {164, 160}).File();
+}
 
 AnalysisPage* ShowAnalysis(WindowFixture& fixture) {
   fixture.form->PageControl->setCurrentIndex(AnalysisTab);
@@ -242,7 +244,7 @@ void AnalysisPageTest::dayCycleKeepsTheFiguresCurrentWithoutRescan() {
   fixture.ClickDate(other);
   QCOMPARE(Row(page, "results", 0), (QStringList{"全体", "7", "6", "85％"}));
   fixture.desktop.answerYes = true;
-  QTest::mouseClick(fixture.form->Erase, Qt::LeftButton);
+  QTest::mouseClick(fixture.form->Panel->Erase, Qt::LeftButton);
   QCOMPARE(Row(page, "results", 0), (QStringList{"全体", "3", "2", "66％"}));
 
   fixture.writeDay(QDate(2026, 12, 2), HitsDay(10));
@@ -263,7 +265,8 @@ void AnalysisPageTest::openDayCountsBeforeItIsWritten() {
   const QStringList filesAtStart = dataFiles();
   fixture.PressKeys("1 1 2");  // ○○×
   for (const QChar c : QStringLiteral("胴造りを直す"))
-    QTest::sendKeyEvent(QTest::Click, fixture.form->Memo, Qt::Key_unknown, c, Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Click, fixture.form->TabSheet3->Memo, Qt::Key_unknown, c,
+                        Qt::NoModifier);
   AnalysisPage* page = ShowAnalysis(fixture);
   const QStringList today{"全体", "3", "2", "66％"};
   QCOMPARE(Row(page, "results", 0), today);
@@ -283,7 +286,7 @@ void AnalysisPageTest::openDayCountsBeforeItIsWritten() {
 
   // The day switch writes the day as it always did; the figures stay.
   fixture.ClickDate(QDate(2026, 12, 1));
-  QCOMPARE(fixture.readDay(Today), DayFileOf("○○×", {"胴造りを直す"}));
+  QCOMPARE(fixture.readDay(Today), HandMadeDay("○○×").Comment({"胴造りを直す"}).File());
   QStringList filesAfter = filesAtStart;
   filesAfter.append(QStringLiteral("20261215.kyd"));
   filesAfter.sort();

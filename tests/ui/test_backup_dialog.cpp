@@ -44,12 +44,12 @@ struct ChangedRecord {
   QString folder = BackupFolder(data);
 
   ChangedRecord() {
-    WriteWholeFile(data + "20261201.kyd", DayFileOf("×"));
-    WriteWholeFile(data + "20261215.kyd", DayFileOf("○○○○"));
+    WriteWholeFile(data + "20261201.kyd", HandMadeDay("×").File());
+    WriteWholeFile(data + "20261215.kyd", HandMadeDay("○○○○").File());
     BackUpRecord(data, Evening);
     QFile::remove(data + "20261201.kyd");
-    WriteWholeFile(data + "20261215.kyd", DayFileOf("○"));
-    WriteWholeFile(data + "20261216.kyd", DayFileOf("○×"));
+    WriteWholeFile(data + "20261215.kyd", HandMadeDay("○").File());
+    WriteWholeFile(data + "20261216.kyd", HandMadeDay("○×").File());
     BackUpRecord(data, Evening.addSecs(3600));
   }
 };
@@ -118,9 +118,10 @@ void BackupDialogTest::restoresOnlyWhenAskedAndCanBeUndone() {
 
   desktop.answerYes = true;
   QTest::mouseClick(dialog.restoreButton(), Qt::LeftButton);
-  QCOMPARE(FilesIn(record.data), (QMap<QString, QByteArray>{{"20261201.kyd", DayFileOf("×")},
-                                                            {"20261215.kyd", DayFileOf("○○○○")},
-                                                            {"20261216.kyd", DayFileOf("○×")}}));
+  QCOMPARE(FilesIn(record.data),
+           (QMap<QString, QByteArray>{{"20261201.kyd", HandMadeDay("×").File()},
+                                      {"20261215.kyd", HandMadeDay("○○○○").File()},
+                                      {"20261216.kyd", HandMadeDay("○×").File()}}));
   QCOMPARE(restored.count(), 1);
   // The archive made first is listed, newest; the one restored stays chosen.
   const std::vector<BackupArchive> archives = ListBackups(record.folder);
@@ -133,9 +134,10 @@ void BackupDialogTest::restoresOnlyWhenAskedAndCanBeUndone() {
 
   ChooseRow(dialog, 0);
   QTest::mouseClick(dialog.restoreButton(), Qt::LeftButton);
-  QCOMPARE(FilesIn(record.data), (QMap<QString, QByteArray>{{"20261201.kyd", DayFileOf("×")},
-                                                            {"20261215.kyd", DayFileOf("○")},
-                                                            {"20261216.kyd", DayFileOf("○×")}}));
+  QCOMPARE(FilesIn(record.data),
+           (QMap<QString, QByteArray>{{"20261201.kyd", HandMadeDay("×").File()},
+                                      {"20261215.kyd", HandMadeDay("○").File()},
+                                      {"20261216.kyd", HandMadeDay("○×").File()}}));
   QCOMPARE(desktop.errors, QStringList());
 }
 
@@ -162,23 +164,23 @@ void BackupDialogTest::anArchiveThatCannotBeRestored() {
 // the restore the window shows the day, the record and the report settings as restored.
 void BackupDialogTest::theWindowRestoresFromTheAnalysisPage() {
   WindowFixture fixture;
-  fixture.writeDay(QDate(2026, 12, 1), DayFileOf("×"));
-  fixture.writeDay(QDate(2026, 12, 15), DayFileOf("○○○○"));
+  fixture.writeDay(QDate(2026, 12, 1), HandMadeDay("×").File());
+  fixture.writeDay(QDate(2026, 12, 15), HandMadeDay("○○○○").File());
   WriteWholeFile(fixture.dataFolder() + "Setting.ini", "[Print]\r\nComment=0\r\n");
   BackUpRecord(fixture.dataFolder(), Evening);
   QFile::remove(fixture.dayPath(QDate(2026, 12, 1)));
-  fixture.writeDay(QDate(2026, 12, 15), DayFileOf("×"));
+  fixture.writeDay(QDate(2026, 12, 15), HandMadeDay("×").File());
   WriteWholeFile(fixture.dataFolder() + "Setting.ini", "[Print]\r\nComment=1\r\n");
   fixture.StartWithFocusedGrid();
   QVERIFY(fixture.settings->CheckBox3->isChecked());
-  QCOMPARE(fixture.form->AllLabel->text(), "総本数：1本");
+  QCOMPARE(fixture.form->Panel->AllLabel->text(), "総本数：1本");
   fixture.PressKeys("2 2");  // × for the first two arrows
-  QCOMPARE(fixture.form->AllLabel->text(), "総本数：2本");
+  QCOMPARE(fixture.form->Panel->AllLabel->text(), "総本数：2本");
 
   fixture.form->PageControl->setCurrentIndex(AnalysisTab);
   auto* page = fixture.form->findChild<AnalysisPage*>();
   QTest::mouseClick(page->findChild<QPushButton*>("backups"), Qt::LeftButton);
-  QCOMPARE(fixture.readDay(QDate(2026, 12, 15)), DayFileOf("××"));
+  QCOMPARE(fixture.readDay(QDate(2026, 12, 15)), HandMadeDay("××").File());
   auto* dialog = fixture.form->findChild<BackupDialog*>();
   QVERIFY(dialog != nullptr && dialog->isVisible());
   QCOMPARE(dialog->plan()->toPlainText(),
@@ -187,9 +189,9 @@ void BackupDialogTest::theWindowRestoresFromTheAnalysisPage() {
 
   fixture.desktop.answerYes = true;
   QTest::mouseClick(dialog->restoreButton(), Qt::LeftButton);
-  QCOMPARE(fixture.form->AllLabel->text(), "総本数：4本");
-  QCOMPARE(fixture.form->HitLabel->text(), "的中数：4本");
-  QVERIFY(!fixture.form->record().DayModified);
+  QCOMPARE(fixture.form->Panel->AllLabel->text(), "総本数：4本");
+  QCOMPARE(fixture.form->Panel->HitLabel->text(), "的中数：4本");
+  QVERIFY(!fixture.form->openDay().record().DayModified);
   QVERIFY(!fixture.settings->CheckBox3->isChecked());
   QCOMPARE(fixture.form->MonthCalendar->dateTextFormat(QDate(2026, 12, 1)).toolTip(),
            "1本中 0中（0％）");
@@ -197,7 +199,7 @@ void BackupDialogTest::theWindowRestoresFromTheAnalysisPage() {
   dialog->close();
   QTRY_VERIFY(fixture.form->findChild<BackupDialog*>() == nullptr);
   QVERIFY(fixture.Close());
-  QCOMPARE(fixture.readDay(QDate(2026, 12, 15)), DayFileOf("○○○○"));
+  QCOMPARE(fixture.readDay(QDate(2026, 12, 15)), HandMadeDay("○○○○").File());
 }
 
 QTEST_MAIN(BackupDialogTest)

@@ -210,9 +210,9 @@ void BadInputTest::badInputIsReadWithoutLoss() {
     fixture.desktop.errors.append(message);
   });
   QCOMPARE(fixture.desktop.errors, errors);
-  QCOMPARE(fixture.form->Memo->toPlainText(), comment);
-  QCOMPARE(fixture.form->record().Hit[0], firstArrow);
-  QCOMPARE(Headings(fixture.form->PastMemo), digest);
+  QCOMPARE(fixture.form->TabSheet3->Memo->toPlainText(), comment);
+  QCOMPARE(fixture.form->openDay().record().Hit[0], firstArrow);
+  QCOMPARE(Headings(fixture.form->TabSheet3->PastMemo), digest);
 
   // Looking changes nothing on disk.
   QVERIFY(fixture.Close());
@@ -237,9 +237,7 @@ void BadInputTest::badInputIsReadWithoutLoss() {
   dialog.CheckBox3->setChecked(false);
   dialog.Button1Click();
   QCOMPARE(fixture.desktop.errors, QStringList());
-  QFile written(settingsPath);
-  QVERIFY(written.open(QIODevice::ReadOnly));
-  const QByteArray after = written.readAll();
+  const QByteArray after = ReadWholeFile(settingsPath);
   const QList<QByteArrayView> before = SplitLines(settings, NulByte::IsText);
   QCOMPARE(SplitLines(after, NulByte::IsText).first(before.size()), before);
   QCOMPARE(IniValue(after, QStringLiteral("Print"), QStringLiteral("Comment")),

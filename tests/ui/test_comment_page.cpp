@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTextBlock>
 
+#include "common/ui/page_alone.h"
 #include "common/ui/window_fixture.h"
 #include "practice/day_file.h"
 #include "ui/short_paragraphs.h"
@@ -40,7 +41,7 @@ void ShowCommentPage(WindowFixture& fixture) {
   fixture.form->PageControl->setCurrentIndex(2);
   fixture.form->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(fixture.form.get()));
-  fixture.form->Memo->setFocus();
+  fixture.form->TabSheet3->Memo->setFocus();
 }
 
 void SendMouse(QWidget* widget, QEvent::Type type, QPoint position) {
@@ -154,11 +155,11 @@ void CommentPageTest::commentLinesEndAtBreaks() {
   ShowCommentPage(fixture);
   for (const QChar c : typed) {
     if (c == u'\n')
-      QTest::keyClick(fixture.form->Memo, Qt::Key_Return);
+      QTest::keyClick(fixture.form->TabSheet3->Memo, Qt::Key_Return);
     else
-      QTest::keyClicks(fixture.form->Memo, QString(c));
+      QTest::keyClicks(fixture.form->TabSheet3->Memo, QString(c));
   }
-  QCOMPARE(fixture.form->CommentLines(), expected);
+  QCOMPARE(fixture.form->TabSheet3->CommentLines(), expected);
 }
 
 void CommentPageTest::japaneseWrapsBetweenCharacters() {
@@ -167,10 +168,10 @@ void CommentPageTest::japaneseWrapsBetweenCharacters() {
   WindowFixture fixture(Today);
   QVERIFY(fixture.Start());
   ShowCommentPage(fixture);
-  fixture.form->Memo->setPlainText(paragraph);
-  const QStringList lines = fixture.form->CommentLines();
+  fixture.form->TabSheet3->Memo->setPlainText(paragraph);
+  const QStringList lines = fixture.form->TabSheet3->CommentLines();
   QCOMPARE(lines, QStringList({paragraph.left(31), paragraph.mid(31, 31), paragraph.mid(62)}));
-  QCOMPARE(fixture.form->Memo->document()->firstBlock().layout()->lineCount(), 3);
+  QCOMPARE(fixture.form->TabSheet3->Memo->document()->firstBlock().layout()->lineCount(), 3);
 }
 
 void CommentPageTest::englishWrapsAtBlanks_data() {
@@ -183,11 +184,11 @@ void CommentPageTest::englishWrapsAtBlanks() {
   WindowFixture fixture(Today);
   QVERIFY(fixture.Start());
   ShowCommentPage(fixture);
-  fixture.form->Memo->setPlainText(paragraph);
-  const QStringList lines = fixture.form->CommentLines();
+  fixture.form->TabSheet3->Memo->setPlainText(paragraph);
+  const QStringList lines = fixture.form->TabSheet3->CommentLines();
   QVERIFY(lines.size() >= 2);
   QCOMPARE(lines.join(QString()), paragraph);
-  const QFont font = fixture.form->Memo->font();
+  const QFont font = fixture.form->TabSheet3->Memo->font();
   const bool hasBlanks = paragraph.contains(u' ');
   for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
     QVERIFY(WidthOf(lines[i].trimmed(), font) <= TextWidth);
@@ -205,14 +206,15 @@ void CommentPageTest::boxNeverShownWrapsAsShown() {
   fixture.writeDay(Today, DayWithComment(paragraph));
   fixture.Build();
   QVERIFY(fixture.form->FormCreate());
-  const QStringList beforeShown = fixture.form->CommentLines();
+  const QStringList beforeShown = fixture.form->TabSheet3->CommentLines();
   fixture.form->show();  // the comment page stays hidden behind the first page
-  const QStringList pageHidden = fixture.form->CommentLines();
+  const QStringList pageHidden = fixture.form->TabSheet3->CommentLines();
   ShowCommentPage(fixture);
   QTest::qWait(0);
-  QCOMPARE(beforeShown, fixture.form->CommentLines());
+  QCOMPARE(beforeShown, fixture.form->TabSheet3->CommentLines());
   QCOMPARE(pageHidden, beforeShown);
-  QCOMPARE(beforeShown.size(), fixture.form->Memo->document()->firstBlock().layout()->lineCount());
+  QCOMPARE(beforeShown.size(),
+           fixture.form->TabSheet3->Memo->document()->firstBlock().layout()->lineCount());
   QVERIFY(beforeShown.size() >= 3);
 }
 
@@ -231,25 +233,23 @@ void CommentPageTest::displayLinesAreTheSameTypedSavedOrHandMade() {
   QFETCH(QString, text);
   const QDate handMade(2026, 12, 1);
   WindowFixture fixture(Today);
-  DayRecord empty;
-  empty.ClearArrows();
   fixture.writeDay(
       handMade,
-      ComposeDayFile({}, empty, text.split(QRegularExpression(QStringLiteral("\n|\u2028")))));
+      HandMadeDay().Comment(text.split(QRegularExpression(QStringLiteral("\n|\u2028")))).File());
   QVERIFY(fixture.Start());
   ShowCommentPage(fixture);
   QApplication::clipboard()->setText(text);
-  QTest::keySequence(fixture.form->Memo, QKeySequence::Paste);
-  const QStringList lines = fixture.form->CommentLines();
+  QTest::keySequence(fixture.form->TabSheet3->Memo, QKeySequence::Paste);
+  const QStringList lines = fixture.form->TabSheet3->CommentLines();
   QVERIFY(lines.size() >= 3);
 
   fixture.ClickDate(Other);
   DayRecord stored;
   QCOMPARE(ReadDayFile(fixture.readDay(Today), stored), lines);
   fixture.ClickDate(handMade);
-  QCOMPARE(fixture.form->CommentLines(), lines);
+  QCOMPARE(fixture.form->TabSheet3->CommentLines(), lines);
   fixture.ClickDate(Today);
-  QCOMPARE(fixture.form->CommentLines(), lines);
+  QCOMPARE(fixture.form->TabSheet3->CommentLines(), lines);
 }
 
 void CommentPageTest::wideTypedLineIsStoredAsTwoLines() {
@@ -258,15 +258,15 @@ void CommentPageTest::wideTypedLineIsStoredAsTwoLines() {
   WindowFixture fixture(Today);
   QVERIFY(fixture.Start());
   ShowCommentPage(fixture);
-  QTest::keyClicks(fixture.form->Memo, typed);
-  QVERIFY(fixture.form->record().DayModified);
+  QTest::keyClicks(fixture.form->TabSheet3->Memo, typed);
+  QVERIFY(fixture.form->openDay().record().DayModified);
   fixture.ClickDate(Other);
   const QStringList stored = StoredComment(fixture.readDay(Today));
   QCOMPARE(stored.size(), 2);
   QCOMPARE(stored.join(QString()), typed);
   // Reopened, the two lines stay two lines.
   fixture.ClickDate(Today);
-  QCOMPARE(fixture.form->Memo->toPlainText(), stored.join(u'\n') + u'\n');
+  QCOMPARE(fixture.form->TabSheet3->Memo->toPlainText(), stored.join(u'\n') + u'\n');
 }
 
 void CommentPageTest::everyEditMarksTheDay_data() {
@@ -282,23 +282,23 @@ void CommentPageTest::everyEditMarksTheDay_data() {
   QTest::newRow("undoing") << "z" << false << QKeySequence(QKeySequence::Undo) << "abc\n";
 }
 
+// The page alone: typed text stays in the box while the day counts as written again.
 void CommentPageTest::everyEditMarksTheDay() {
   QFETCH(QString, typedBefore);
   QFETCH(bool, selectAll);
   QFETCH(QKeySequence, edit);
   QFETCH(QString, expected);
-  WindowFixture fixture(Today);
-  fixture.writeDay(Today, DayWithComment("abc"));
-  QVERIFY(fixture.Start());
-  ShowCommentPage(fixture);
+  PageAlone<CommentPage> alone;
+  CommentBox* memo = alone.page.Memo;
+  alone.page.SetComment({"abc"});
   QApplication::clipboard()->setText(QStringLiteral("paste"));
-  QTest::keyClicks(fixture.form->Memo, typedBefore);
-  fixture.form->record().DayModified = false;
-  if (selectAll) QTest::keySequence(fixture.form->Memo, QKeySequence::SelectAll);
-  QVERIFY(!fixture.form->record().DayModified);  // moving and selecting are no edits
-  QTest::keySequence(fixture.form->Memo, edit);
-  QCOMPARE(fixture.form->Memo->toPlainText(), expected);
-  QVERIFY(fixture.form->record().DayModified);
+  QTest::keyClicks(memo, typedBefore);
+  alone.day.Open(Today);  // the day is its file's again; the box and its undo stay
+  if (selectAll) QTest::keySequence(memo, QKeySequence::SelectAll);
+  QVERIFY(!alone.day.isModified());  // moving and selecting are no edits
+  QTest::keySequence(memo, edit);
+  QCOMPARE(memo->toPlainText(), expected);
+  QVERIFY(alone.day.isModified());
 }
 
 void CommentPageTest::loadingAndClearingDoNotMarkTheDay() {
@@ -307,11 +307,11 @@ void CommentPageTest::loadingAndClearingDoNotMarkTheDay() {
   WindowFixture fixture(Today);
   fixture.writeDay(Today, handMade);
   QVERIFY(fixture.Start());
-  QCOMPARE(fixture.form->Memo->toPlainText(), QStringLiteral("old\n"));
-  QVERIFY(!fixture.form->record().DayModified);
+  QCOMPARE(fixture.form->TabSheet3->Memo->toPlainText(), QStringLiteral("old\n"));
+  QVERIFY(!fixture.form->openDay().record().DayModified);
   fixture.ClickDate(Other);  // loads nothing: the comment box is emptied
-  QCOMPARE(fixture.form->Memo->toPlainText(), QString());
-  QVERIFY(!fixture.form->record().DayModified);
+  QCOMPARE(fixture.form->TabSheet3->Memo->toPlainText(), QString());
+  QVERIFY(!fixture.form->openDay().record().DayModified);
   fixture.ClickDate(Today);
   QVERIFY(fixture.Close());
   QCOMPARE(fixture.readDay(Today), handMade);
@@ -343,7 +343,7 @@ void CommentPageTest::compositionMarksTheDayOnlyWhenTheTextChanges() {
   if (!file.isEmpty()) fixture.writeDay(Today, file);
   QVERIFY(fixture.Start());
   ShowCommentPage(fixture);
-  QPlainTextEdit* box = fixture.form->Memo;
+  QPlainTextEdit* box = fixture.form->TabSheet3->Memo;
   if (overSelection) QTest::keySequence(box, QKeySequence::SelectAll);
   for (const QString& preedit : {QStringLiteral("き"), QStringLiteral("きゅうど")}) {
     QInputMethodEvent compose(preedit, {});
@@ -353,15 +353,15 @@ void CommentPageTest::compositionMarksTheDayOnlyWhenTheTextChanges() {
   end.setCommitString(committed);
   QApplication::sendEvent(box, &end);
   QCOMPARE(box->toPlainText(), text);
-  QCOMPARE(fixture.form->record().DayModified, modified);
+  QCOMPARE(fixture.form->openDay().record().DayModified, modified);
 
   // Leaving the day writes it only when its text changed.
-  const QStringList lines = fixture.form->CommentLines();
+  const QStringList lines = fixture.form->TabSheet3->CommentLines();
   fixture.ClickDate(Other);
   QCOMPARE(fixture.readDay(Today) != file, modified);
   fixture.ClickDate(Today);
-  QCOMPARE(fixture.form->CommentLines(), lines);
-  QCOMPARE(fixture.form->Erase->isEnabled(), !file.isEmpty() || modified);
+  QCOMPARE(fixture.form->TabSheet3->CommentLines(), lines);
+  QCOMPARE(fixture.form->Panel->Erase->isEnabled(), !file.isEmpty() || modified);
 }
 
 void CommentPageTest::nulNeverEntersTheBox_data() {
@@ -375,7 +375,7 @@ void CommentPageTest::nulNeverEntersTheBox() {
   WindowFixture fixture(Today);
   QVERIFY(fixture.Start());
   ShowCommentPage(fixture);
-  QPlainTextEdit* box = fixture.form->Memo;
+  QPlainTextEdit* box = fixture.form->TabSheet3->Memo;
   if (way == u"pasted") {
     QApplication::clipboard()->setText(text);
     QTest::keySequence(box, QKeySequence::Paste);
@@ -390,11 +390,11 @@ void CommentPageTest::nulNeverEntersTheBox() {
     commit.setCommitString(text);
     QApplication::sendEvent(box, &commit);
   }
-  QVERIFY(fixture.form->record().DayModified);
+  QVERIFY(fixture.form->openDay().record().DayModified);
   fixture.ClickDate(Other);
   QVERIFY(fixture.readDay(Today).endsWith("[Comment]\r\nab\r\nsecond line\r\n"));
   fixture.ClickDate(Today);
-  QCOMPARE(fixture.form->CommentLines(), QStringList({"ab", "second line"}));
+  QCOMPARE(fixture.form->TabSheet3->CommentLines(), QStringList({"ab", "second line"}));
 }
 
 void CommentPageTest::tabKeyStaysInBothBoxes() {
@@ -402,24 +402,24 @@ void CommentPageTest::tabKeyStaysInBothBoxes() {
   fixture.writeDay(Other, DayWithComment("past"));
   QVERIFY(fixture.Start());
   ShowCommentPage(fixture);
-  QTest::keyClicks(fixture.form->Memo, QStringLiteral("a"));
-  QTest::keyClick(fixture.form->Memo, Qt::Key_Tab);
-  QTest::keyClicks(fixture.form->Memo, QStringLiteral("b"));
-  QCOMPARE(fixture.form->CommentLines(), QStringList{"a\tb"});
-  QCOMPARE(QApplication::focusWidget(), fixture.form->Memo);
+  QTest::keyClicks(fixture.form->TabSheet3->Memo, QStringLiteral("a"));
+  QTest::keyClick(fixture.form->TabSheet3->Memo, Qt::Key_Tab);
+  QTest::keyClicks(fixture.form->TabSheet3->Memo, QStringLiteral("b"));
+  QCOMPARE(fixture.form->TabSheet3->CommentLines(), QStringList{"a\tb"});
+  QCOMPARE(QApplication::focusWidget(), fixture.form->TabSheet3->Memo);
 
-  const QString digest = fixture.form->PastMemo->toPlainText();
-  fixture.form->PastMemo->setFocus();
-  QTest::keyClick(fixture.form->PastMemo, Qt::Key_Tab);
-  QTest::keyClicks(fixture.form->PastMemo, QStringLiteral("x"));
-  QCOMPARE(QApplication::focusWidget(), fixture.form->PastMemo);
-  QCOMPARE(fixture.form->PastMemo->toPlainText(), digest);
+  const QString digest = fixture.form->TabSheet3->PastMemo->toPlainText();
+  fixture.form->TabSheet3->PastMemo->setFocus();
+  QTest::keyClick(fixture.form->TabSheet3->PastMemo, Qt::Key_Tab);
+  QTest::keyClicks(fixture.form->TabSheet3->PastMemo, QStringLiteral("x"));
+  QCOMPARE(QApplication::focusWidget(), fixture.form->TabSheet3->PastMemo);
+  QCOMPARE(fixture.form->TabSheet3->PastMemo->toPlainText(), digest);
 
   // Shift+Enter breaks the line as Enter does.
-  fixture.form->Memo->setFocus();
-  QTest::keyClick(fixture.form->Memo, Qt::Key_Return, Qt::ShiftModifier);
-  QTest::keyClicks(fixture.form->Memo, QStringLiteral("c"));
-  QCOMPARE(fixture.form->CommentLines(), QStringList({"a\tb", "c"}));
+  fixture.form->TabSheet3->Memo->setFocus();
+  QTest::keyClick(fixture.form->TabSheet3->Memo, Qt::Key_Return, Qt::ShiftModifier);
+  QTest::keyClicks(fixture.form->TabSheet3->Memo, QStringLiteral("c"));
+  QCOMPARE(fixture.form->TabSheet3->CommentLines(), QStringList({"a\tb", "c"}));
 }
 
 void CommentPageTest::splitterStartsWithTheLayoutRule() {
@@ -428,11 +428,11 @@ void CommentPageTest::splitterStartsWithTheLayoutRule() {
   ShowCommentPage(fixture);
   TForm1& form = *fixture.form;
   QCOMPARE(form.TabSheet3->size(), QSize(417, 414));
-  QCOMPARE(form.Splitter->geometry(), QRect(0, 264, 417, 8));
-  QCOMPARE(form.UnderPanel->geometry(), QRect(0, 272, 417, 142));
-  QCOMPARE(form.Memo->geometry(), QRect(8, 20, 401, 236));
-  QCOMPARE(form.PastMemo->geometry(), QRect(8, 24, 401, 114));
-  QCOMPARE(form.Splitter->cursor().shape(), Qt::SizeVerCursor);
+  QCOMPARE(form.TabSheet3->Splitter->geometry(), QRect(0, 264, 417, 8));
+  QCOMPARE(form.TabSheet3->UnderPanel->geometry(), QRect(0, 272, 417, 142));
+  QCOMPARE(form.TabSheet3->Memo->geometry(), QRect(8, 20, 401, 236));
+  QCOMPARE(form.TabSheet3->PastMemo->geometry(), QRect(8, 24, 401, 114));
+  QCOMPARE(form.TabSheet3->Splitter->cursor().shape(), Qt::SizeVerCursor);
 }
 
 void CommentPageTest::splitterStopsAtTheLimits_data() {
@@ -455,12 +455,12 @@ void CommentPageTest::splitterStopsAtTheLimits() {
   QVERIFY(fixture.Start());
   ShowCommentPage(fixture);
   TForm1& form = *fixture.form;
-  StartDrag(form.Splitter, dy);
-  Release(form.Splitter);
-  QCOMPARE(form.Splitter->y(), top);
-  QCOMPARE(form.UnderPanel->geometry(), QRect(0, top + 8, 417, 414 - top - 8));
-  QCOMPARE(form.Memo->geometry(), QRect(8, 20, 401, memoHeight));
-  QCOMPARE(form.PastMemo->geometry(), QRect(8, 24, 401, viewHeight));
+  StartDrag(form.TabSheet3->Splitter, dy);
+  Release(form.TabSheet3->Splitter);
+  QCOMPARE(form.TabSheet3->Splitter->y(), top);
+  QCOMPARE(form.TabSheet3->UnderPanel->geometry(), QRect(0, top + 8, 417, 414 - top - 8));
+  QCOMPARE(form.TabSheet3->Memo->geometry(), QRect(8, 20, 401, memoHeight));
+  QCOMPARE(form.TabSheet3->PastMemo->geometry(), QRect(8, 24, 401, viewHeight));
 }
 
 void CommentPageTest::splitterShowsTheDragBeforeApplyingIt() {
@@ -469,14 +469,14 @@ void CommentPageTest::splitterShowsTheDragBeforeApplyingIt() {
   ShowCommentPage(fixture);
   TForm1& form = *fixture.form;
   QVERIFY(!HasBlackPixelInRow(form.TabSheet3->grab().toImage(), 100));
-  StartDrag(form.Splitter, -160);  // the line now stands at 104
-  QCOMPARE(form.UnderPanel->height(), 142);
-  QCOMPARE(form.Memo->height(), 236);
+  StartDrag(form.TabSheet3->Splitter, -160);  // the line now stands at 104
+  QCOMPARE(form.TabSheet3->UnderPanel->height(), 142);
+  QCOMPARE(form.TabSheet3->Memo->height(), 236);
   QVERIFY(HasBlackPixelInRow(form.TabSheet3->grab().toImage(), 108));
-  Release(form.Splitter);
+  Release(form.TabSheet3->Splitter);
   QVERIFY(!HasBlackPixelInRow(form.TabSheet3->grab().toImage(), 108));
-  QCOMPARE(form.UnderPanel->height(), 302);
-  QCOMPARE(form.Memo->height(), 76);
+  QCOMPARE(form.TabSheet3->UnderPanel->height(), 302);
+  QCOMPARE(form.TabSheet3->Memo->height(), 76);
 }
 
 void CommentPageTest::splitterRefusesPanelsOutsideTheLimits_data() {
@@ -495,7 +495,7 @@ void CommentPageTest::splitterRefusesPanelsOutsideTheLimits() {
   QVERIFY(fixture.Start());
   bool accept = true;
   int size = newSize;
-  fixture.form->SplitterCanResize(size, accept);
+  fixture.form->TabSheet3->SplitterCanResize(size, accept);
   QCOMPARE(accept, accepted);
   QCOMPARE(size, newSize);
 }
@@ -505,12 +505,12 @@ void CommentPageTest::digestFollowsEveryWrite() {
   fixture.writeDay(Other, DayWithComment("earlier"));
   QVERIFY(fixture.Start());
   const QString earlier = QStringLiteral("・2026年12月10日%1\nearlier\n\n\n").arg(Rule);
-  QCOMPARE(fixture.form->PastMemo->toPlainText(), earlier);
+  QCOMPARE(fixture.form->TabSheet3->PastMemo->toPlainText(), earlier);
   ShowCommentPage(fixture);
-  QTest::keyClicks(fixture.form->Memo, QStringLiteral("today"));
-  QCOMPARE(fixture.form->PastMemo->toPlainText(), earlier);  // not before it is written
+  QTest::keyClicks(fixture.form->TabSheet3->Memo, QStringLiteral("today"));
+  QCOMPARE(fixture.form->TabSheet3->PastMemo->toPlainText(), earlier);  // not before it is written
   fixture.ClickDate(Other);
-  QCOMPARE(fixture.form->PastMemo->toPlainText(),
+  QCOMPARE(fixture.form->TabSheet3->PastMemo->toPlainText(),
            QStringLiteral("・2026年12月15日%1\ntoday\n\n\n").arg(Rule) + earlier);
 }
 
@@ -520,11 +520,11 @@ void CommentPageTest::digestShowsItsTopAfterRebuilding() {
     fixture.writeDay(QDate(2026, 11, day), DayWithComment("a comment\r\nof three\r\nlines"));
   QVERIFY(fixture.Start());
   ShowCommentPage(fixture);
-  QPlainTextEdit* view = fixture.form->PastMemo;
+  QPlainTextEdit* view = fixture.form->TabSheet3->PastMemo;
   view->moveCursor(QTextCursor::End);
   view->ensureCursorVisible();
   QVERIFY(view->verticalScrollBar()->value() > 0);
-  QTest::keyClicks(fixture.form->Memo, QStringLiteral("x"));
+  QTest::keyClicks(fixture.form->TabSheet3->Memo, QStringLiteral("x"));
   fixture.ClickDate(Other);
   QCOMPARE(view->verticalScrollBar()->value(), 0);
   QCOMPARE(view->textCursor().position(), 0);
@@ -540,7 +540,7 @@ void CommentPageTest::unreadableDayFileInTheDigestIsReported() {
       fixture.desktop.errors,
       QStringList{
           QStringLiteral("ファイル %1 は開けません").arg(fixture.dayPath(QDate(2026, 12, 18)))});
-  QCOMPARE(fixture.form->PastMemo->toPlainText(),
+  QCOMPARE(fixture.form->TabSheet3->PastMemo->toPlainText(),
            QStringLiteral("・2026年12月20日%1\nlater\n\n\n").arg(Rule));
 }
 

@@ -20,7 +20,7 @@ constexpr int AnalysisTab = 3;
 
 // A day file of four arrows, hits of them hits, and a comment.
 QByteArray DayFile(int hits, const QStringList& comment) {
-  return DayFileOf(QString(hits, u'○') + QString(4 - hits, u'×'), comment);
+  return HandMadeDay(QString(hits, u'○') + QString(4 - hits, u'×')).Comment(comment).File();
 }
 
 // Three days over two years; the 分析 page shown.
@@ -117,14 +117,15 @@ void CommentSearchPageTest::doubleClickOpensTheDayOnItsCommentPage() {
   Type(page, "ａｂｃ");
   DoubleClickRow(Results(page), 1);
 
-  QCOMPARE(fixture.form->record().CurrentDate, QDate(2025, 3, 2));
+  QCOMPARE(fixture.form->openDay().record().CurrentDate, QDate(2025, 3, 2));
   QCOMPARE(fixture.form->MonthCalendar->selectedDate(), QDate(2025, 3, 2));
   QCOMPARE(fixture.form->MonthCalendar->yearShown(), 2025);
   QCOMPARE(fixture.form->MonthCalendar->monthShown(), 3);
   QCOMPARE(fixture.form->PageControl->currentWidget(), fixture.form->TabSheet3);
-  QCOMPARE(fixture.form->Memo->toPlainText(), QStringLiteral("弓手の角見\nＡＢＣを確認\n"));
-  QCOMPARE(fixture.form->record().Hit[0], arHit);
-  QVERIFY(fixture.form->Erase->isEnabled());
+  QCOMPARE(fixture.form->TabSheet3->Memo->toPlainText(),
+           QStringLiteral("弓手の角見\nＡＢＣを確認\n"));
+  QCOMPARE(fixture.form->openDay().record().Hit[0], arHit);
+  QVERIFY(fixture.form->Panel->Erase->isEnabled());
   QCOMPARE(fixture.desktop.errors, QStringList());
 }
 
@@ -136,25 +137,25 @@ void CommentSearchPageTest::modifiedDayIsWrittenFirst() {
   QVERIFY(page != nullptr);
   fixture.form->PageControl->setCurrentIndex(0);
   fixture.ClickGrid({355, 175});  // arrow 1 of today: ○
-  QVERIFY(fixture.form->record().DayModified);
+  QVERIFY(fixture.form->openDay().record().DayModified);
   QVERIFY(!fixture.dayExists(Today));
   fixture.form->PageControl->setCurrentIndex(AnalysisTab);
   Type(page, "胴");
   DoubleClickRow(Results(page), 0);
-  QCOMPARE(fixture.form->record().CurrentDate, QDate(2026, 12, 1));
+  QCOMPARE(fixture.form->openDay().record().CurrentDate, QDate(2026, 12, 1));
   QVERIFY(fixture.readDay(Today).contains("[Hit]\r\n0=1\r\n"));
   QCOMPARE(fixture.form->PageControl->currentWidget(), fixture.form->TabSheet3);
 
   // A day that cannot be written: the error, and nothing else happens.
-  fixture.form->Memo->setPlainText("書けない日");
-  QVERIFY(fixture.form->record().DayModified);
+  fixture.form->TabSheet3->Memo->setPlainText("書けない日");
+  QVERIFY(fixture.form->openDay().record().DayModified);
   QFile::remove(fixture.dayPath(QDate(2026, 12, 1)));
   QVERIFY(QDir().mkpath(fixture.dayPath(QDate(2026, 12, 1))));
   fixture.form->PageControl->setCurrentIndex(AnalysisTab);
   Type(page, "7時");
   DoubleClickRow(Results(page), 0);
   QCOMPARE(fixture.desktop.errors.size(), 1);
-  QCOMPARE(fixture.form->record().CurrentDate, QDate(2026, 12, 1));
+  QCOMPARE(fixture.form->openDay().record().CurrentDate, QDate(2026, 12, 1));
   QCOMPARE(fixture.form->MonthCalendar->selectedDate(), QDate(2026, 12, 1));
   QCOMPARE(fixture.form->PageControl->currentIndex(), AnalysisTab);
 }

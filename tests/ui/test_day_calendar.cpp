@@ -11,6 +11,7 @@
 #include <QWheelEvent>
 #include <functional>
 
+#include "common/files.h"
 #include "common/ui/window_fixture.h"
 #include "ui/day_calendar.h"
 #include "ui/midnight_timer.h"
@@ -95,8 +96,8 @@ QColor Shade(DayCalendar* calendar, QDate date) {
 
 // Edits today, so that a switch shows itself by writing its file.
 void EditToday(WindowFixture& fixture) {
-  QTest::keyClicks(fixture.form->Memo, QStringLiteral("x"));
-  QVERIFY(fixture.form->record().DayModified);
+  QTest::keyClicks(fixture.form->TabSheet3->Memo, QStringLiteral("x"));
+  QVERIFY(fixture.form->openDay().record().DayModified);
 }
 
 }  // namespace
@@ -146,7 +147,7 @@ void DayCalendarTest::navigationBarSwitchesTheDay() {
   EditToday(fixture);
   use(fixture.form->MonthCalendar);
   QCOMPARE(fixture.form->MonthCalendar->selectedDate(), switchedTo);
-  QCOMPARE(fixture.form->record().CurrentDate, switchedTo);
+  QCOMPARE(fixture.form->openDay().record().CurrentDate, switchedTo);
   QVERIFY(fixture.dayExists(Today));
   QCOMPARE(fixture.form->MonthCalendar->findChild<QToolButton*>("qt_calendar_yearbutton")->text(),
            QString::number(switchedTo.year()) + QStringLiteral("年"));
@@ -170,14 +171,14 @@ void DayCalendarTest::wheelTurnsThePageOnly() {
   TurnWheel(calendar, notches);
   QCOMPARE(calendar->monthShown(), monthShown);
   QCOMPARE(calendar->selectedDate(), Today);
-  QCOMPARE(fixture.form->record().CurrentDate, Today);
-  QVERIFY(fixture.form->record().DayModified);
+  QCOMPARE(fixture.form->openDay().record().CurrentDate, Today);
+  QVERIFY(fixture.form->openDay().record().DayModified);
   QVERIFY(!fixture.dayExists(Today));
 
   // A click on a date of the turned page switches to it.
   const QDate clicked(calendar->yearShown(), monthShown, 10);
   fixture.ClickDate(clicked);
-  QCOMPARE(fixture.form->record().CurrentDate, clicked);
+  QCOMPARE(fixture.form->openDay().record().CurrentDate, clicked);
   QVERIFY(fixture.dayExists(Today));
 }
 
@@ -229,7 +230,7 @@ void DayCalendarTest::frameMovesToTheNewDayAlone() {
   QCOMPARE(FramePixelsOutside(Look(calendar), tomorrow), 0);
   // The open day stays open.
   QCOMPARE(calendar->selectedDate(), QDate(2026, 12, 10));
-  QCOMPARE(fixture.form->record().CurrentDate, QDate(2026, 12, 10));
+  QCOMPARE(fixture.form->openDay().record().CurrentDate, QDate(2026, 12, 10));
 }
 
 void DayCalendarTest::midnightTimerWakesWhenTheClockPassesMidnight() {
@@ -258,9 +259,11 @@ void DayCalendarTest::recordedDaysShadedByRate() {
                           "○○○××", "○○○○×", "○○○○○○○○○○○○○○○××××" + QString(u'失')};
   WindowFixture fixture(Today);
   for (int i = 0; i < rates.size(); ++i)
-    fixture.writeDay(QDate(2026, 12, 1 + i), DayFileOf(rates[i]));
-  fixture.writeDay(QDate(2026, 12, 8), DayFileOf(""));  // no entered arrow
-  fixture.writeDay(Today, DayFileOf("○"));
+    fixture.writeDay(QDate(2026, 12, 1 + i), HandMadeDay(rates[i]).File());
+  fixture.writeDay(QDate(2026, 12, 8), HandMadeDay("").File());  // no entered arrow
+  fixture.writeDay(Today, HandMadeDay("○").File());
+  // Named in capitals, as copied from a disk that ignores case: the day's file all the same.
+  WriteWholeFile(fixture.dataFolder() + "20261210.KYD", HandMadeDay("○×").File());
   QVERIFY(fixture.Start());
   fixture.ClickDate(QDate(2026, 12, 20));  // the selection away from the dates looked at
   DayCalendar* calendar = fixture.form->MonthCalendar;
@@ -277,6 +280,7 @@ void DayCalendarTest::recordedDaysShadedByRate() {
   QCOMPARE(Shade(calendar, QDate(2026, 12, 6)), steps[3]);
   QCOMPARE(ToolTip(calendar, QDate(2026, 12, 6)), QStringLiteral("20本中 15中（75％）"));
   QCOMPARE(ToolTip(calendar, QDate(2026, 12, 2)), QStringLiteral("5本中 1中（20％）"));
+  QCOMPARE(ToolTip(calendar, QDate(2026, 12, 10)), QStringLiteral("2本中 1中（50％）"));
 
   // A day without entered arrows is only bold; a day without a file shows nothing.
   QCOMPARE(Shade(calendar, QDate(2026, 12, 8)), QColor(Qt::white));
@@ -302,12 +306,12 @@ void DayCalendarTest::marksFollowSaveEraseAndPage() {
   QFETCH(bool, historyFilled);
   const QDate november(2026, 11, 20);
   WindowFixture fixture(Today);
-  fixture.writeDay(november, DayFileOf("○×"));
+  fixture.writeDay(november, HandMadeDay("○×").File());
   fixture.StartWithFocusedGrid();
   if (historyFilled) {
     fixture.form->PageControl->setCurrentIndex(3);  // the 分析 page reads the record
     fixture.form->PageControl->setCurrentIndex(0);
-    fixture.form->HitImage->setFocus();
+    fixture.form->TabSheet1->HitImage->setFocus();
   }
   DayCalendar* calendar = fixture.form->MonthCalendar;
   QCOMPARE(ToolTip(calendar, Today), QString());
@@ -321,7 +325,7 @@ void DayCalendarTest::marksFollowSaveEraseAndPage() {
   // Erased.
   fixture.ClickDate(Today);
   fixture.desktop.answerYes = true;
-  QTest::mouseClick(fixture.form->Erase, Qt::LeftButton);
+  QTest::mouseClick(fixture.form->Panel->Erase, Qt::LeftButton);
   QCOMPARE(ToolTip(calendar, Today), QString());
   fixture.ClickDate(QDate(2026, 12, 10));
   QCOMPARE(Shade(calendar, Today), QColor(Qt::white));

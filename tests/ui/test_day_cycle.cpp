@@ -29,7 +29,8 @@ const QByteArray DayWithHit = "[Hit]\r\n0=1\r\n[Comment]\r\n稽古\r\n";
 // Types into the comment box as a keyboard would, Japanese and symbols included.
 void Type(WindowFixture& fixture, const QString& text) {
   for (const QChar c : text)
-    QTest::sendKeyEvent(QTest::Click, fixture.form->Memo, Qt::Key_unknown, c, Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Click, fixture.form->TabSheet3->Memo, Qt::Key_unknown, c,
+                        Qt::NoModifier);
 }
 
 }  // namespace
@@ -71,11 +72,11 @@ void DayCycleTest::firstStartCreatesDataFolderAndWritesNothing() {
   QDir(fixture.dataFolder()).removeRecursively();
   QVERIFY(fixture.Start());
   QVERIFY(QFileInfo(fixture.dataFolder()).isDir());
-  QCOMPARE(fixture.form->record().CurrentDate, Today);
+  QCOMPARE(fixture.form->openDay().record().CurrentDate, Today);
   QCOMPARE(fixture.form->MonthCalendar->selectedDate(), Today);
   QVERIFY(fixture.form->MonthCalendar->hasFocus() || !fixture.form->isActiveWindow());
-  QVERIFY(!fixture.form->Erase->isEnabled());
-  QVERIFY(fixture.form->Memo->toPlainText().isEmpty());
+  QVERIFY(!fixture.form->Panel->Erase->isEnabled());
+  QVERIFY(fixture.form->TabSheet3->Memo->toPlainText().isEmpty());
   QVERIFY(fixture.Close());
   QVERIFY(QDir(fixture.dataFolder()).entryList({"*.kyd"}, QDir::Files).isEmpty());
   QVERIFY(fixture.desktop.errors.isEmpty());
@@ -90,17 +91,18 @@ void DayCycleTest::windowIsLaidOutAsDesigned() {
   QCOMPARE(form.minimumSize(), form.maximumSize());
   QCOMPARE(form.PageControl->geometry(), QRect(192, 8, 425, 441));
   QCOMPARE(form.PageControl->currentIndex(), 0);
-  for (QWidget* page : {form.TabSheet3, form.TabSheet2, form.TabSheet1}) {
+  for (QWidget* page :
+       std::initializer_list<QWidget*>{form.TabSheet3, form.TabSheet2, form.TabSheet1}) {
     form.PageControl->setCurrentWidget(page);
     QCOMPARE(QRect(page->mapTo(&form, QPoint(0, 0)), page->size()), QRect(196, 31, 417, 414));
   }
   QCOMPARE(form.PageControl->tabText(1), QStringLiteral("的中位置入力"));
   QCOMPARE(form.MonthCalendar->geometry(), QRect(16, 4, 162, 154));
   QCOMPARE(form.Panel->geometry(), QRect(16, 160, 161, 289));
-  QCOMPARE(form.Erase->geometry(), QRect(8, 224, 145, 25));
-  QCOMPARE(form.PrintSetup->text(), QStringLiteral("印刷表示＆保存設定"));
-  QCOMPARE(form.Label1->pos(), QPoint(32, 268));
-  QCOMPARE(form.Label1->text(), QStringLiteral("カゼノキ　v.1.08"));
+  QCOMPARE(form.Panel->Erase->geometry(), QRect(8, 224, 145, 25));
+  QCOMPARE(form.Panel->PrintSetup->text(), QStringLiteral("印刷表示＆保存設定"));
+  QCOMPARE(form.Panel->Label1->pos(), QPoint(32, 268));
+  QCOMPARE(form.Panel->Label1->text(), QStringLiteral("カゼノキ　v.1.08"));
 }
 
 void DayCycleTest::windowIsCentredWhenFirstShown() {
@@ -148,20 +150,20 @@ void DayCycleTest::tabGoesFromTheCalendarToThePanel() {
   fixture.form->MonthCalendar->setFocus();
   QVERIFY(fixture.form->MonthCalendar->isAncestorOf(QApplication::focusWidget()));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  QCOMPARE(QApplication::focusWidget(), fixture.form->print);
+  QCOMPARE(QApplication::focusWidget(), fixture.form->Panel->print);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // the erase button is disabled
   QCOMPARE(QApplication::focusWidget()->parentWidget(), fixture.form->PageControl);  // its tabs
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  QCOMPARE(QApplication::focusWidget(), fixture.form->ScrollBar);
+  QCOMPARE(QApplication::focusWidget(), fixture.form->TabSheet1->ScrollBar);
 }
 
 void DayCycleTest::undecodableCommentBytesSurviveTheBox() {
   WindowFixture fixture(Today);
   fixture.writeDay(Today, "[Comment]\r\nbad \x81 byte\xFF\r\n");
   QVERIFY(fixture.Start());
-  fixture.form->Memo->moveCursor(QTextCursor::End);
+  fixture.form->TabSheet3->Memo->moveCursor(QTextCursor::End);
   Type(fixture, "z");
   fixture.ClickDate(Other);
   QVERIFY(fixture.readDay(Today).endsWith("[Comment]\r\nbad \x81 byte\xFF\r\nz\r\n"));
@@ -171,10 +173,10 @@ void DayCycleTest::startOnDayWithFileLoadsIt() {
   WindowFixture fixture(Today);
   fixture.writeDay(Today, "[Hit]\r\n0=1\r\n[Comment]\r\nline\r\n");
   QVERIFY(fixture.Start());
-  QCOMPARE(fixture.form->record().Hit[0], 1);
-  QCOMPARE(fixture.form->CommentLines(), QStringList{"line"});
-  QVERIFY(fixture.form->Erase->isEnabled());
-  QVERIFY(!fixture.form->record().DayModified);
+  QCOMPARE(fixture.form->openDay().record().Hit[0], 1);
+  QCOMPARE(fixture.form->TabSheet3->CommentLines(), QStringList{"line"});
+  QVERIFY(fixture.form->Panel->Erase->isEnabled());
+  QVERIFY(!fixture.form->openDay().record().DayModified);
 }
 
 // A crash while the day was written left Qt's temporary file beside the day's file.
@@ -185,7 +187,7 @@ void DayCycleTest::startUpRemovesLeftoversOfCutOffWrites() {
   QVERIFY(fixture.Start());
   QVERIFY(!QFileInfo::exists(fixture.dayPath(Today) + ".BPRmpJ"));
   QCOMPARE(fixture.readDay(Today), DayWithHit);
-  QCOMPARE(fixture.form->record().Hit[0], 1);
+  QCOMPARE(fixture.form->openDay().record().Hit[0], 1);
 }
 
 void DayCycleTest::switchingWithoutEditsWritesNothing() {
@@ -193,9 +195,9 @@ void DayCycleTest::switchingWithoutEditsWritesNothing() {
   fixture.writeDay(Today, "[Hit]\n0=1\n");
   QVERIFY(fixture.Start());
   fixture.ClickDate(Other);
-  QCOMPARE(fixture.form->record().CurrentDate, Other);
-  QCOMPARE(fixture.form->record().Hit[0], 0);
-  QVERIFY(!fixture.form->Erase->isEnabled());
+  QCOMPARE(fixture.form->openDay().record().CurrentDate, Other);
+  QCOMPARE(fixture.form->openDay().record().Hit[0], 0);
+  QVERIFY(!fixture.form->Panel->Erase->isEnabled());
   QCOMPARE(fixture.readDay(Today), QByteArray("[Hit]\n0=1\n"));  // not rewritten
   QVERIFY(!fixture.dayExists(Other));
 }
@@ -204,34 +206,34 @@ void DayCycleTest::editThenSwitchWritesTheDay() {
   WindowFixture fixture(Today);
   QVERIFY(fixture.Start());
   Type(fixture, "abc");
-  QVERIFY(fixture.form->record().DayModified);
-  QVERIFY(!fixture.form->Erase->isEnabled());
+  QVERIFY(fixture.form->openDay().record().DayModified);
+  QVERIFY(!fixture.form->Panel->Erase->isEnabled());
   fixture.ClickDate(Other);
   QVERIFY(fixture.readDay(Today).endsWith("\r\n[Comment]\r\nabc\r\n"));
-  QVERIFY(fixture.form->Memo->toPlainText().isEmpty());
-  QVERIFY(!fixture.form->record().DayModified);
+  QVERIFY(fixture.form->TabSheet3->Memo->toPlainText().isEmpty());
+  QVERIFY(!fixture.form->openDay().record().DayModified);
 
   fixture.ClickDate(Today);
-  QCOMPARE(fixture.form->CommentLines(), QStringList{"abc"});
-  QVERIFY(fixture.form->Erase->isEnabled());
+  QCOMPARE(fixture.form->TabSheet3->CommentLines(), QStringList{"abc"});
+  QVERIFY(fixture.form->Panel->Erase->isEnabled());
 }
 
 void DayCycleTest::clickingTheSelectedDateReloads() {
   WindowFixture fixture(Today);
   QVERIFY(fixture.Start());
-  fixture.form->ScrollBar->setValue(3);
-  fixture.form->ListBox->setCurrentRow(7);
-  fixture.form->CheckBox2->setChecked(true);
-  fixture.form->CheckBox1->setChecked(true);
+  fixture.form->TabSheet1->ScrollBar->setValue(3);
+  fixture.form->TabSheet2->ListBox->setCurrentRow(7);
+  fixture.form->TabSheet2->CheckBox2->setChecked(true);
+  fixture.form->TabSheet2->CheckBox1->setChecked(true);
   Type(fixture, "x");
   fixture.ClickDate(Today);
   QVERIFY(fixture.dayExists(Today));
-  QCOMPARE(fixture.form->CommentLines(), QStringList{"x"});
-  QCOMPARE(fixture.form->ScrollBar->value(), 42);
-  QCOMPARE(fixture.form->ListBox->currentRow(), 0);
-  QVERIFY(!fixture.form->CheckBox2->isChecked());
-  QVERIFY(!fixture.form->CheckBox1->isChecked());
-  QVERIFY(!fixture.form->record().DayModified);
+  QCOMPARE(fixture.form->TabSheet3->CommentLines(), QStringList{"x"});
+  QCOMPARE(fixture.form->TabSheet1->ScrollBar->value(), 42);
+  QCOMPARE(fixture.form->TabSheet2->ListBox->currentRow(), 0);
+  QVERIFY(!fixture.form->TabSheet2->CheckBox2->isChecked());
+  QVERIFY(!fixture.form->TabSheet2->CheckBox1->isChecked());
+  QVERIFY(!fixture.form->openDay().record().DayModified);
 }
 
 void DayCycleTest::closingWritesOnlyAModifiedDay() {
@@ -253,19 +255,19 @@ void DayCycleTest::eraseAsksFirst() {
   fixture.writeDay(Today, DayWithHit);
   QVERIFY(fixture.Start());
   fixture.desktop.answerYes = false;
-  QTest::mouseClick(fixture.form->Erase, Qt::LeftButton);
+  QTest::mouseClick(fixture.form->Panel->Erase, Qt::LeftButton);
   QCOMPARE(fixture.desktop.beeps, 1);
   QCOMPARE(fixture.desktop.questions,
            QStringList{"削除確認|データを削除すると元に戻せません。\n削除しますか？"});
   QVERIFY(fixture.dayExists(Today));
-  QCOMPARE(fixture.form->record().Hit[0], 1);
+  QCOMPARE(fixture.form->openDay().record().Hit[0], 1);
 
   fixture.desktop.answerYes = true;
-  QTest::mouseClick(fixture.form->Erase, Qt::LeftButton);
+  QTest::mouseClick(fixture.form->Panel->Erase, Qt::LeftButton);
   QVERIFY(!fixture.dayExists(Today));
-  QCOMPARE(fixture.form->record().Hit[0], 0);
-  QVERIFY(fixture.form->CommentLines().isEmpty());
-  QVERIFY(!fixture.form->Erase->isEnabled());
+  QCOMPARE(fixture.form->openDay().record().Hit[0], 0);
+  QVERIFY(fixture.form->TabSheet3->CommentLines().isEmpty());
+  QVERIFY(!fixture.form->Panel->Erase->isEnabled());
   fixture.ClickDate(Other);
   QVERIFY(!fixture.dayExists(Today));
 }
@@ -276,12 +278,12 @@ void DayCycleTest::monthButtonsSwitchKeyboardDoesNot() {
   auto* view = fixture.form->MonthCalendar->findChild<QTableView*>("qt_calendar_calendarview");
   QTest::keyClick(view, Qt::Key_Left);
   QCOMPARE(fixture.form->MonthCalendar->selectedDate(), QDate(2026, 1, 30));
-  QCOMPARE(fixture.form->record().CurrentDate, QDate(2026, 1, 31));
+  QCOMPARE(fixture.form->openDay().record().CurrentDate, QDate(2026, 1, 31));
 
   Type(fixture, "x");
   QTest::mouseClick(fixture.form->MonthCalendar->findChild<QToolButton*>("qt_calendar_nextmonth"),
                     Qt::LeftButton);
-  QCOMPARE(fixture.form->record().CurrentDate, QDate(2026, 2, 28));
+  QCOMPARE(fixture.form->openDay().record().CurrentDate, QDate(2026, 2, 28));
   QCOMPARE(fixture.form->MonthCalendar->selectedDate(), QDate(2026, 2, 28));
   // The keyboard's selection was taken by the next click: the day written was still 31.
   QVERIFY(fixture.dayExists(QDate(2026, 1, 31)));
@@ -295,9 +297,9 @@ void DayCycleTest::unreadableDayKeepsThePreviousDayOpen() {
   fixture.ClickDate(Other);
   QCOMPARE(fixture.desktop.errors,
            QStringList{QStringLiteral("ファイル %1 は開けません").arg(fixture.dayPath(Other))});
-  QCOMPARE(fixture.form->record().CurrentDate, Today);
+  QCOMPARE(fixture.form->openDay().record().CurrentDate, Today);
   QCOMPARE(fixture.form->MonthCalendar->selectedDate(), Today);
-  QCOMPARE(fixture.form->CommentLines(), QStringList{"kept"});
+  QCOMPARE(fixture.form->TabSheet3->CommentLines(), QStringList{"kept"});
   QVERIFY(fixture.dayExists(Today));  // written before the switch was tried
 }
 
@@ -312,7 +314,7 @@ void DayCycleTest::unreadableDayAtStartUpIsNeverOverwritten() {
   QCOMPARE(fixture.desktop.errors.size(), 2);
   QVERIFY(fixture.desktop.errors[1].contains("は開けません"));
   QVERIFY(QFileInfo(fixture.dayPath(Today)).isDir());
-  QCOMPARE(fixture.form->record().CurrentDate, Today);
+  QCOMPARE(fixture.form->openDay().record().CurrentDate, Today);
   QCOMPARE(fixture.form->MonthCalendar->selectedDate(), Today);
 }
 
@@ -326,9 +328,9 @@ void DayCycleTest::failedWriteKeepsTheDayOpenAndModified() {
   fixture.ClickDate(Other);
   QCOMPARE(fixture.desktop.errors,
            QStringList{QStringLiteral("ファイル %1 を作成できません").arg(fixture.dayPath(Today))});
-  QCOMPARE(fixture.form->record().CurrentDate, Today);
+  QCOMPARE(fixture.form->openDay().record().CurrentDate, Today);
   QCOMPARE(fixture.form->MonthCalendar->selectedDate(), Today);
-  QVERIFY(fixture.form->record().DayModified);
+  QVERIFY(fixture.form->openDay().record().DayModified);
   QVERIFY(!fixture.Close());  // the window stays open with the day
 
   QFile::remove(fixture.folder.path() + "/data");
@@ -357,7 +359,7 @@ void DayCycleTest::closingADayThatCannotBeWrittenAsks() {
            QStringList{QStringLiteral("ファイル %1 は開けません").arg(fixture.dayPath(Today))});
   QCOMPARE(fixture.desktop.questions, QStringList{"終了確認|変更を保存せずに終了しますか？"});
   QCOMPARE(fixture.form->isVisible(), !answerYes);
-  QVERIFY(fixture.form->record().DayModified);
+  QVERIFY(fixture.form->openDay().record().DayModified);
   QVERIFY(QFileInfo(fixture.dayPath(Today)).isDir());
 }
 
@@ -370,8 +372,8 @@ void DayCycleTest::unencodableCommentIsNotWritten() {
   QCOMPARE(fixture.desktop.errors.size(), 1);
   QVERIFY(fixture.desktop.errors[0].contains("€"));
   QCOMPARE(fixture.readDay(Today), DayWithHit);
-  QVERIFY(fixture.form->record().DayModified);
-  QCOMPARE(fixture.form->record().CurrentDate, Today);
+  QVERIFY(fixture.form->openDay().record().DayModified);
+  QCOMPARE(fixture.form->openDay().record().CurrentDate, Today);
 }
 
 void DayCycleTest::missingDataFolderThatCannotBeMadeEndsStartUp() {
@@ -391,11 +393,11 @@ void DayCycleTest::eraseThatFailsChangesNothing() {
   QFile::remove(fixture.dayPath(Today));
   QDir().mkpath(fixture.dayPath(Today) + "/x");
   fixture.desktop.answerYes = true;
-  QTest::mouseClick(fixture.form->Erase, Qt::LeftButton);
+  QTest::mouseClick(fixture.form->Panel->Erase, Qt::LeftButton);
   QCOMPARE(fixture.desktop.errors,
            QStringList{QStringLiteral("ファイル %1 を削除できません").arg(fixture.dayPath(Today))});
-  QVERIFY(fixture.form->Erase->isEnabled());
-  QCOMPARE(fixture.form->record().Hit[0], 1);
+  QVERIFY(fixture.form->Panel->Erase->isEnabled());
+  QCOMPARE(fixture.form->openDay().record().Hit[0], 1);
 }
 
 // The erased day's file goes to the user's trash, with the note from which the file manager
@@ -418,10 +420,10 @@ void DayCycleTest::erasedDayGoesToTheTrash() {
   qputenv("XDG_DATA_HOME", QFile::encodeName(userData));
   QVERIFY(fixture.Start());
   fixture.desktop.answerYes = true;
-  QTest::mouseClick(fixture.form->Erase, Qt::LeftButton);
+  QTest::mouseClick(fixture.form->Panel->Erase, Qt::LeftButton);
   QVERIFY(!fixture.dayExists(Today));
-  QVERIFY(!fixture.form->Erase->isEnabled());
-  QCOMPARE(fixture.form->record().Hit[0], 0);
+  QVERIFY(!fixture.form->Panel->Erase->isEnabled());
+  QCOMPARE(fixture.form->openDay().record().Hit[0], 0);
   QCOMPARE(fixture.desktop.errors, QStringList());
   QCOMPARE(ReadWholeFile(userData + "/Trash/files/20261215.kyd"),
            trashCanBeMade ? DayWithHit : QByteArray());
@@ -451,19 +453,19 @@ void DayCycleTest::dayFileInOtherLetterCaseIsTheDays() {
   const QStringList files = QDir(fixture.dataFolder()).entryList({"*.kyd"}, QDir::Files);
 
   QVERIFY(fixture.Start());
-  QCOMPARE(fixture.form->record().Hit[0], 1);
-  QCOMPARE(fixture.form->CommentLines(), QStringList{"kept"});
-  QVERIFY(fixture.form->Erase->isEnabled());
-  fixture.form->Memo->moveCursor(QTextCursor::End);
+  QCOMPARE(fixture.form->openDay().record().Hit[0], 1);
+  QCOMPARE(fixture.form->TabSheet3->CommentLines(), QStringList{"kept"});
+  QVERIFY(fixture.form->Panel->Erase->isEnabled());
+  fixture.form->TabSheet3->Memo->moveCursor(QTextCursor::End);
   Type(fixture, "added");
   fixture.ClickDate(Other);
   QVERIFY(ReadWholeFile(daysFile).endsWith("[Comment]\r\nkept\r\nadded\r\n"));
   QCOMPARE(QDir(fixture.dataFolder()).entryList({"*.kyd"}, QDir::Files), files);
 
   fixture.ClickDate(Today);
-  QCOMPARE(fixture.form->CommentLines(), (QStringList{"kept", "added"}));
+  QCOMPARE(fixture.form->TabSheet3->CommentLines(), (QStringList{"kept", "added"}));
   fixture.desktop.answerYes = true;
-  QTest::mouseClick(fixture.form->Erase, Qt::LeftButton);
+  QTest::mouseClick(fixture.form->Panel->Erase, Qt::LeftButton);
   QVERIFY(!QFileInfo::exists(daysFile));
   QCOMPARE(ReadWholeFile(capitals), ownNameToo ? other : QByteArray());
   QCOMPARE(fixture.desktop.errors, QStringList());

@@ -47,8 +47,8 @@ QStringList State(const WindowFixture& fixture, const QByteArray& before) {
   const QByteArray now = fixture.readDay(Today);
   return {
       QStringLiteral("errors: ") + fixture.desktop.errors.join(u'|'),
-      QStringLiteral("open: ") + fixture.form->record().CurrentDate.toString(Qt::ISODate),
-      QStringLiteral("modified: %1").arg(fixture.form->record().DayModified),
+      QStringLiteral("open: ") + fixture.form->openDay().record().CurrentDate.toString(Qt::ISODate),
+      QStringLiteral("modified: %1").arg(fixture.form->openDay().record().DayModified),
       QStringLiteral("file: ") + (now == before                   ? QStringLiteral("as before")
                                   : now.contains("written today") ? QStringLiteral("new comment")
                                                                   : QStringLiteral("damaged")),
@@ -75,7 +75,7 @@ void DiskFullTest::fullDiskKeepsTheOldFileAndTheEdit() {
       QStringLiteral("ファイル %1 を作成できません").arg(fixture.dayPath(Today));
 
   const QStringList states = InChild([&] {
-    QTest::keyClicks(fixture.form->Memo, QStringLiteral("written today "));
+    QTest::keyClicks(fixture.form->TabSheet3->Memo, QStringLiteral("written today "));
     QStringList full;
     {
       const FileSizeLimit limit(rlim_t(before.size()));  // the new day is larger than the old one

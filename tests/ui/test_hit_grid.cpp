@@ -1,8 +1,10 @@
 #include <QLabel>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "common/drawing/colours.h"
+#include "common/ui/page_alone.h"
 #include "common/ui/window_fixture.h"
 #include "drawing/canvas.h"
 #include "ui/picture_view.h"
@@ -37,14 +39,20 @@ QPoint Corner(int column, int row) { return {60 + 40 * column, 40 + 40 * row}; }
 QPoint Inside(int column, int row) { return Corner(column, row) + QPoint(15, 15); }
 
 void Click(WindowFixture& fixture, QPoint point) {
-  QTest::mouseClick(fixture.form->HitImage, Qt::LeftButton, {}, point);
+  QTest::mouseClick(fixture.form->TabSheet1->HitImage, Qt::LeftButton, {}, point);
 }
 
-const QImage& Surface(WindowFixture& fixture) { return fixture.form->HitImage->picture(); }
+const QImage& Surface(WindowFixture& fixture) {
+  return fixture.form->TabSheet1->HitImage->picture();
+}
+
+QImage Interior(const HitGridPage& page, int column, int row) {
+  const QPoint corner = Corner(column, row);
+  return page.HitImage->picture().copy(corner.x() + 1, corner.y() + 1, 30, 30);
+}
 
 QImage Interior(WindowFixture& fixture, int column, int row) {
-  const QPoint corner = Corner(column, row);
-  return Surface(fixture).copy(corner.x() + 1, corner.y() + 1, 30, 30);
+  return Interior(*fixture.form->TabSheet1, column, row);
 }
 
 QRgb OutlineColour(WindowFixture& fixture, int column, int row) {
@@ -66,8 +74,8 @@ QImage Blank(int width, int height) {
 }
 
 QStringList StatisticsTexts(const TForm1& form) {
-  return {form.AllLabel->text(), form.HitLabel->text(), form.NotHittingLabel->text(),
-          form.PercentLabel->text()};
+  return {form.Panel->AllLabel->text(), form.Panel->HitLabel->text(),
+          form.Panel->NotHittingLabel->text(), form.Panel->PercentLabel->text()};
 }
 
 }  // namespace
@@ -104,13 +112,13 @@ void HitGridTest::clickZones() {
 
   WindowFixture fixture;
   QVERIFY(fixture.Start());
-  fixture.form->ScrollBar->setValue(position);
+  fixture.form->TabSheet1->ScrollBar->setValue(position);
   Click(fixture, point);
 
-  QVERIFY(fixture.form->record().DayModified);
+  QVERIFY(fixture.form->openDay().record().DayModified);
   std::array<std::int32_t, ArrowCount> expected{};
   if (arrow >= 0) expected[arrow] = arHit;
-  QCOMPARE(fixture.form->record().Hit, expected);
+  QCOMPARE(fixture.form->openDay().record().Hit, expected);
 }
 
 void HitGridTest::resultCycle_data() {
@@ -133,7 +141,7 @@ void HitGridTest::resultCycle() {
   QVERIFY(fixture.Start());
   for (const int expected : afterClicks) {
     Click(fixture, Inside(7, 3));
-    QCOMPARE(fixture.form->record().Hit[0], expected);
+    QCOMPARE(fixture.form->openDay().record().Hit[0], expected);
   }
 }
 
@@ -142,9 +150,9 @@ void HitGridTest::doubleClickStepsOnce() {
   QVERIFY(fixture.Start());
   // What a widget receives for a double click: press, release, double click, release.
   Click(fixture, Inside(7, 3));
-  QTest::mouseDClick(fixture.form->HitImage, Qt::LeftButton, {}, Inside(7, 3));
-  QTest::mouseRelease(fixture.form->HitImage, Qt::LeftButton, {}, Inside(7, 3));
-  QCOMPARE(fixture.form->record().Hit[0], int(arHit));
+  QTest::mouseDClick(fixture.form->TabSheet1->HitImage, Qt::LeftButton, {}, Inside(7, 3));
+  QTest::mouseRelease(fixture.form->TabSheet1->HitImage, Qt::LeftButton, {}, Inside(7, 3));
+  QCOMPARE(fixture.form->openDay().record().Hit[0], int(arHit));
 }
 
 void HitGridTest::squaresAndFrame() {
@@ -175,8 +183,8 @@ void HitGridTest::squaresAndFrame() {
   for (int y = 0; y < 209; ++y) QCOMPARE(surface.pixel(0, y), White);
 
   Click(fixture, Inside(2, 1));
-  QCOMPARE(fixture.form->GridCursorCol, 5);
-  QCOMPARE(fixture.form->GridCursorRow, 2);
+  QCOMPARE(fixture.form->TabSheet1->GridCursorCol(), 5);
+  QCOMPARE(fixture.form->TabSheet1->GridCursorRow(), 2);
   QCOMPARE(OutlineColour(fixture, 2, 1), Red);
   QCOMPARE(OutlineColour(fixture, 7, 3), Black);
 }
@@ -186,9 +194,9 @@ void HitGridTest::picturesInSquares() {
   // The arrows of round 1 from the first: hit, miss, fault, a stray 7.
   fixture.writeDay(fixture.today, "[Hit]\r\n0=1\r\n1=2\r\n2=3\r\n3=7\r\n");
   QVERIFY(fixture.Start());
-  QCOMPARE(Interior(fixture, 7, 3), fixture.form->Image1());
-  QCOMPARE(Interior(fixture, 7, 2), fixture.form->Image2());
-  QCOMPARE(Interior(fixture, 7, 1), fixture.form->Image3());
+  QCOMPARE(Interior(fixture, 7, 3), fixture.form->TabSheet1->Image1());
+  QCOMPARE(Interior(fixture, 7, 2), fixture.form->TabSheet1->Image2());
+  QCOMPARE(Interior(fixture, 7, 1), fixture.form->TabSheet1->Image3());
   QCOMPARE(Interior(fixture, 7, 0), Blank(30, 30));
   QCOMPARE(Interior(fixture, 6, 3), Blank(30, 30));
   // The picture goes over the frame's white fill, not under it.
@@ -199,15 +207,15 @@ void HitGridTest::frameStaysOnItsSquareWhenScrolling() {
   WindowFixture fixture;
   QVERIFY(fixture.Start());
   Click(fixture, Inside(3, 0));  // arrow 4 of round 5: index 19
-  QCOMPARE(fixture.form->record().Hit[19], int(arHit));
-  fixture.form->ScrollBar->setValue(20);
+  QCOMPARE(fixture.form->openDay().record().Hit[19], int(arHit));
+  fixture.form->TabSheet1->ScrollBar->setValue(20);
   QCOMPARE(OutlineColour(fixture, 3, 0), Red);
   QCOMPARE(Interior(fixture, 3, 0), Blank(30, 30));
   // Round 5 is now out of view.
   for (int column = 0; column < 8; ++column)
     for (int row = 0; row < 4; ++row) QCOMPARE(Interior(fixture, column, row), Blank(30, 30));
-  fixture.form->ScrollBar->setValue(38);  // round 5 in column 7
-  QCOMPARE(Interior(fixture, 7, 0), fixture.form->Image1());
+  fixture.form->TabSheet1->ScrollBar->setValue(38);  // round 5 in column 7
+  QCOMPARE(Interior(fixture, 7, 0), fixture.form->TabSheet1->Image1());
   QCOMPARE(OutlineColour(fixture, 7, 0), Black);
   QCOMPARE(OutlineColour(fixture, 3, 0), Red);
 }
@@ -215,7 +223,7 @@ void HitGridTest::frameStaysOnItsSquareWhenScrolling() {
 void HitGridTest::labelsAtLastRounds() {
   WindowFixture fixture;
   QVERIFY(fixture.Start());
-  fixture.form->ScrollBar->setValue(0);
+  fixture.form->TabSheet1->ScrollBar->setValue(0);
 
   QImage expected = Blank(401, 209);
   {
@@ -246,8 +254,8 @@ void HitGridTest::resultPictures() {
 
   WindowFixture fixture;
   QVERIFY(fixture.Start());
-  const QImage pictures[] = {fixture.form->Image1(), fixture.form->Image2(),
-                             fixture.form->Image3()};
+  const QImage pictures[] = {fixture.form->TabSheet1->Image1(), fixture.form->TabSheet1->Image2(),
+                             fixture.form->TabSheet1->Image3()};
   const QImage& picture = pictures[result - 1];
   QCOMPARE(picture.size(), QSize(30, 30));
   QRect dark;
@@ -278,23 +286,25 @@ void HitGridTest::statisticsLabelsFollowClicks() {
   for (int i = 0; i < 3; ++i) Click(fixture, Inside(7, 1));  // fault
   QCOMPARE(StatisticsTexts(form),
            (QStringList{"総本数：3本", "的中数：2本", "外れ数：1本", "的中率：66％"}));
-  for (QLabel* label : {form.AllLabel, form.HitLabel, form.NotHittingLabel, form.PercentLabel}) {
+  for (QLabel* label : {form.Panel->AllLabel, form.Panel->HitLabel, form.Panel->NotHittingLabel,
+                        form.Panel->PercentLabel}) {
     QCOMPARE(label->x(), 48);
     QCOMPARE(label->size(), label->sizeHint());
   }
 }
 
+// The page alone: a result set by the day, not yet shown, shows at a redraw only.
 void HitGridTest::scrollingRedrawsOnlyOnChange() {
-  WindowFixture fixture;
-  QVERIFY(fixture.Start());
-  TForm1& form = *fixture.form;
-  form.record().Hit[4] = arHit;  // round 2, seen only when the grid is redrawn
-  form.ScrollBar->setValue(42);
-  QCOMPARE(form.AllLabel->text(), QStringLiteral("総本数：0本"));
-  QCOMPARE(Interior(fixture, 6, 3), Blank(30, 30));
-  form.ScrollBar->setValue(41);
-  QCOMPARE(form.AllLabel->text(), QStringLiteral("総本数：1本"));
-  QCOMPARE(Interior(fixture, 7, 3), form.Image1());
+  PageAlone<HitGridPage> alone;
+  HitGridPage& page = alone.page;
+  const QSignalSpy redrawn(&page, &HitGridPage::redrawn);
+  alone.day.SetResult(4, arHit);  // round 2, seen only when the grid is redrawn
+  page.ScrollBar->setValue(42);
+  QCOMPARE(redrawn.count(), 0);
+  QCOMPARE(Interior(page, 6, 3), Blank(30, 30));
+  page.ScrollBar->setValue(41);
+  QCOMPARE(redrawn.count(), 1);  // the statistics follow each redraw
+  QCOMPARE(Interior(page, 7, 3), page.Image1());
 }
 
 void HitGridTest::scrollBarKeys_data() {
@@ -320,7 +330,7 @@ void HitGridTest::scrollBarKeys() {
 
   WindowFixture fixture;
   QVERIFY(fixture.Start());
-  QScrollBar* scrollBar = fixture.form->ScrollBar;
+  QScrollBar* scrollBar = fixture.form->TabSheet1->ScrollBar;
   scrollBar->setValue(start);
   scrollBar->setFocus();
   QTest::keyClick(scrollBar, Qt::Key(key));
@@ -338,29 +348,29 @@ void HitGridTest::resultsSurviveSwitchAndRestart() {
   const QDate other = QDate(2026, 12, 3);
   WindowFixture fixture;
   QVERIFY(fixture.Start());
-  fixture.form->ScrollBar->setValue(0);
+  fixture.form->TabSheet1->ScrollBar->setValue(0);
   Click(fixture, Inside(0, 0));  // arrow 200
-  fixture.form->ScrollBar->setValue(42);
+  fixture.form->TabSheet1->ScrollBar->setValue(42);
   Click(fixture, Inside(7, 3));
   Click(fixture, Inside(7, 3));  // arrow 1: miss
   fixture.ClickDate(other);
   QVERIFY(fixture.dayExists(fixture.today));
   QCOMPARE(Interior(fixture, 7, 3), Blank(30, 30));
-  QCOMPARE(fixture.form->AllLabel->text(), QStringLiteral("総本数：0本"));
+  QCOMPARE(fixture.form->Panel->AllLabel->text(), QStringLiteral("総本数：0本"));
 
   fixture.ClickDate(fixture.today);
-  QCOMPARE(fixture.form->record().Hit[0], int(arMiss));
-  QCOMPARE(fixture.form->record().Hit[199], int(arHit));
-  QCOMPARE(Interior(fixture, 7, 3), fixture.form->Image2());
-  QCOMPARE(fixture.form->PercentLabel->text(), QStringLiteral("的中率：50％"));
+  QCOMPARE(fixture.form->openDay().record().Hit[0], int(arMiss));
+  QCOMPARE(fixture.form->openDay().record().Hit[199], int(arHit));
+  QCOMPARE(Interior(fixture, 7, 3), fixture.form->TabSheet1->Image2());
+  QCOMPARE(fixture.form->Panel->PercentLabel->text(), QStringLiteral("的中率：50％"));
 
   Click(fixture, Inside(7, 3));  // arrow 1: fault
   QVERIFY(fixture.Close());
   QVERIFY(fixture.Start());
-  QCOMPARE(fixture.form->record().Hit[0], int(arFault));
-  QCOMPARE(fixture.form->record().Hit[199], int(arHit));
-  QCOMPARE(Interior(fixture, 7, 3), fixture.form->Image3());
-  QVERIFY(!fixture.form->record().DayModified);
+  QCOMPARE(fixture.form->openDay().record().Hit[0], int(arFault));
+  QCOMPARE(fixture.form->openDay().record().Hit[199], int(arHit));
+  QCOMPARE(Interior(fixture, 7, 3), fixture.form->TabSheet1->Image3());
+  QVERIFY(!fixture.form->openDay().record().DayModified);
 }
 
 QTEST_MAIN(HitGridTest)

@@ -7,6 +7,7 @@
 
 #include "common/drawing/colours.h"
 #include "common/drawing/target_changes.h"
+#include "common/ui/page_alone.h"
 #include "common/ui/window_fixture.h"
 #include "drawing/target_picture.h"
 #include "ui/picture_view.h"
@@ -18,7 +19,14 @@ const QByteArray DayWithArrow1 =
     "[HittingX]\r\n0=40\r\n\r\n[HittingY]\r\n0=40\r\n\r\n[HittingShow]\r\n0=1\r\n\r\n"
     "[Comment]\r\n";
 
-QImage Picture(const WindowFixture& fixture) { return fixture.form->PointImage->picture(); }
+QImage Picture(const WindowFixture& fixture) {
+  return fixture.form->TabSheet2->PointImage->picture();
+}
+
+// The page alone, whose day the tests change as a loaded day would be.
+using PageOnItsOwn = PageAlone<HitPositionPage>;
+
+QImage Picture(const PageOnItsOwn& alone) { return alone.page.PointImage->picture(); }
 
 bool Contains(const QImage& picture, QColor colour) {
   for (int y = 0; y < picture.height(); ++y)
@@ -28,10 +36,8 @@ bool Contains(const QImage& picture, QColor colour) {
 }
 
 // Gives arrow index a shown position, as a loaded day would.
-void Place(TForm1& form, int index, QPoint position) {
-  form.record().HittingX[index] = position.x();
-  form.record().HittingY[index] = position.y();
-  form.record().HittingShow[index] = true;
+void Place(PageOnItsOwn& alone, int index, QPoint position) {
+  alone.day.SetPosition(index, {position.x(), position.y(), true});
 }
 
 // Clicks through the window at the pixel's place on the page: the picture's top-left
@@ -80,13 +86,13 @@ void HitPositionTest::dayWithoutPositionsShowsBareTarget() {
   WindowFixture fixture;
   StartOnPositionPage(fixture);
   QCOMPARE(Picture(fixture), DrawTargetPicture());
-  QCOMPARE(fixture.form->HittingLabel->text(), QStringLiteral("的中結果：(未入力)"));
+  QCOMPARE(fixture.form->TabSheet2->HittingLabel->text(), QStringLiteral("的中結果：(未入力)"));
 }
 
 void HitPositionTest::listShowsArrowsInTwelvePixelRows() {
   WindowFixture fixture;
   StartOnPositionPage(fixture);
-  QListWidget* list = fixture.form->ListBox;
+  QListWidget* list = fixture.form->TabSheet2->ListBox;
   QCOMPARE(list->count(), 200);
   QCOMPARE(list->currentRow(), 0);
   QCOMPARE(list->item(199)->text(), QStringLiteral("200本目"));
@@ -124,15 +130,15 @@ void HitPositionTest::exactlyOneArrowStaysSelected() {
   QFETCH(std::function<void(QListWidget*)>, use);
   QFETCH(int, selected);
   WindowFixture fixture;
+  fixture.writeDay(fixture.today, "[Hit]\r\n" + QByteArray::number(selected) + "=3\r\n");  // 失
   StartOnPositionPage(fixture);
-  QListWidget* list = fixture.form->ListBox;
-  fixture.form->record().Hit[selected] = arFault;
+  QListWidget* list = fixture.form->TabSheet2->ListBox;
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                     list->visualItemRect(list->item(2)).center());
   use(list);
   QCOMPARE(list->selectedItems(), QList<QListWidgetItem*>{list->item(selected)});
   QCOMPARE(list->currentRow(), selected);
-  QCOMPARE(fixture.form->HittingLabel->text(), QStringLiteral("的中結果：失"));
+  QCOMPARE(fixture.form->TabSheet2->HittingLabel->text(), QStringLiteral("的中結果：失"));
 }
 
 void HitPositionTest::resultLabelFollowsSelectedArrow_data() {
@@ -149,34 +155,31 @@ void HitPositionTest::resultLabelFollowsSelectedArrow_data() {
 void HitPositionTest::resultLabelFollowsSelectedArrow() {
   QFETCH(int, result);
   QFETCH(QString, label);
-  WindowFixture fixture;
-  StartOnPositionPage(fixture);
-  fixture.form->record().Hit[1] = 2;
-  fixture.form->ListBox->setCurrentRow(1);
-  fixture.form->record().Hit[1] = result;
-  fixture.form->RedrawPointImage();
-  QCOMPARE(fixture.form->HittingLabel->text(), label);
+  PageOnItsOwn alone;
+  alone.day.SetResult(1, arMiss);
+  alone.page.ListBox->setCurrentRow(1);
+  alone.day.SetResult(1, result);
+  alone.page.RedrawPointImage();
+  QCOMPARE(alone.page.HittingLabel->text(), label);
 }
 
 void HitPositionTest::dotCoversFourByFourBox() {
-  WindowFixture fixture;
-  StartOnPositionPage(fixture);
-  Place(*fixture.form, 1, QPoint(20, 30));
-  fixture.form->RedrawPointImage();
-  const QImage picture = Picture(fixture);
+  PageOnItsOwn alone;
+  Place(alone, 1, QPoint(20, 30));
+  alone.page.RedrawPointImage();
+  const QImage picture = Picture(alone);
   QCOMPARE(ChangedArea(picture), QRect(QPoint(18, 28), QPoint(21, 31)));
   for (const QPoint inner : {QPoint(19, 29), QPoint(20, 29), QPoint(19, 30), QPoint(20, 30)})
     QCOMPARE(picture.pixelColor(inner), Blue);
 }
 
 void HitPositionTest::numberHasItsTopLeftAtTwoLeftFourUp() {
-  WindowFixture fixture;
-  StartOnPositionPage(fixture);
-  fixture.form->CheckBox1->setChecked(true);
+  PageOnItsOwn alone;
+  alone.page.CheckBox1->setChecked(true);
   // On the grey band, where the white box behind the number shows.
-  Place(*fixture.form, 11, QPoint(164, 70));
-  fixture.form->RedrawPointImage();
-  const QImage picture = Picture(fixture);
+  Place(alone, 11, QPoint(164, 70));
+  alone.page.RedrawPointImage();
+  const QImage picture = Picture(alone);
   const QRect area = ChangedArea(picture);
   QCOMPARE(area.topLeft(), QPoint(162, 66));
   QVERIFY(area.width() >= 10);
@@ -195,24 +198,22 @@ void HitPositionTest::selectedArrowIsDrawnLastInRed_data() {
 // Arrows 2 and 3 share a point: the selected arrow 2, drawn last, covers arrow 3.
 void HitPositionTest::selectedArrowIsDrawnLastInRed() {
   QFETCH(bool, asNumbers);
-  WindowFixture fixture;
-  StartOnPositionPage(fixture);
-  Place(*fixture.form, 1, QPoint(30, 30));
-  Place(*fixture.form, 2, QPoint(30, 30));
-  fixture.form->CheckBox1->setChecked(asNumbers);
-  fixture.form->ListBox->setCurrentRow(1);
-  const QImage mark = Picture(fixture).copy(ChangedArea(Picture(fixture)));
+  PageOnItsOwn alone;
+  Place(alone, 1, QPoint(30, 30));
+  Place(alone, 2, QPoint(30, 30));
+  alone.page.CheckBox1->setChecked(asNumbers);
+  alone.page.ListBox->setCurrentRow(1);
+  const QImage mark = Picture(alone).copy(ChangedArea(Picture(alone)));
   QVERIFY(Contains(mark, Red));
   QVERIFY(!Contains(mark, Blue));
 }
 
 void HitPositionTest::originIsDrawnPartlyOutside() {
-  WindowFixture fixture;
-  StartOnPositionPage(fixture);
-  Place(*fixture.form, 1, QPoint(0, 0));
-  fixture.form->RedrawPointImage();
-  QCOMPARE(ChangedArea(Picture(fixture)), QRect(0, 0, 2, 2));
-  QCOMPARE(Picture(fixture).pixelColor(0, 0), Blue);
+  PageOnItsOwn alone;
+  Place(alone, 1, QPoint(0, 0));
+  alone.page.RedrawPointImage();
+  QCOMPARE(ChangedArea(Picture(alone)), QRect(0, 0, 2, 2));
+  QCOMPARE(Picture(alone).pixelColor(0, 0), Blue);
 }
 
 void HitPositionTest::negativeCoordinateIsNeverDrawn_data() {
@@ -225,11 +226,10 @@ void HitPositionTest::negativeCoordinateIsNeverDrawn_data() {
 
 void HitPositionTest::negativeCoordinateIsNeverDrawn() {
   QFETCH(QPoint, position);
-  WindowFixture fixture;
-  StartOnPositionPage(fixture);
-  Place(*fixture.form, 0, position);
-  fixture.form->RedrawPointImage();
-  QCOMPARE(Picture(fixture), DrawTargetPicture());
+  PageOnItsOwn alone;
+  Place(alone, 0, position);
+  alone.page.RedrawPointImage();
+  QCOMPARE(Picture(alone), DrawTargetPicture());
 }
 
 void HitPositionTest::clickStoresPicturePixel_data() {
@@ -243,31 +243,32 @@ void HitPositionTest::clickStoresPicturePixel() {
   QFETCH(QPoint, pixel);
   WindowFixture fixture;
   StartOnPositionPage(fixture);
-  QVERIFY(!fixture.form->CheckBox->isChecked());
+  QVERIFY(!fixture.form->TabSheet2->CheckBox->isChecked());
   ClickPicture(fixture, pixel);
-  const DayRecord& record = fixture.form->record();
+  const DayRecord& record = fixture.form->openDay().record();
   QCOMPARE(QPoint(record.HittingX[0], record.HittingY[0]), pixel);
   QVERIFY(record.HittingShow[0]);
   QVERIFY(record.DayModified);
-  QVERIFY(fixture.form->CheckBox->isChecked());
+  QVERIFY(fixture.form->TabSheet2->CheckBox->isChecked());
   QCOMPARE(Picture(fixture).pixelColor(pixel), Red);
 }
 
 void HitPositionTest::continuousInsertMovesToNextArrow() {
   WindowFixture fixture;
+  // Arrow 6 struck at (200, 200), not shown.
+  fixture.writeDay(fixture.today, "[HittingX]\r\n5=200\r\n[HittingY]\r\n5=200\r\n[Comment]\r\n");
   StartOnPositionPage(fixture);
   TForm1& form = *fixture.form;
-  Place(form, 5, QPoint(200, 200));
-  form.record().HittingShow[5] = false;
-  form.ListBox->setCurrentRow(4);
-  ClickCheckBox(form.CheckBox2);
-  QVERIFY(form.CheckBox2->isChecked());
+  form.TabSheet2->ListBox->setCurrentRow(4);
+  ClickCheckBox(form.TabSheet2->CheckBox2);
+  QVERIFY(form.TabSheet2->CheckBox2->isChecked());
 
   ClickPicture(fixture, QPoint(40, 50));
-  QCOMPARE(QPoint(form.record().HittingX[4], form.record().HittingY[4]), QPoint(40, 50));
-  QCOMPARE(form.ListBox->currentItem()->text(), QStringLiteral("6本目"));
-  QVERIFY(form.CheckBox->isChecked());
-  QVERIFY(!form.record().HittingShow[5]);
+  QCOMPARE(QPoint(form.openDay().record().HittingX[4], form.openDay().record().HittingY[4]),
+           QPoint(40, 50));
+  QCOMPARE(form.TabSheet2->ListBox->currentItem()->text(), QStringLiteral("6本目"));
+  QVERIFY(form.TabSheet2->CheckBox->isChecked());
+  QVERIFY(!form.openDay().record().HittingShow[5]);
   QCOMPARE(Picture(fixture).pixelColor(40, 50), Blue);
   QCOMPARE(ChangedArea(Picture(fixture)), QRect(38, 48, 4, 4));
 }
@@ -276,11 +277,12 @@ void HitPositionTest::continuousInsertStaysOnLastArrow() {
   WindowFixture fixture;
   StartOnPositionPage(fixture);
   TForm1& form = *fixture.form;
-  form.ListBox->setCurrentRow(199);
-  ClickCheckBox(form.CheckBox2);
+  form.TabSheet2->ListBox->setCurrentRow(199);
+  ClickCheckBox(form.TabSheet2->CheckBox2);
   ClickPicture(fixture, QPoint(70, 80));
-  QCOMPARE(QPoint(form.record().HittingX[199], form.record().HittingY[199]), QPoint(70, 80));
-  QCOMPARE(form.ListBox->currentRow(), 199);
+  QCOMPARE(QPoint(form.openDay().record().HittingX[199], form.openDay().record().HittingY[199]),
+           QPoint(70, 80));
+  QCOMPARE(form.TabSheet2->ListBox->currentRow(), 199);
   QCOMPARE(Picture(fixture).pixelColor(70, 80), Red);
 }
 
@@ -289,28 +291,29 @@ void HitPositionTest::showBoxHidesWithoutLosingPositionOrMarkingDay() {
   fixture.writeDay(fixture.today, DayWithArrow1);
   StartOnPositionPage(fixture);
   TForm1& form = *fixture.form;
-  QVERIFY(form.CheckBox->isChecked());
+  QVERIFY(form.TabSheet2->CheckBox->isChecked());
   QCOMPARE(Picture(fixture).pixelColor(40, 40), Red);
 
-  ClickCheckBox(form.CheckBox);
-  QVERIFY(!form.record().HittingShow[0]);
+  ClickCheckBox(form.TabSheet2->CheckBox);
+  QVERIFY(!form.openDay().record().HittingShow[0]);
   QCOMPARE(Picture(fixture), DrawTargetPicture());
-  ClickCheckBox(form.CheckBox);
-  QVERIFY(form.record().HittingShow[0]);
+  ClickCheckBox(form.TabSheet2->CheckBox);
+  QVERIFY(form.openDay().record().HittingShow[0]);
   QCOMPARE(Picture(fixture).pixelColor(40, 40), Red);
-  QCOMPARE(QPoint(form.record().HittingX[0], form.record().HittingY[0]), QPoint(40, 40));
+  QCOMPARE(QPoint(form.openDay().record().HittingX[0], form.openDay().record().HittingY[0]),
+           QPoint(40, 40));
 
   // Moving to arrow 2 with the keyboard shows its flag; arrow 1 is now blue.
-  QTest::keyClick(form.ListBox, Qt::Key_Down);
-  QCOMPARE(form.ListBox->currentRow(), 1);
-  QVERIFY(!form.CheckBox->isChecked());
-  QVERIFY(form.record().HittingShow[0]);
+  QTest::keyClick(form.TabSheet2->ListBox, Qt::Key_Down);
+  QCOMPARE(form.TabSheet2->ListBox->currentRow(), 1);
+  QVERIFY(!form.TabSheet2->CheckBox->isChecked());
+  QVERIFY(form.openDay().record().HittingShow[0]);
   QCOMPARE(Picture(fixture).pixelColor(40, 40), Blue);
 
-  QTest::keyClick(form.ListBox, Qt::Key_Up);
-  ClickCheckBox(form.CheckBox);
-  QVERIFY(!form.record().HittingShow[0]);
-  QVERIFY(!form.record().DayModified);
+  QTest::keyClick(form.TabSheet2->ListBox, Qt::Key_Up);
+  ClickCheckBox(form.TabSheet2->CheckBox);
+  QVERIFY(!form.openDay().record().HittingShow[0]);
+  QVERIFY(!form.openDay().record().DayModified);
   fixture.ClickDate(fixture.today.addDays(1));
   QCOMPARE(fixture.readDay(fixture.today), DayWithArrow1);
 }
@@ -318,17 +321,17 @@ void HitPositionTest::showBoxHidesWithoutLosingPositionOrMarkingDay() {
 void HitPositionTest::positionsSurviveDaySwitchAndRestart() {
   WindowFixture fixture;
   StartOnPositionPage(fixture);
-  ClickCheckBox(fixture.form->CheckBox2);
+  ClickCheckBox(fixture.form->TabSheet2->CheckBox2);
   ClickPicture(fixture, QPoint(10, 20));
   ClickPicture(fixture, QPoint(300, 310));
 
   const auto verifyBothArrows = [&fixture] {
-    const DayRecord& record = fixture.form->record();
+    const DayRecord& record = fixture.form->openDay().record();
     QCOMPARE(QPoint(record.HittingX[0], record.HittingY[0]), QPoint(10, 20));
     QCOMPARE(QPoint(record.HittingX[1], record.HittingY[1]), QPoint(300, 310));
     QCOMPARE(Picture(fixture).pixelColor(10, 20), Red);
     QCOMPARE(Picture(fixture).pixelColor(300, 310), Blue);
-    QVERIFY(fixture.form->CheckBox->isChecked());
+    QVERIFY(fixture.form->TabSheet2->CheckBox->isChecked());
   };
   fixture.ClickDate(fixture.today.addDays(1));
   QCOMPARE(Picture(fixture), DrawTargetPicture());

@@ -128,11 +128,11 @@ void KeyboardEntryTest::keysFromClearedDay() {
   fixture.StartWithFocusedGrid();
   fixture.PressKeys(keys);
   TForm1& form = *fixture.form;
-  QCOMPARE(form.record().Hit, Results(results));
-  QCOMPARE(QPoint(form.GridCursorCol, form.GridCursorRow), frame);
-  QCOMPARE(form.ScrollBar->value(), position);
-  QCOMPARE(form.record().DayModified, modified);
-  const QImage& surface = form.HitImage->picture();
+  QCOMPARE(form.openDay().record().Hit, Results(results));
+  QCOMPARE(QPoint(form.TabSheet1->GridCursorCol(), form.TabSheet1->GridCursorRow()), frame);
+  QCOMPARE(form.TabSheet1->ScrollBar->value(), position);
+  QCOMPARE(form.openDay().record().DayModified, modified);
+  const QImage& surface = form.TabSheet1->HitImage->picture();
   QCOMPARE(surface.pixel(FramedCorner(frame.x(), frame.y())), Red);
   QCOMPARE(surface.pixel(FramedCorner(frame.x(), frame.y()) + QPoint(31, 31)), Red);
 }
@@ -168,16 +168,16 @@ void KeyboardEntryTest::practiceOfFortyArrowsAfterOneClick() {
       "○×○×"
       "○○○失");
   TForm1& form = *fixture.form;
-  QCOMPARE(form.record().Hit, entered);
-  QCOMPARE(form.AllLabel->text(), QStringLiteral("総本数：40本"));
-  QCOMPARE(form.HitLabel->text(), QStringLiteral("的中数：24本"));
-  QCOMPARE(form.PercentLabel->text(), QStringLiteral("的中率：60％"));
+  QCOMPARE(form.openDay().record().Hit, entered);
+  QCOMPARE(form.Panel->AllLabel->text(), QStringLiteral("総本数：40本"));
+  QCOMPARE(form.Panel->HitLabel->text(), QStringLiteral("的中数：24本"));
+  QCOMPARE(form.Panel->PercentLabel->text(), QStringLiteral("的中率：60％"));
   // The frame waits on arrow 41, at the left of rounds 4 to 11.
-  QCOMPARE(QPoint(form.GridCursorCol, form.GridCursorRow), QPoint(7, 0));
-  QCOMPARE(form.ScrollBar->value(), 39);
+  QCOMPARE(QPoint(form.TabSheet1->GridCursorCol(), form.TabSheet1->GridCursorRow()), QPoint(7, 0));
+  QCOMPARE(form.TabSheet1->ScrollBar->value(), 39);
   QVERIFY(fixture.Close());
   QVERIFY(fixture.Start());
-  QCOMPARE(fixture.form->record().Hit, entered);
+  QCOMPARE(fixture.form->openDay().record().Hit, entered);
 }
 
 void KeyboardEntryTest::keysChangeTheDayAsClicksDo() {
@@ -189,12 +189,13 @@ void KeyboardEntryTest::keysChangeTheDayAsClicksDo() {
   for (const QPoint square : {QPoint(0, 0), QPoint(0, 1), QPoint(0, 2), QPoint(0, 2), QPoint(0, 3),
                               QPoint(0, 3), QPoint(0, 3), QPoint(2, 0)})
     clicked.ClickGrid(GridSquare(square.x(), square.y()));
-  QCOMPARE(typed.form->record().Hit, clicked.form->record().Hit);
-  QVERIFY(typed.form->record().DayModified);
-  QCOMPARE(typed.form->HitImage->picture(), clicked.form->HitImage->picture());
-  for (auto label :
-       {&TForm1::AllLabel, &TForm1::HitLabel, &TForm1::NotHittingLabel, &TForm1::PercentLabel})
-    QCOMPARE((typed.form.get()->*label)->text(), (clicked.form.get()->*label)->text());
+  QCOMPARE(typed.form->openDay().record().Hit, clicked.form->openDay().record().Hit);
+  QVERIFY(typed.form->openDay().record().DayModified);
+  QCOMPARE(typed.form->TabSheet1->HitImage->picture(),
+           clicked.form->TabSheet1->HitImage->picture());
+  for (auto label : {&DayPanel::AllLabel, &DayPanel::HitLabel, &DayPanel::NotHittingLabel,
+                     &DayPanel::PercentLabel})
+    QCOMPARE((typed.form->Panel->*label)->text(), (clicked.form->Panel->*label)->text());
   QVERIFY(typed.Close());
   QVERIFY(clicked.Close());
   QCOMPARE(typed.readDay(typed.today), clicked.readDay(clicked.today));
@@ -205,18 +206,18 @@ void KeyboardEntryTest::gridTakesFocusFromClickAndTab() {
   QVERIFY(fixture.Start());
   fixture.Activate();
   TForm1& form = *fixture.form;
-  QVERIFY(QApplication::focusWidget() != form.HitImage);
+  QVERIFY(QApplication::focusWidget() != form.TabSheet1->HitImage);
   fixture.ClickGrid(GridSquare(0, 0));
-  QCOMPARE(QApplication::focusWidget(), form.HitImage);
+  QCOMPARE(QApplication::focusWidget(), form.TabSheet1->HitImage);
   // Tab goes on from the scroll bar, first on the page, to the grid and then off the page.
-  form.ScrollBar->setFocus();
+  form.TabSheet1->ScrollBar->setFocus();
   fixture.PressKeys("Tab");
-  QCOMPARE(QApplication::focusWidget(), form.HitImage);
+  QCOMPARE(QApplication::focusWidget(), form.TabSheet1->HitImage);
   fixture.PressKeys("Tab");
-  QVERIFY(QApplication::focusWidget() != form.HitImage);
+  QVERIFY(QApplication::focusWidget() != form.TabSheet1->HitImage);
   fixture.PressKeys("Shift+Tab");
-  QCOMPARE(QApplication::focusWidget(), form.HitImage);
-  QCOMPARE(form.record().Hit[0], int(arHit));  // the click's result only
+  QCOMPARE(QApplication::focusWidget(), form.TabSheet1->HitImage);
+  QCOMPARE(form.openDay().record().Hit[0], int(arHit));  // the click's result only
 }
 
 void KeyboardEntryTest::keysGoOnlyToTheFocusedGrid() {
@@ -224,11 +225,11 @@ void KeyboardEntryTest::keysGoOnlyToTheFocusedGrid() {
   QVERIFY(fixture.Start());
   fixture.Activate();
   // Beside the grid, its keys are the scroll bar's or nobody's.
-  fixture.form->ScrollBar->setFocus();
+  fixture.form->TabSheet1->ScrollBar->setFocus();
   fixture.PressKeys("1 2 3 O X S 0 Space Delete");
-  QCOMPARE(fixture.form->record().Hit, Results(""));
-  QVERIFY(!fixture.form->record().DayModified);
-  QCOMPARE(fixture.form->AllLabel->text(), QStringLiteral("総本数：0本"));
+  QCOMPARE(fixture.form->openDay().record().Hit, Results(""));
+  QVERIFY(!fixture.form->openDay().record().DayModified);
+  QCOMPARE(fixture.form->Panel->AllLabel->text(), QStringLiteral("総本数：0本"));
 }
 
 void KeyboardEntryTest::focusFrameLeavesTheSurfaceAlone() {
@@ -236,7 +237,7 @@ void KeyboardEntryTest::focusFrameLeavesTheSurfaceAlone() {
   QVERIFY(fixture.Start());
   fixture.Activate();
   QWidget* page = fixture.form->TabSheet1;
-  const QRect around = fixture.form->HitImage->geometry().adjusted(-2, -2, 2, 2);
+  const QRect around = fixture.form->TabSheet1->HitImage->geometry().adjusted(-2, -2, 2, 2);
   const QImage before = page->grab(around).toImage();
   fixture.ClickGrid({10, 10});
   const QImage focused = page->grab(around).toImage();
@@ -245,7 +246,7 @@ void KeyboardEntryTest::focusFrameLeavesTheSurfaceAlone() {
   const QColor frame = fixture.form->palette().color(QPalette::Highlight);
   for (const QPoint pixel : {QPoint(0, 0), QPoint(1, 100), QPoint(404, 212), QPoint(200, 211)})
     QCOMPARE(focused.pixelColor(pixel), frame);
-  fixture.form->ScrollBar->setFocus();
+  fixture.form->TabSheet1->ScrollBar->setFocus();
   QCOMPARE(page->grab(around).toImage(), before);
 }
 

@@ -23,7 +23,7 @@ const QString HtmlFilter = QStringLiteral("HTMLファイル(*.htm,*.html) (*.htm
 // A day file: hits arrows that hit, the first of them shown 50 pixels above the target's
 // centre, and a comment.
 QByteArray DayFile(int hits, const QStringList& comment) {
-  return DayFileOf(QString(hits, u'○'), comment, QPoint(164, 110));
+  return HandMadeDay(QString(hits, u'○')).Comment(comment).Shot(0, {164, 110}).File();
 }
 
 // Two days of December with comments, one of November; the 分析 page shown on 今月.
@@ -294,7 +294,7 @@ void PeriodExportsTest::controlsFitThePage() {
       controls.append(button);
       if (button->text() == view) button->click();
     }
-    for (const char* name : {"trend", "target", "positions", "results", "record", "rounds"})
+    for (const char* name : {"trend", "target", "positions", "results", "summary", "rounds"})
       controls.append(page->findChild<QWidget*>(name));
     for (QLabel* label : page->findChildren<QLabel*>())
       if (label->text().startsWith(u"読めないファイル") || label->text().contains(u"ばらつき"))

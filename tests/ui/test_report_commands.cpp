@@ -58,7 +58,7 @@ class ReportCommandsTest : public QObject {
 void ReportCommandsTest::printViewWritesAndOpensPrintHtm() {
   WindowFixture fixture;
   QVERIFY(fixture.Start());
-  Click(fixture.form->print);
+  Click(fixture.form->Panel->print);
   const QString path = fixture.dataFolder() + "Print.htm";
   QCOMPARE(fixture.desktop.openedDocuments, QStringList{path});
   QCOMPARE(fixture.desktop.errors, QStringList());
@@ -71,11 +71,10 @@ void ReportCommandsTest::printViewWritesAndOpensPrintHtm() {
 void ReportCommandsTest::printViewShowsUnsavedDayAsHeld() {
   WindowFixture fixture;
   QVERIFY(fixture.Start());
-  fixture.form->record().Hit[0] = arHit;
-  fixture.form->record().DayModified = true;
-  fixture.form->Memo->setPlainText(QStringLiteral("押手が弱い"));
+  fixture.ClickGrid(QPoint(355, 175));  // arrow 1: ○
+  fixture.form->TabSheet3->Memo->setPlainText(QStringLiteral("押手が弱い"));
   fixture.form->MonthCalendar->setSelectedDate(QDate(2026, 12, 16));
-  Click(fixture.form->print);
+  Click(fixture.form->Panel->print);
   const QString report = ReportText(fixture.dataFolder() + "Print.htm");
   QVERIFY(report.contains(u"<title>練習記録　2026/12/15</title>"));
   QVERIFY(report.contains(u"<td>○＿＿＿</td>"));
@@ -87,7 +86,7 @@ void ReportCommandsTest::printViewNamesFileWhenBrowserCannotStart() {
   WindowFixture fixture;
   fixture.desktop.openSucceeds = false;
   QVERIFY(fixture.Start());
-  Click(fixture.form->print);
+  Click(fixture.form->Panel->print);
   QCOMPARE(fixture.desktop.errors.size(), 1);
   QVERIFY(fixture.desktop.errors[0].contains(fixture.dataFolder() + "Print.htm"));
 }
@@ -96,7 +95,7 @@ void ReportCommandsTest::missingDataFolderWritesAndOpensNothing() {
   WindowFixture fixture;
   QVERIFY(fixture.Start());
   QVERIFY(QDir(fixture.dataFolder()).removeRecursively());
-  Click(fixture.form->print);
+  Click(fixture.form->Panel->print);
   QCOMPARE(fixture.desktop.errors, QStringList{QStringLiteral("不正なファイル名です")});
   QCOMPARE(fixture.desktop.openedDocuments, QStringList());
   QCOMPARE(Entries(fixture.applicationFolder()), QStringList());
@@ -128,7 +127,7 @@ void ReportCommandsTest::failingFileStopsTheReport() {
   else
     QVERIFY(QDir().mkpath(data + blocked));
   if (!blocked.startsWith(u"Print.htm")) WriteWholeFile(data + "Print.htm", "earlier report");
-  Click(fixture.form->print);
+  Click(fixture.form->Panel->print);
   QCOMPARE(fixture.desktop.errors, QStringList{error.arg(data)});
   QCOMPARE(fixture.desktop.openedDocuments, QStringList());
   if (!blocked.startsWith(u"Print.htm"))
@@ -153,7 +152,7 @@ void ReportCommandsTest::saveAsReplacesExtension() {
   const QString folder = fixture.applicationFolder() + "out/";
   QVERIFY(QDir().mkdir(folder));
   fixture.desktop.saveAnswer = folder + chosen;
-  Click(fixture.form->toHTML);
+  Click(fixture.form->Panel->toHTML);
   QCOMPARE(fixture.desktop.saveDialogs, QStringList{SaveFilter + "|"});
   QCOMPARE(Entries(folder), written);
   QCOMPARE(Entries(folder + written[0]), QStringList{"Hitting.bmp"});
@@ -168,9 +167,9 @@ void ReportCommandsTest::saveAsOffersLastChosenName() {
   QVERIFY(fixture.Start());
   const QString chosen = fixture.applicationFolder() + "day.html";
   fixture.desktop.saveAnswer = chosen;
-  Click(fixture.form->toHTML);
+  Click(fixture.form->Panel->toHTML);
   fixture.desktop.saveAnswer = std::nullopt;
-  Click(fixture.form->toHTML);
+  Click(fixture.form->Panel->toHTML);
   QCOMPARE(fixture.desktop.saveDialogs, (QStringList{SaveFilter + "|", SaveFilter + "|" + chosen}));
 }
 
@@ -178,7 +177,7 @@ void ReportCommandsTest::cancelledSaveAsWritesNothing() {
   WindowFixture fixture;
   QVERIFY(fixture.Start());
   const QStringList before = Entries(fixture.applicationFolder()) + Entries(fixture.dataFolder());
-  Click(fixture.form->toHTML);
+  Click(fixture.form->Panel->toHTML);
   QCOMPARE(fixture.desktop.saveDialogs.size(), 1);
   QCOMPARE(Entries(fixture.applicationFolder()) + Entries(fixture.dataFolder()), before);
 }
@@ -215,7 +214,7 @@ void ReportCommandsTest::saveAsAsksBeforeReplacingTheFileItWrites() {
   WriteWholeFile(folder + existing, "earlier");
   fixture.desktop.saveAnswer = folder + chosen;
   fixture.desktop.answerYes = answerYes;
-  Click(fixture.form->toHTML);
+  Click(fixture.form->Panel->toHTML);
   const QString report = folder + "day.htm";
   QCOMPARE(fixture.desktop.questions, asked ? QStringList{"上書き確認|ファイル " + report +
                                                           " は既に存在します。\n置き換えますか？"}
@@ -261,7 +260,7 @@ void ReportCommandsTest::settingsButtonShowsDialogModally() {
     shownModally = dialog->isVisible() && dialog->isModal();
     dialog->close();
   });
-  Click(fixture.form->PrintSetup);
+  Click(fixture.form->Panel->PrintSetup);
   QVERIFY(shownModally);
   QVERIFY(!dialog->isVisible());
   QVERIFY(!QFileInfo::exists(fixture.dataFolder() + "Setting.ini"));

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
@@ -12,22 +13,27 @@
 #include "common/ui/window_fixture.h"
 #include "drawing/target_picture.h"
 #include "practice/shift_jis.h"
-#include "report/report_paths.h"
 #include "ui/picture_view.h"
 
 namespace {
 
-void Place(TForm1& form, int index, QPoint position, bool shown) {
-  form.record().HittingX[index] = position.x();
-  form.record().HittingY[index] = position.y();
-  form.record().HittingShow[index] = shown;
+// A day file whose arrow 12 struck at position, shown or not; the first arrows' results
+// as the grid shows them.
+QByteArray DayWithArrow12(QPoint position, bool shown, const QString& results = {}) {
+  return HandMadeDay(results).Shot(11, position, shown).File();
 }
 
-// Writes a report through the window and reads its picture back.
-QImage ReportPicture(WindowFixture& fixture, const QString& name = QStringLiteral("r.htm")) {
-  fixture.form->SaveToHTML(fixture.folder.filePath(name));
-  return QImage::fromData(
-             ReadWholeFile(DeriveReportPaths(fixture.folder.filePath(name)).bitmapFile), "BMP")
+// Saves the report through the window's save button, as r.htm.
+void SaveReport(WindowFixture& fixture) {
+  fixture.desktop.saveAnswer = fixture.folder.filePath("r.htm");
+  fixture.desktop.answerYes = true;  // the report of before replaced
+  QTest::mouseClick(fixture.form->Panel->toHTML, Qt::LeftButton);
+}
+
+// Saves the report through the window and reads its picture back.
+QImage ReportPicture(WindowFixture& fixture) {
+  SaveReport(fixture);
+  return QImage::fromData(ReadWholeFile(fixture.folder.filePath("r.files/Hitting.bmp")), "BMP")
       .convertToFormat(QImage::Format_RGB32);
 }
 
@@ -70,11 +76,11 @@ void ReportPictureTest::markPixels() {
   QVERIFY(file.open(QIODevice::WriteOnly));
   file.write(settingsFile);
   file.close();
+  fixture.writeDay(fixture.today, DayWithArrow12(QPoint(100, 50), true));
   QVERIFY(fixture.Start());
   TForm1& form = *fixture.form;
-  form.CheckBox1->setChecked(pageShowsNumbers);
-  Place(form, 11, QPoint(100, 50), true);
-  form.ListBox->setCurrentRow(11);  // selected on the page, which draws it red
+  form.TabSheet2->CheckBox1->setChecked(pageShowsNumbers);
+  form.TabSheet2->ListBox->setCurrentRow(11);  // selected on the page, which draws it red
 
   const QImage picture = ReportPicture(fixture);
   const QRect area = ChangedArea(picture);
@@ -88,9 +94,9 @@ void ReportPictureTest::markPixels() {
     QCOMPARE(picture.pixel(100, 50), Blue);
     QCOMPARE(ChangedColours(picture, area), QSet<QRgb>{Blue});
   }
-  form.CheckBox1->setChecked(asNumber);
-  form.ListBox->setCurrentRow(0);
-  QCOMPARE(picture, form.PointImage->picture());
+  form.TabSheet2->CheckBox1->setChecked(asNumber);
+  form.TabSheet2->ListBox->setCurrentRow(0);
+  QCOMPARE(picture, form.TabSheet2->PointImage->picture());
 }
 
 void ReportPictureTest::hiddenOrMissingPositionDrawsNothing_data() {
@@ -110,20 +116,21 @@ void ReportPictureTest::hiddenOrMissingPositionDrawsNothing() {
   QFETCH(bool, shown);
   QFETCH(bool, asNumber);
   WindowFixture fixture;
+  fixture.writeDay(fixture.today, DayWithArrow12(position, shown));
   QVERIFY(fixture.Start());
   (asNumber ? fixture.settings->RadioButton1 : fixture.settings->RadioButton2)->setChecked(true);
-  Place(*fixture.form, 11, position, shown);
   QCOMPARE(ReportPicture(fixture), DrawTargetPicture());
 }
 
-// The same path again: both files replaced, the companion folder reused.
+// The same path again, for the next day: both files replaced, the companion folder reused.
 void ReportPictureTest::secondReportShowsNoMarkOfFirst() {
   WindowFixture fixture;
+  const QDate next = fixture.today.addDays(1);
+  fixture.writeDay(fixture.today, DayWithArrow12(QPoint(100, 50), true));
+  fixture.writeDay(next, DayWithArrow12(QPoint(200, 200), true, QStringLiteral("○")));
   QVERIFY(fixture.Start());
-  Place(*fixture.form, 11, QPoint(100, 50), true);
   ReportPicture(fixture);
-  Place(*fixture.form, 11, QPoint(200, 200), true);
-  fixture.form->record().Hit[0] = arHit;
+  fixture.ClickDate(next);
   const QRect area = ChangedArea(ReportPicture(fixture));
   QVERIFY(!area.isEmpty());
   QVERIFY(QRect(198, 196, 20, 14).contains(area));
@@ -136,7 +143,7 @@ void ReportPictureTest::pictureIsWrittenWithoutItsSection() {
   for (QCheckBox* box : {fixture.settings->CheckBox1, fixture.settings->CheckBox2,
                          fixture.settings->CheckBox3, fixture.settings->CheckBox4})
     box->setChecked(false);
-  fixture.form->SaveToHTML(fixture.folder.filePath("r.htm"));
+  SaveReport(fixture);
   QCOMPARE(SplitCrLf(ReadWholeFile(fixture.folder.filePath("r.htm"))).size(), 11);
   QCOMPARE(QFileInfo(fixture.folder.filePath("r.files/Hitting.bmp")).size(), 433018);
 }

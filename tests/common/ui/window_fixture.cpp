@@ -13,6 +13,7 @@
 
 #include "common/files.h"
 #include "practice/day_file.h"
+#include "practice/day_files.h"
 #include "ui/day_calendar.h"
 #include "ui/main_windows.h"
 #include "ui/picture_view.h"
@@ -64,9 +65,9 @@ void WindowFixture::Activate() {
 void WindowFixture::StartWithFocusedGrid() {
   QVERIFY(Start());
   Activate();
-  form->ScrollBar->setFocus();
+  form->TabSheet1->ScrollBar->setFocus();
   PressKeys(QStringLiteral("Tab"));
-  QCOMPARE(QApplication::focusWidget(), form->HitImage);
+  QCOMPARE(QApplication::focusWidget(), form->TabSheet1->HitImage);
 }
 
 void WindowFixture::ClickGrid(QPoint pixel) {

@@ -6,23 +6,15 @@
 
 #include "practice/day_record.h"
 
+class OpenDay;
 class QWidget;
 
-// Where one arrow struck on the target, and whether that is shown.
-struct ArrowPosition {
-  std::int32_t x = NoPosition;
-  std::int32_t y = NoPosition;
-  bool shown = false;
-
-  static ArrowPosition Of(const DayRecord& record, int arrow);
-};
-
-// The undo history of the open day's arrows: Ctrl+Z undoes the last change of a result or
-// a position, Ctrl+Shift+Z or Ctrl+Y redoes it, anywhere in the window but in a box that
-// keeps its own undo. The window makes each change itself and records it here. Undoing or
-// redoing sets the arrays back or forth, marks the day modified (the file is then written
-// with whatever the arrays hold) and has the window show the arrow.
-class ArrowHistory {
+// Undo and redo of the open day's arrows: Ctrl+Z undoes the last change of a result or a
+// position, Ctrl+Shift+Z or Ctrl+Y redoes it, anywhere in the window but in a box that
+// keeps its own undo. The pages make each change themselves and then hand it in here.
+// Undoing or redoing sets the arrays back or forth, marks the day modified (the file is then
+// written with whatever the arrays hold) and has the window show the arrow.
+class ArrowUndo {
  public:
   struct Display {
     // A result was set: the red frame goes to frameArrow.
@@ -32,7 +24,7 @@ class ArrowHistory {
     std::function<void(int selectedArrow, bool showBoxTicked)> showPosition;
   };
 
-  ArrowHistory(QWidget& window, DayRecord& record, Display display);
+  ArrowUndo(QWidget& window, OpenDay& day, Display display);
 
   // Hit[arrow] was before, and the frame went on to frameAfter. Undoing puts the frame on
   // the arrow, redoing on frameAfter.
@@ -44,7 +36,7 @@ class ArrowHistory {
   void Clear() { stack_.clear(); }
 
  private:
-  DayRecord& record_;
+  OpenDay& day_;
   Display display_;
   QUndoStack stack_;  // its changes refer to the two above
 };

@@ -1,20 +1,18 @@
-// The hit positions: where each arrow struck, clicked onto a picture of the target.
+#include "ui/hit_position_page.h"
+
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
-#include <QListWidget>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
-#include <QTabWidget>
 #include <array>
 
 #include "drawing/canvas.h"
 #include "drawing/position_marks.h"
 #include "drawing/target_picture.h"
-#include "ui/arrow_history.h"
-#include "ui/arrow_list.h"
+#include "practice/number_text.h"
+#include "practice/open_day.h"
 #include "ui/controls.h"
-#include "ui/form1.h"
 #include "ui/picture_view.h"
 
 namespace {
@@ -42,81 +40,96 @@ QCheckBox* PlaceCheckBox(QWidget* parent, const QString& caption, QRect geometry
   return box;
 }
 
+// 1本目 to 200本目.
+QStringList ArrowNames() {
+  QStringList names;
+  for (int n = 1; n <= ArrowCount; ++n) names.append(MakeItAString(n) + QStringLiteral("本目"));
+  return names;
+}
+
 }  // namespace
 
-void TForm1::CreatePositionPage() {
-  ListBox = new ArrowList(TabSheet2);
+HitPositionPage::HitPositionPage(OpenDay& day, QWidget* parent)
+    : QWidget(parent),
+      ListBox(new ArrowList(this)),
+      Bevel3(new QFrame(this)),
+      PointImage(new PictureView(this)),
+      HittingLabel(PlaceLabel(this, ResultTexts[arNone], 80, 352)),
+      CheckBox(PlaceCheckBox(this, QStringLiteral("この矢の的中を表示する"), {80, 368, 153, 17})),
+      CheckBox2(PlaceCheckBox(this, QStringLiteral("連続挿入モード"), {80, 384, 97, 17})),
+      CheckBox1(PlaceCheckBox(this, QStringLiteral("的中を数字で表示"), {248, 368, 113, 17})),
+      day_(day) {
   ListBox->setGeometry(8, 8, 65, 401);
   ListBox->setItemDelegate(new FixedHeightDelegate(ListBox));
   ListBox->setUniformItemSizes(true);
   ListBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Bevel3 = new QFrame(TabSheet2);
+  // In one insertion: the list lays itself out once, not after each item.
+  ListBox->addItems(ArrowNames());
+  SelectArrow(0);
   Bevel3->setFrameStyle(QFrame::Box | QFrame::Sunken);
   Bevel3->setGeometry(79, 15, 332, 332);
-  PointImage = new PictureView(TabSheet2);
   PointImage->setGeometry(80, 16, TargetPictureSize, TargetPictureSize);
   PointImage->SetDraw([this](QImage& picture) { DrawPointImage(picture); });
-  HittingLabel = PlaceLabel(TabSheet2, ResultTexts[arNone], 80, 352);
-  CheckBox = PlaceCheckBox(TabSheet2, QStringLiteral("この矢の的中を表示する"), {80, 368, 153, 17});
-  CheckBox2 = PlaceCheckBox(TabSheet2, QStringLiteral("連続挿入モード"), {80, 384, 97, 17});
-  CheckBox1 = PlaceCheckBox(TabSheet2, QStringLiteral("的中を数字で表示"), {248, 368, 113, 17});
   setTabOrder(ListBox, CheckBox);
   setTabOrder(CheckBox, CheckBox2);
   setTabOrder(CheckBox2, CheckBox1);
-  connect(ListBox, &QListWidget::currentRowChanged, this, &TForm1::ListBoxClick);
-  connect(CheckBox, &QCheckBox::toggled, this, &TForm1::CheckBoxClick);
-  connect(CheckBox1, &QCheckBox::toggled, this, &TForm1::CheckBox1Click);
-  connect(PointImage, &PictureView::clicked, this, &TForm1::PointImageClick);
+  connect(ListBox, &QListWidget::currentRowChanged, this, &HitPositionPage::ListBoxClick);
+  connect(CheckBox, &QCheckBox::toggled, this, &HitPositionPage::CheckBoxClick);
+  connect(CheckBox1, &QCheckBox::toggled, this, &HitPositionPage::CheckBox1Click);
+  connect(PointImage, &PictureView::clicked, this, &HitPositionPage::PointImageClick);
 }
 
-void TForm1::RedrawPointImage() {
+void HitPositionPage::RedrawPointImage() {
   const int selected = ListBox->currentRow();
-  const int result = record_.Hit[selected];
+  const int result = day_.record().Hit[selected];
   // Other values come only from a hand-edited file; the label then keeps its text.
   if (result >= arNone && result <= arFault) SetCaption(HittingLabel, ResultTexts[result]);
   PointImage->Redraw();
 }
 
-void TForm1::DrawPointImage(QImage& picture) {
+void HitPositionPage::DrawPointImage(QImage& picture) {
   if (BufferImage.isNull()) BufferImage = DrawTargetPicture();
   picture = BufferImage;
   const int selected = ListBox->currentRow();
   const bool asNumbers = CheckBox1->isChecked();
   Canvas canvas(picture);
-  DrawPositionMarks(canvas, record_, asNumbers);
+  DrawPositionMarks(canvas, day_.record(), asNumbers);
   canvas.SetColors(SelectedRed);
-  if (record_.HasShownPosition(selected)) DrawPositionMark(canvas, record_, selected, asNumbers);
+  if (day_.record().HasShownPosition(selected))
+    DrawPositionMark(canvas, day_.record(), selected, asNumbers);
 }
 
-void TForm1::PointImageClick(QPoint position) {
+void HitPositionPage::PointImageClick(QPoint position) {
   const int selected = ListBox->currentRow();
-  const ArrowPosition before = ArrowPosition::Of(record_, selected);
-  record_.DayModified = true;
-  record_.HittingShow[selected] = true;
+  const ArrowPosition before = ArrowPosition::Of(day_.record(), selected);
+  day_.SetPosition(selected, {position.x(), position.y(), true});
   CheckBox->setChecked(true);
-  record_.HittingX[selected] = position.x();
-  record_.HittingY[selected] = position.y();
   // Moved by code: the show box stays ticked whatever the next arrow's flag holds.
   if (CheckBox2->isChecked() && selected < ArrowCount - 1) SelectArrow(selected + 1);
   RedrawPointImage();
-  arrowHistory_->PositionChanged(selected, before, ListBox->currentRow());
+  emit positionEntered(selected, before, ListBox->currentRow());
 }
 
-void TForm1::ListBoxClick() {
-  CheckBox->setChecked(record_.HittingShow[ListBox->currentRow()]);
+void HitPositionPage::ListBoxClick() {
+  CheckBox->setChecked(day_.record().HittingShow[ListBox->currentRow()]);
   RedrawPointImage();
 }
 
-// Showing or hiding a mark is not an edit of the day.
-void TForm1::CheckBoxClick() {
-  record_.HittingShow[ListBox->currentRow()] = CheckBox->isChecked();
+void HitPositionPage::CheckBoxClick() {
+  day_.SetShown(ListBox->currentRow(), CheckBox->isChecked());
   RedrawPointImage();
 }
 
-void TForm1::CheckBox1Click() { RedrawPointImage(); }
+void HitPositionPage::CheckBox1Click() { RedrawPointImage(); }
 
-void TForm1::ShowChangedPosition(int selectedArrow, bool showBoxTicked) {
-  PageControl->setCurrentWidget(TabSheet2);
+void HitPositionPage::ShowOpenedDay() {
+  CheckBox2->setChecked(false);
+  CheckBox1->setChecked(false);
+  SelectArrow(0);
+  CheckBox->setChecked(day_.record().HittingShow[0]);
+}
+
+void HitPositionPage::ShowChangedPosition(int selectedArrow, bool showBoxTicked) {
   SelectArrow(selectedArrow);
   {
     // The arrays are already as they should be; the box only shows them.
@@ -124,4 +137,9 @@ void TForm1::ShowChangedPosition(int selectedArrow, bool showBoxTicked) {
     CheckBox->setChecked(showBoxTicked);
   }
   RedrawPointImage();
+}
+
+void HitPositionPage::SelectArrow(int index) {
+  const QSignalBlocker blocker(ListBox);
+  ListBox->setCurrentRow(index);
 }

@@ -6,7 +6,7 @@
 #include <csignal>
 
 #include "common/ui/window_fixture.h"
-#include "practice/record_lock.h"
+#include "practice/data_folder_lock.h"
 #include "ui/main_windows.h"
 
 namespace {
@@ -32,7 +32,7 @@ pid_t HoldLockInAnotherProcess(const QString& dataFolder) {
   if (::pipe(ready) != 0) qFatal("pipe");
   const pid_t child = ::fork();
   if (child == 0) {
-    const auto lock = LockRecord(dataFolder);
+    const auto lock = LockDataFolder(dataFolder);
     const char taken = lock ? 'y' : 'n';
     if (::write(ready[1], &taken, 1) != 1) ::_exit(1);
     for (;;) ::pause();
@@ -51,19 +51,19 @@ void Kill(pid_t child) {
 
 }  // namespace
 
-class RecordLockTest : public QObject {
+class DataFolderLockTest : public QObject {
   Q_OBJECT
  private slots:
   void initTestCase() { PrepareGuiTestEnvironment(); }
-  void secondWindowOnTheSameRecordDoesNotStart();
+  void secondWindowOnTheSameDataFolderDoesNotStart();
   void lockIsHeldHowEverOldItIs();
   void lockOfAKilledProcessIsTakenOver();
 };
 
-void RecordLockTest::secondWindowOnTheSameRecordDoesNotStart() {
+void DataFolderLockTest::secondWindowOnTheSameDataFolderDoesNotStart() {
   WindowFixture fixture;
   QVERIFY(fixture.Start());
-  QTest::keyClicks(fixture.form->Memo, QStringLiteral("first"));
+  QTest::keyClicks(fixture.form->TabSheet3->Memo, QStringLiteral("first"));
 
   {
     SecondWindow second(fixture);
@@ -79,10 +79,10 @@ void RecordLockTest::secondWindowOnTheSameRecordDoesNotStart() {
   SecondWindow third(fixture);
   QVERIFY(third.form.FormCreate());
   QVERIFY(third.desktop.errors.isEmpty());
-  QCOMPARE(third.form.Memo->toPlainText(), QStringLiteral("first\n"));
+  QCOMPARE(third.form.TabSheet3->Memo->toPlainText(), QStringLiteral("first\n"));
 }
 
-void RecordLockTest::lockIsHeldHowEverOldItIs() {
+void DataFolderLockTest::lockIsHeldHowEverOldItIs() {
   WindowFixture fixture;
   QVERIFY(fixture.Start());
   QFile lockFile(fixture.dataFolder() + QStringLiteral("kazenoki.lock"));
@@ -96,7 +96,7 @@ void RecordLockTest::lockIsHeldHowEverOldItIs() {
   QCOMPARE(second.desktop.errors, QStringList{InUseMessage(fixture.dataFolder())});
 }
 
-void RecordLockTest::lockOfAKilledProcessIsTakenOver() {
+void DataFolderLockTest::lockOfAKilledProcessIsTakenOver() {
   WindowFixture fixture;
   const pid_t other = HoldLockInAnotherProcess(fixture.dataFolder());
   {
@@ -108,5 +108,5 @@ void RecordLockTest::lockOfAKilledProcessIsTakenOver() {
   QVERIFY(fixture.desktop.errors.isEmpty());
 }
 
-QTEST_MAIN(RecordLockTest)
-#include "test_record_lock.moc"
+QTEST_MAIN(DataFolderLockTest)
+#include "test_data_folder_lock.moc"

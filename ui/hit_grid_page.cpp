@@ -1,22 +1,16 @@
-// The hit-entry grid: eight rounds of four arrows, scrolled through the day's 50 rounds.
-// Columns count from the left and rows from the top; the rightmost column shows the
-// lowest round in view and the bottom row its first arrow.
+#include "ui/hit_grid_page.h"
+
 #include <QFrame>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QTabWidget>
 #include <algorithm>
 #include <optional>
 
 #include "drawing/canvas.h"
 #include "drawing/result_pictures.h"
-#include "practice/day_statistics.h"
 #include "practice/number_text.h"
-#include "ui/arrow_history.h"
-#include "ui/controls.h"
-#include "ui/form1.h"
-#include "ui/hit_grid_view.h"
+#include "practice/open_day.h"
 
 namespace {
 
@@ -85,36 +79,31 @@ QImage DrawEmptySquare() {
 
 }  // namespace
 
-void TForm1::CreateHitGridPage() {
-  Bevel4 = new QFrame(TabSheet1);
+HitGridPage::HitGridPage(OpenDay& day, QWidget* parent)
+    : QWidget(parent),
+      Bevel4(new QFrame(this)),
+      HitImage(new HitGridView(this)),
+      ScrollBar(new RoundsScrollBar(Qt::Horizontal, this)),
+      day_(day),
+      emptySquare_(DrawEmptySquare()) {
   Bevel4->setFrameStyle(QFrame::Box | QFrame::Sunken);
   Bevel4->setGeometry(6, 6, 405, 211);
-  auto* grid = new HitGridView(TabSheet1);
-  HitImage = grid;
   HitImage->setGeometry(QRect(QPoint(8, 8), SurfaceSize));
   HitImage->setCursor(Qt::PointingHandCursor);
   HitImage->picture() = QImage(SurfaceSize, QImage::Format_RGB32);
   HitImage->picture().fill(Qt::white);
-  ScrollBar = new RoundsScrollBar(Qt::Horizontal, TabSheet1);
   ScrollBar->setFocusPolicy(Qt::StrongFocus);  // a stand-alone scroll bar, reached with Tab
   ScrollBar->setGeometry(7, 219, 404, 16);
   ScrollBar->setRange(0, LastPosition);
   ScrollBar->setPageStep(1);
   ScrollBar->setValue(LastPosition);
-  EmptySquare = DrawEmptySquare();
-  connect(ScrollBar, &QScrollBar::valueChanged, this, &TForm1::ScrollBarChange);
-  connect(HitImage, &PictureView::clicked, this, &TForm1::HitImageClick);
-  connect(grid, &HitGridView::keyPressed, this, &TForm1::HitImageKeyPress);
+  connect(ScrollBar, &QScrollBar::valueChanged, this, &HitGridPage::ScrollBarChange);
+  connect(HitImage, &PictureView::clicked, this, &HitGridPage::HitImageClick);
+  connect(HitImage, &HitGridView::keyPressed, this, &HitGridPage::HitImageKeyPress);
   setTabOrder(ScrollBar, HitImage);  // the scroll bar stays first on the page
 }
 
-void TForm1::RedrawHitImage() {
-  const DayStatisticsTexts figures = StatisticsTexts(CountDayStatistics(record_.Hit));
-  SetCaption(AllLabel, figures.all);
-  SetCaption(HitLabel, figures.hits);
-  SetCaption(NotHittingLabel, figures.misses);
-  SetCaption(PercentLabel, figures.percent);
-
+void HitGridPage::RedrawHitImage() {
   const int position = ScrollBar->value();
   const auto picture = [this](std::int32_t result) -> const QImage& {
     return result == arHit ? Image1() : result == arMiss ? Image2() : Image3();
@@ -127,7 +116,7 @@ void TForm1::RedrawHitImage() {
     for (int column = 0; column < GridColumns; ++column)
       for (int row = 0; row < GridRows; ++row) {
         const QPoint corner = SquareCorner(column, row);
-        canvas.Draw(corner.x(), corner.y(), EmptySquare);
+        canvas.Draw(corner.x(), corner.y(), emptySquare_);
       }
     for (int row = 0; row < GridRows; ++row)
       canvas.TextOut(20, 50 + Pitch * row, MakeItAString(GridRows - row) + QStringLiteral("本目"));
@@ -136,34 +125,39 @@ void TForm1::RedrawHitImage() {
                      MakeItAString(RoundInColumn(position, column)) + QStringLiteral("立目"));
     canvas.SetPenColor(Qt::red);
     const QPoint framed =
-        SquareCorner(GridColumns - 1 - GridCursorCol, GridRows - 1 - GridCursorRow);
+        SquareCorner(GridColumns - 1 - gridCursorCol_, GridRows - 1 - gridCursorRow_);
     canvas.Rectangle(framed.x(), framed.y(), framed.x() + SquareSide, framed.y() + SquareSide);
     for (int column = 0; column < GridColumns; ++column)
       for (int row = 0; row < GridRows; ++row) {
-        const std::int32_t result = record_.Hit[ArrowIndex(position, column, row)];
+        const std::int32_t result = day_.record().Hit[ArrowIndex(position, column, row)];
         if (!IsEntered(result)) continue;
         const QPoint interior = SquareCorner(column, row) + QPoint(1, 1);
         canvas.Draw(interior.x(), interior.y(), picture(result));
       }
   }
   HitImage->update();
+  emit redrawn();
 }
 
-const QImage& TForm1::Image1() const { return HitPicture(); }
-const QImage& TForm1::Image2() const { return MissPicture(); }
-const QImage& TForm1::Image3() const { return FaultPicture(); }
+const QImage& HitGridPage::Image1() const { return HitPicture(); }
+const QImage& HitGridPage::Image2() const { return MissPicture(); }
+const QImage& HitGridPage::Image3() const { return FaultPicture(); }
 
-void TForm1::ScrollBarChange() { RedrawHitImage(); }
+void HitGridPage::ScrollBarChange() { RedrawHitImage(); }
 
-void TForm1::HitImageClick(QPoint position) {
-  record_.DayModified = true;
+void HitGridPage::ShowFirstRounds() { ScrollBar->setValue(LastPosition); }
+
+void HitGridPage::HitImageClick(QPoint position) {
   const std::optional<QPoint> square = SquareAt(position);
-  if (!square) return RedrawHitImage();
+  if (!square) {
+    day_.MarkModified();  // a click on the grid counts, wherever it lands
+    return RedrawHitImage();
+  }
   const int arrow = ArrowIndex(ScrollBar->value(), square->x(), square->y());
-  EnterResult(arrow, NextResult(record_.Hit[arrow]), arrow);
+  EnterResult(arrow, NextResult(day_.record().Hit[arrow]), arrow);
 }
 
-void TForm1::HitImageKeyPress(GridKey key) {
+void HitGridPage::HitImageKeyPress(GridKey key) {
   const int arrow = ArrowUnderGridCursor();
   const int round = arrow / ArrowsPerRound;
   const int row = arrow % ArrowsPerRound;
@@ -185,7 +179,7 @@ void TForm1::HitImageKeyPress(GridKey key) {
       PutGridCursorOn(0);
       break;
     case GridKey::AfterLast:
-      PutGridCursorOn(ArrowAfterLastEntered(record_.Hit));
+      PutGridCursorOn(ArrowAfterLastEntered(day_.record().Hit));
       break;
     case GridKey::Hit:
       EnterResult(arrow, arHit, next);
@@ -203,22 +197,22 @@ void TForm1::HitImageKeyPress(GridKey key) {
       EnterResult(arrow, arNone, arrow);
       break;
     case GridKey::Cycle:
-      EnterResult(arrow, NextResult(record_.Hit[arrow]), arrow);
+      EnterResult(arrow, NextResult(day_.record().Hit[arrow]), arrow);
       break;
   }
 }
 
-int TForm1::ArrowUnderGridCursor() const {
-  return ArrowsPerRound * (LastPosition - ScrollBar->value() + GridCursorCol) + GridCursorRow;
+int HitGridPage::ArrowUnderGridCursor() const {
+  return ArrowsPerRound * (LastPosition - ScrollBar->value() + gridCursorCol_) + gridCursorRow_;
 }
 
-void TForm1::PutGridCursorOn(int arrow) {
+void HitGridPage::PutGridCursorOn(int arrow) {
   // Rounds count from 0 here; the rightmost column shows round LastPosition - position.
   const int round = arrow / ArrowsPerRound;
   const int rightmost =
       std::clamp(LastPosition - ScrollBar->value(), round - (GridColumns - 1), round);
-  GridCursorCol = round - rightmost;
-  GridCursorRow = arrow % ArrowsPerRound;
+  gridCursorCol_ = round - rightmost;
+  gridCursorRow_ = arrow % ArrowsPerRound;
   {
     const QSignalBlocker blocker(ScrollBar);  // one redraw, below
     ScrollBar->setValue(LastPosition - rightmost);
@@ -226,16 +220,9 @@ void TForm1::PutGridCursorOn(int arrow) {
   RedrawHitImage();
 }
 
-void TForm1::EnterResult(int arrow, std::int32_t result, int frameArrow) {
-  const std::int32_t before = record_.Hit[arrow];
-  record_.DayModified = true;
-  record_.Hit[arrow] = result;
+void HitGridPage::EnterResult(int arrow, std::int32_t result, int frameArrow) {
+  const std::int32_t before = day_.record().Hit[arrow];
+  day_.SetResult(arrow, result);
   PutGridCursorOn(frameArrow);
-  arrowHistory_->ResultChanged(arrow, before, frameArrow);
-}
-
-void TForm1::ShowChangedResult(int frameArrow) {
-  PageControl->setCurrentWidget(TabSheet1);
-  PutGridCursorOn(frameArrow);
-  RedrawPointImage();  // the result label under the target
+  emit resultEntered(arrow, before, frameArrow);
 }

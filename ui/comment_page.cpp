@@ -1,18 +1,18 @@
-// The comment page: the day's comment above, the last ten days' comments below.
+#include "ui/comment_page.h"
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextLayout>
 
+#include "practice/open_day.h"
 #include "practice/past_comments.h"
-#include "ui/comment_box.h"
-#include "ui/comment_splitter.h"
 #include "ui/controls.h"
-#include "ui/form1.h"
 #include "ui/short_paragraphs.h"
 
 namespace {
@@ -69,43 +69,43 @@ QPlainTextDocumentLayout* LayoutAsShown(QPlainTextEdit* box) {
 
 }  // namespace
 
-void TForm1::CreateCommentPage() {
-  Label5 = PlaceLabel(TabSheet3, QStringLiteral("今日のコメント："), 8, 4);
-  auto* memo = new CommentBox(TabSheet3);
-  Memo = memo;
+CommentPage::CommentPage(OpenDay& day, QWidget* parent)
+    : QWidget(parent),
+      Label5(PlaceLabel(this, QStringLiteral("今日のコメント："), 8, 4)),
+      Memo(new CommentBox(this)),
+      UnderPanel(new QWidget(this)),
+      Splitter(new CommentSplitter(UnderPanel, FirstPanelHeight, this)),
+      Label4(PlaceLabel(UnderPanel, QStringLiteral("過去10日分のコメント(参照専用)："), 8, 8)),
+      PastMemo(new ReadOnlyBox(UnderPanel)),
+      day_(day) {
   SetUpTextBox(Memo, 8, 20);
-  UnderPanel = new QWidget(TabSheet3);
-  auto* splitter = new CommentSplitter(UnderPanel, FirstPanelHeight, TabSheet3);
-  Splitter = splitter;
-  Label4 = PlaceLabel(UnderPanel, QStringLiteral("過去10日分のコメント(参照専用)："), 8, 8);
-  PastMemo = new ReadOnlyBox(UnderPanel);
   SetUpTextBox(PastMemo, 8, 24);
-  connect(memo, &CommentBox::edited, this, &TForm1::MemoChange);
-  connect(splitter, &CommentSplitter::canResize, this, &TForm1::SplitterCanResize);
-  connect(splitter, &CommentSplitter::moved, this, &TForm1::SplitterMoved);
+  connect(Memo, &CommentBox::edited, this, &CommentPage::MemoChange);
+  connect(Splitter, &CommentSplitter::canResize, this, &CommentPage::SplitterCanResize);
+  connect(Splitter, &CommentSplitter::moved, this, &CommentPage::SplitterMoved);
 }
 
-void TForm1::MemoChange() { record_.DayModified = true; }
+void CommentPage::MemoChange() { day_.MarkModified(); }
 
-void TForm1::LoadPastComment() {
+void CommentPage::LoadPastComment() {
   QString digest;
   // Setting the text puts the caret and the view at the top, where the newest day is. The
   // blocks read before a failure stay shown.
   const auto show = qScopeGuard([&] { PastMemo->setPlainText(InShortParagraphs(digest)); });
-  AppendPastComments(dataFolder_, digest);
+  AppendPastComments(day_.dataFolder(), digest);
 }
 
-void TForm1::SplitterCanResize(int& NewSize, bool& Accept) {
+void CommentPage::SplitterCanResize(int& NewSize, bool& Accept) {
   if (NewSize < LowestPanel || NewSize > HighestPanel) Accept = false;
 }
 
-void TForm1::SplitterMoved() {
+void CommentPage::SplitterMoved() {
   const int top = Splitter->y();
-  PastMemo->resize(PastMemo->width(), TabSheet3->height() - top - 36);
+  PastMemo->resize(PastMemo->width(), height() - top - 36);
   Memo->resize(Memo->width(), top - 28);
 }
 
-QStringList TForm1::CommentLines() const {
+QStringList CommentPage::CommentLines() const {
   QPlainTextDocumentLayout* layout = LayoutAsShown(Memo);
   QStringList lines;
   for (QTextBlock block = Memo->document()->begin(); block.isValid(); block = block.next()) {
@@ -122,4 +122,11 @@ QStringList TForm1::CommentLines() const {
   // The line after the text's last break is not counted when it is empty.
   if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
   return lines;
+}
+
+void CommentPage::SetComment(const QStringList& lines) {
+  const QSignalBlocker blocker(Memo);
+  // Each line ends with a break, as when lines are added one by one: a comment of
+  // one empty line is then the text "\n".
+  Memo->setPlainText(InShortParagraphs(lines.isEmpty() ? QString() : lines.join(u'\n') + u'\n'));
 }

@@ -1,0 +1,110 @@
+#include "practice/open_day.h"
+
+#include <QFileInfo>
+#include <utility>
+
+#include "practice/data_folder_lock.h"
+#include "practice/day_file.h"
+#include "practice/day_files.h"
+#include "practice/day_rescue.h"
+#include "practice/day_save.h"
+#include "practice/file_error.h"
+#include "practice/file_trash.h"
+#include "practice/folder_creation.h"
+#include "practice/save_leftovers.h"
+
+namespace {
+
+DayOnDisk OnDisk(QByteArray bytes, DayRecord record, QStringList comment, QDate date) {
+  record.CurrentDate = date;
+  record.DayModified = false;
+  return {std::move(bytes), record, std::move(comment)};
+}
+
+}  // namespace
+
+OpenDay::OpenDay(QString dataFolder, QDate date)
+    : history_(std::move(dataFolder)), dayFile_(DayFilePath(history_.dataFolder(), date)) {
+  record_.CurrentDate = date;
+}
+
+OpenDay::~OpenDay() = default;
+
+void OpenDay::Start() {
+  CreateFolderIfMissing(dataFolder(), FolderErrorText::NamesTheFolder);
+  lock_ = LockDataFolder(dataFolder());
+  if (lock_) RemoveSaveLeftovers(dataFolder());
+  dayFile_ = FindDayFile(dataFolder(), date()).value_or(dayFile_);
+}
+
+void OpenDay::Open(QDate date) {
+  // Read first: a file that cannot be read changes nothing.
+  std::optional<DayFileRead> file = DayFileFinder(dataFolder()).Read(date);
+  std::optional<DayOnDisk> onDisk;
+  if (file) {
+    DayRecord read;
+    QStringList comment = ReadDayFile(file->bytes, read);
+    onDisk = OnDisk(std::move(file->bytes), read, std::move(comment), date);
+  }
+  dayFile_ = file ? file->path : DayFilePath(dataFolder(), date);
+  record_ = onDisk ? onDisk->record : DayRecord();
+  record_.CurrentDate = date;
+  onDisk_ = std::move(onDisk);
+}
+
+void OpenDay::Clear() {
+  record_.DayModified = false;
+  record_.ClearArrows();
+}
+
+void OpenDay::Save(const QStringList& comment) {
+  QByteArray bytes = SaveDayFile(dayFile_, record_, comment);
+  onDisk_ = OnDisk(std::move(bytes), record_, comment, date());
+  history_.DayWritten(date(), record_, comment);
+}
+
+bool OpenDay::SaveOrRescue(const QStringList& comment, const QDateTime& now,
+                           const std::function<void(const QString&)>& tell) {
+  if (!isModified()) return true;
+  try {
+    Save(comment);
+    return true;
+  } catch (const FileError& error) {
+    tell(error.message());
+  }
+  try {
+    const QString rescued = RescueDayFile(dayFile_, record_, comment, now);
+    tell(QStringLiteral("この日の記録は %1 に保存しました").arg(rescued));
+    return true;
+  } catch (const FileError& error) {
+    tell(error.message());
+    return false;
+  }
+}
+
+void OpenDay::Erase() {
+  // A folder in place of the file counts as a file, which cannot be moved or deleted.
+  if (QFileInfo::exists(dayFile_) && !MoveToTrashOrDelete(dayFile_))
+    throw FileError(QStringLiteral("ファイル %1 を削除できません").arg(dayFile_));
+  history_.DayErased(date());
+  onDisk_.reset();
+  Clear();
+}
+
+void OpenDay::TellHistory(const QStringList& comment) {
+  if (isModified()) history_.DayEdited(date(), record_, comment);
+}
+
+void OpenDay::SetResult(int arrow, std::int32_t result) {
+  record_.DayModified = true;
+  record_.Hit[arrow] = result;
+}
+
+void OpenDay::SetPosition(int arrow, ArrowPosition position) {
+  record_.DayModified = true;
+  record_.HittingX[arrow] = position.x;
+  record_.HittingY[arrow] = position.y;
+  record_.HittingShow[arrow] = position.shown;
+}
+
+void OpenDay::SetShown(int arrow, bool shown) { record_.HittingShow[arrow] = shown; }

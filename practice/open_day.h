@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QLockFile>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "practice/day_record.h"
+#include "practice/practice_history.h"
+
+// A day's file as this program last read or wrote it.
+struct DayOnDisk {
+  QByteArray bytes;
+  DayRecord record;  // its four arrays as they read
+  QStringList comment;
+};
+
+// The day being worked on, in a data folder: its record, its file, whether it holds changes
+// not yet written (DayModified), and what the file held when it was read or last written.
+// It keeps the data folder's practice history told of what it does to the day.
+//
+// The comment is no part of the record: it is the comment box's display lines, which only
+// the box can tell. Whatever writes the day, or tells the history of it, is handed them.
+//
+// Every operation that fails throws FileError with the text the user is shown, and leaves
+// the day as it was unless it says otherwise.
+class OpenDay {
+ public:
+  // dataFolder ends with "/". The open day is date, cleared, with its own file name; nothing
+  // is read before Start().
+  OpenDay(QString dataFolder, QDate date);
+  ~OpenDay();
+
+  // The start-up: makes the data folder when it is missing, locks it against a second copy
+  // of the program, removes what writes cut off by a crash left in it (only under the lock,
+  // when no other copy can be writing), and takes the open day's file, found in any letter
+  // case. Throws when the folder cannot be made or another copy holds it.
+  void Start();
+
+  // Opens date: loads its file, found in any letter case, or clears the record when the day
+  // has none; the day is not modified either way. Throws when the file exists but cannot be
+  // read: the day open before stays open, untouched.
+  void Open(QDate date);
+  // Clears the record: every arrow not entered, without position, not shown; not modified.
+  // The day keeps its date and its file.
+  void Clear();
+  // Writes the day's file: the record and comment composed over what the file holds now.
+  // The record stays modified; the history is told. Throws when the file cannot be read
+  // first or written: it is then as it was.
+  void Save(const QStringList& comment);
+  // Writes a modified day where nobody can answer a box (the program is being ended): when
+  // its file cannot be written, the day goes to a rescue file in the user's state folder
+  // (RescueDayFile) instead. Each message for the user (the write's error, where the day
+  // went) is handed to tell. False when not even the rescue file could be written.
+  bool SaveOrRescue(const QStringList& comment, const QDateTime& now,
+                    const std::function<void(const QString&)>& tell);
+  // Moves the day's file to the desktop's trash (deletes it where there is none), tells the
+  // history and clears the record. Throws "ファイル %s を削除できません" when the file is
+  // still there; then nothing has changed.
+  void Erase();
+  // Tells the history the day's entries when they are not yet written, so that what is
+  // read from it counts them. Writes no file.
+  void TellHistory(const QStringList& comment);
+
+  // The edits. Each but SetShown marks the day modified: showing or hiding a position is no
+  // edit of the day.
+  void SetResult(int arrow, std::int32_t result);
+  void SetPosition(int arrow, ArrowPosition position);
+  void SetShown(int arrow, bool shown);
+  // An edit that the record does not hold: of the comment, or a click on the grid between
+  // its squares.
+  void MarkModified() { record_.DayModified = true; }
+
+  const DayRecord& record() const { return record_; }
+  QDate date() const { return record_.CurrentDate; }
+  bool isModified() const { return record_.DayModified; }
+  // The file that loading, saving and erasing act on: the one found when the day was
+  // opened, whatever the letter case of its name, or the day's own name without one.
+  const QString& dayFile() const { return dayFile_; }
+  // What the day's file held when it was read or last written; nullopt when the day has
+  // had no file since it was opened, or it was erased.
+  const std::optional<DayOnDisk>& onDisk() const { return onDisk_; }
+
+  // Ends with "/".
+  const QString& dataFolder() const { return history_.dataFolder(); }
+  // Every recorded day of the data folder, kept current by what this day does.
+  PracticeHistory& history() { return history_; }
+  const PracticeHistory& history() const { return history_; }
+
+ private:
+  PracticeHistory history_;
+  std::unique_ptr<QLockFile> lock_;
+  DayRecord record_;
+  QString dayFile_;
+  std::optional<DayOnDisk> onDisk_;
+};
