@@ -21,11 +21,13 @@ int Number(std::string_view digits) {
   return number;
 }
 
-// The date a day file's name stands for; invalid for any other name.
+bool HasDayFileShape(std::string_view name) {
+  return name.size() == 12 && std::all_of(name.begin(), name.begin() + 8, IsDigit) &&
+         qstrnicmp(name.data() + 8, ".kyd", 4) == 0;
+}
+
+// The date that a name of a day file's shape stands for; invalid when the digits are no date.
 QDate DateOfName(std::string_view name) {
-  if (name.size() != 12 || !std::all_of(name.begin(), name.begin() + 8, IsDigit) ||
-      qstrnicmp(name.data() + 8, ".kyd", 4) != 0)
-    return {};
   return QDate(Number(name.substr(0, 4)), Number(name.substr(4, 2)), Number(name.substr(6, 2)));
 }
 
@@ -39,8 +41,13 @@ bool IsExactName(const DayFileName& file) { return file.name.endsWith(QLatin1Str
 
 }  // namespace
 
+bool IsDayFileName(QStringView name) {
+  const QByteArray latin = name.toLatin1();
+  return HasDayFileShape(std::string_view(latin.constData(), size_t(latin.size())));
+}
+
 QDate DateOfDayFileName(QStringView name) {
-  return name.size() == 12 ? DateOfName(name.toLatin1().toStdString()) : QDate();
+  return IsDayFileName(name) ? DateOfName(name.toLatin1().toStdString()) : QDate();
 }
 
 DayFileListing ListDayFiles(const QString& dataFolder) {
@@ -54,11 +61,16 @@ DayFileListing ListDayFiles(const QString& dataFolder) {
     errno = 0;
     const dirent* entry = ::readdir(directory);
     if (entry == nullptr) break;
+    if (!HasDayFileShape(entry->d_name)) continue;
     const QDate date = DateOfName(entry->d_name);
-    if (date.isValid()) listing.files.push_back({date, QString::fromLatin1(entry->d_name)});
+    if (date.isValid())
+      listing.files.push_back({date, QString::fromLatin1(entry->d_name)});
+    else
+      listing.undated.append(QString::fromLatin1(entry->d_name));
   }
   if (errno != 0) {
     listing.files.clear();
+    listing.undated.clear();
     listing.error = QString::fromLocal8Bit(std::strerror(errno));
   }
   ::closedir(directory);
@@ -68,6 +80,7 @@ DayFileListing ListDayFiles(const QString& dataFolder) {
               if (IsExactName(a) != IsExactName(b)) return IsExactName(a);
               return a.name < b.name;
             });
+  listing.undated.sort();
   return listing;
 }
 

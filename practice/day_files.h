@@ -2,6 +2,8 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
+#include <QStringView>
 #include <optional>
 #include <vector>
 
@@ -15,16 +17,22 @@ struct DayFileName {
 struct DayFileListing {
   // By date; for one date, the exact lower-case name first, then the others by name.
   std::vector<DayFileName> files;
+  // Names of eight digits that are no date (20260230.kyd), by name: no day's file, but
+  // named as one, so a file that cannot be read.
+  QStringList undated;
   // The system's message when the folder could not be listed; else empty.
   QString error;
 };
+
+// Whether a name is eight digits and ".kyd" in any letter case, as a day file's name is,
+// whether or not the digits are a date.
+bool IsDayFileName(QStringView name);
 
 // The date a day file's name stands for: its day key and ".kyd" in any letter case
 // ("20261215.KYD"); invalid for any other name, eight digits that are no date included.
 QDate DateOfDayFileName(QStringView name);
 
-// The day files of dataFolder (ending with "/"). Names of eight digits that are no date
-// (20261332.kyd) are not day files.
+// The day files of dataFolder (ending with "/").
 DayFileListing ListDayFiles(const QString& dataFolder);
 
 // The file of a day, whatever the letter case of its name. Files copied from a disk that

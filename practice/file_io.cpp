@@ -4,18 +4,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 #include <cerrno>
 
+#include "practice/atomic_file.h"
 #include "practice/file_error.h"
 
 QString CannotOpenMessage(const QString& path) {
   return QStringLiteral("ファイル %1 は開けません").arg(path);
 }
 
-QString CannotCreateMessage(const QString& path) {
-  return QStringLiteral("ファイル %1 を作成できません").arg(path);
+QString CannotCreateMessage(const QString& path, const QString& cause) {
+  const QString message = QStringLiteral("ファイル %1 を作成できません").arg(path);
+  return cause.isEmpty() ? message : message + QStringLiteral("（%1）").arg(cause);
 }
 
 namespace {
@@ -67,11 +68,21 @@ QByteArray ReadFileBytes(const QString& path, FileStamp* stamp) {
   return bytes;
 }
 
-void WriteFileAtomically(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
-  // Unbuffered, so that a short write (a full disk) is seen here: QSaveFile's commit
-  // does not report a failure of its final flush.
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
-      file.write(bytes) != bytes.size() || !file.commit())
-    throw FileError(CannotCreateMessage(path));
+int WriteAll(int descriptor, QByteArrayView bytes) {
+  const char* next = bytes.data();
+  size_t left = size_t(bytes.size());
+  while (left > 0) {
+    const ssize_t written = ::write(descriptor, next, left);
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0) return errno;
+    next += written;
+    left -= size_t(written);
+  }
+  return 0;
+}
+
+void WriteFileAtomically(const QString& path, QByteArrayView bytes) {
+  AtomicFile file(path);
+  file.Write(bytes);
+  file.Commit();
 }

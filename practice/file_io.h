@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QtGlobal>
 #include <optional>
@@ -21,10 +22,14 @@ std::optional<FileStamp> StampOfFile(const QString& path);
 // the stamp of the very file read.
 QByteArray ReadFileBytes(const QString& path, FileStamp* stamp = nullptr);
 
-// Writes to a temporary file in the same folder and renames it over path only when
-// complete and flushed to disk, so a failure at any point leaves the old file whole.
-// "ファイル %s を作成できません" when it cannot be written.
-void WriteFileAtomically(const QString& path, const QByteArray& bytes);
+// Writes through an AtomicFile: a failure at any point leaves the old file whole.
+// "ファイル %s を作成できません（cause）" when it cannot be written.
+void WriteFileAtomically(const QString& path, QByteArrayView bytes);
+
+// Writes all of bytes to an open file descriptor, as many calls as it takes; the errno of
+// a failure, 0 on success.
+int WriteAll(int descriptor, QByteArrayView bytes);
 
 QString CannotOpenMessage(const QString& path);
-QString CannotCreateMessage(const QString& path);
+// "ファイル %s を作成できません", and the cause in brackets when one is given.
+QString CannotCreateMessage(const QString& path, const QString& cause = {});

@@ -4,6 +4,7 @@
 #include <QDate>
 
 #include "practice/practice_history.h"
+#include "practice/written_files.h"
 #include "report/csv_export.h"
 #include "report/period_report_content.h"
 #include "report/skipped_files.h"
@@ -30,7 +31,7 @@ void SavePeriodReportOf(const QString& path, const PracticeHistory& history, con
 
 void TForm1::PeriodReportViewClick() {
   TellHistoryOpenDay();
-  const QString path = dataFolder_ + QStringLiteral("Period.htm");
+  const QString path = dataFolder_ + PeriodPageName;
   ShowInBrowser(path, [&] {
     SavePeriodReportOf(path, *practiceHistory_, analysisPage_->period(), MonthCalendar->today());
   });

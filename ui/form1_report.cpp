@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLocale>
 
+#include "practice/written_files.h"
 #include "report/form2.h"
 #include "report/html_report.h"
 #include "ui/desktop_services.h"
@@ -21,7 +22,7 @@ void TForm1::SaveToHTML(const QString& FileName) {
 }
 
 void TForm1::printClick() {
-  const QString path = dataFolder_ + QStringLiteral("Print.htm");
+  const QString path = dataFolder_ + PrintPageName;
   ShowInBrowser(path, [&] { SaveToHTML(path); });
 }
 
