@@ -81,7 +81,7 @@ void AtomicFile::Fail(int error) { Fail(SystemErrorText(error)); }
 void AtomicFile::Fail(const QString& cause) {
   if (descriptor_ >= 0) ::close(std::exchange(descriptor_, -1));
   if (!temporary_.isEmpty()) ::unlink(std::exchange(temporary_, {}).constData());
-  throw FileError(CannotCreateMessage(path_, cause));
+  throw FileError(CannotCreateMessage(path_, cause), cause);
 }
 
 std::optional<QStringView> TemporaryFileOf(QStringView name) {

@@ -30,9 +30,9 @@ class AtomicFile {
   [[noreturn]] void Fail(int error);
   [[noreturn]] void Fail(const QString& cause);
 
-  QString path_;           // as given, for the messages
-  QByteArray target_;      // the file that is replaced, a link followed
-  QByteArray temporary_;   // empty once renamed or removed
+  QString path_;          // as given, for the messages
+  QByteArray target_;     // the file that is replaced, a link followed
+  QByteArray temporary_;  // empty once renamed or removed
   int descriptor_ = -1;
 };
 

@@ -18,7 +18,7 @@ std::optional<FileStamp> StampOfFile(const QString& path);
 
 // Whole-file reads and writes. Both throw FileError with the text the user sees.
 
-// "ファイル %s は開けません" when the file cannot be read. stamp, when given, receives
+// "ファイル %s は開けません（cause）" when the file cannot be read. stamp, when given, receives
 // the stamp of the very file read.
 QByteArray ReadFileBytes(const QString& path, FileStamp* stamp = nullptr);
 
@@ -30,6 +30,7 @@ void WriteFileAtomically(const QString& path, QByteArrayView bytes);
 // a failure, 0 on success.
 int WriteAll(int descriptor, QByteArrayView bytes);
 
-QString CannotOpenMessage(const QString& path);
+// "ファイル %s は開けません", and the cause in brackets when one is given.
+QString CannotOpenMessage(const QString& path, const QString& cause = {});
 // "ファイル %s を作成できません", and the cause in brackets when one is given.
 QString CannotCreateMessage(const QString& path, const QString& cause = {});

@@ -27,8 +27,9 @@ QString InputOutputErrorMessage(int error) {
 }  // namespace
 
 QString CannotMakeFolderMessage(const QString& folder, int error) {
-  return QStringLiteral("フォルダ %1 を作成できません（%2）")
-      .arg(QDir::toNativeSeparators(folder), SystemErrorText(error));
+  return WithCause(
+      QStringLiteral("フォルダ %1 を作成できません").arg(QDir::toNativeSeparators(folder)),
+      SystemErrorText(error));
 }
 
 void CreateFolderIfMissing(const QString& folder, FolderErrorText text) {

@@ -35,10 +35,9 @@ OutputFile::OutputFile(const QString& path) : path_(path) {
     ownsStream_ = true;
     return;
   }
-  if (S_ISLNK(entry.st_mode))
-    throw FileError(CannotCreateMessage(path, QStringLiteral("シンボリックリンクです")));
+  if (S_ISLNK(entry.st_mode)) Fail(QStringLiteral("シンボリックリンクです"));
   if (S_ISDIR(entry.st_mode)) Fail(EISDIR);
-  throw FileError(CannotCreateMessage(path, SpecialFileInPlaceText()));
+  Fail(SpecialFileInPlaceText());
 }
 
 OutputFile::~OutputFile() {
@@ -55,8 +54,10 @@ void OutputFile::Commit() {
   if (ownsStream_ && ::close(std::exchange(stream_, -1)) != 0) Fail(errno);
 }
 
-void OutputFile::Fail(int error) const {
-  throw FileError(CannotCreateMessage(path_, SystemErrorText(error)));
+void OutputFile::Fail(int error) const { Fail(SystemErrorText(error)); }
+
+void OutputFile::Fail(const QString& cause) const {
+  throw FileError(CannotCreateMessage(path_, cause), cause);
 }
 
 void WriteOutputFile(const QString& path, QByteArrayView bytes) {

@@ -31,6 +31,7 @@ class OutputFile {
 
  private:
   [[noreturn]] void Fail(int error) const;
+  [[noreturn]] void Fail(const QString& cause) const;
 
   QString path_;
   std::optional<AtomicFile> file_;

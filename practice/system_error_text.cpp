@@ -24,7 +24,7 @@ QString SystemErrorText(int error) {
     case EEXIST:
       return QStringLiteral("同じ名前のファイルがあります");
     case ENOENT:
-      return QStringLiteral("フォルダがありません");
+      return QStringLiteral("ファイルやフォルダが見つかりません");
     case ENOTDIR:
       return QStringLiteral("フォルダの名前のところにファイルがあります");
     case ENAMETOOLONG:
@@ -44,6 +44,8 @@ QString SystemErrorText(int error) {
   }
 }
 
-QString SpecialFileInPlaceText() {
-  return QStringLiteral("同じ名前のパイプやデバイスがあります");
+QString SpecialFileInPlaceText() { return QStringLiteral("同じ名前のパイプやデバイスがあります"); }
+
+QString WithCause(const QString& message, const QString& cause) {
+  return cause.isEmpty() ? message : message + QStringLiteral("（%1）").arg(cause);
 }

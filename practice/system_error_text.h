@@ -11,3 +11,6 @@ QString SystemErrorText(int error);
 // The cause when something other than a file or folder (a pipe, a device) stands where a
 // file is to be written; never replaced by a file.
 QString SpecialFileInPlaceText();
+
+// message, and the cause in brackets when there is one: "ファイル %s を作成できません（cause）".
+QString WithCause(const QString& message, const QString& cause);

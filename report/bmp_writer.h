@@ -9,5 +9,5 @@
 // and an unused byte. (Qt's own BMP writer always writes 24 bits per pixel.)
 QByteArray BitmapFileBytes(const QImage& picture);
 
-// Writes the bitmap atomically; throws FileError "ファイル %s を作成できません".
+// Writes the bitmap atomically; throws FileError "ファイル %s を作成できません（cause）".
 void WriteBitmapFile(const QString& path, const QImage& picture);

@@ -194,7 +194,7 @@ void CommandLineTest::commands_data() {
       << QByteArray() << QByteArray("kazenoki export: ファイル ");
   QTest::newRow("report: no folder for the page")
       << QStringList{"report", "--data", "DIR/data", "-o", "DIR/none/r.htm"} << 1 << QByteArray()
-      << QByteArray("/none/r.htm を作成できません（フォルダがありません）");
+      << QByteArray("/none/r.htm を作成できません（ファイルやフォルダが見つかりません）");
   // The record's own files are never written over, however they are named or reached.
   const QByteArray recordFile = "は記録のファイルなので書き込みません\n";
   for (const char* output :

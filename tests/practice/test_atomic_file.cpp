@@ -58,14 +58,20 @@ void AtomicFileTest::failedWriteNamesItsCause_data() {
   QTest::addColumn<QString>("entry");  // in the way: a folder ends in "/", a pipe in "|"
   QTest::addColumn<QString>("path");   // written
   QTest::addColumn<QString>("cause");
-  QTest::newRow("a folder in the file's place") << "day.kyd/" << "day.kyd"
+  QTest::newRow("a folder in the file's place") << "day.kyd/"
+                                                << "day.kyd"
                                                 << "同じ名前のフォルダがあります";
-  QTest::newRow("a pipe in the file's place") << "day.kyd|" << "day.kyd"
+  QTest::newRow("a pipe in the file's place") << "day.kyd|"
+                                              << "day.kyd"
                                               << "同じ名前のパイプやデバイスがあります";
-  QTest::newRow("no folder") << QString() << "none/day.kyd" << "フォルダがありません";
-  QTest::newRow("a file in the folder's place")
-      << "none" << "none/day.kyd" << "フォルダの名前のところにファイルがあります";
-  QTest::newRow("a full disk") << "day.kyd" << "day.kyd" << "ファイルが大きすぎます";
+  QTest::newRow("no folder") << QString() << "none/day.kyd"
+                             << "ファイルやフォルダが見つかりません";
+  QTest::newRow("a file in the folder's place") << "none"
+                                                << "none/day.kyd"
+                                                << "フォルダの名前のところにファイルがあります";
+  QTest::newRow("a full disk") << "day.kyd"
+                               << "day.kyd"
+                               << "ファイルが大きすぎます";
 }
 
 // The error names the file and its cause, whatever the locale; nothing is left but what

@@ -94,8 +94,8 @@ void OutputFileTest::standardOutputAndPipesAreStreamedInto() {
     file.Write(Table.sliced(10));
     file.Commit();
   };
-  const QByteArray received = path.startsWith(dir.path()) ? ReadFromPipeWhile(pipe, write)
-                                                          : StandardOutputOf(write);
+  const QByteArray received =
+      path.startsWith(dir.path()) ? ReadFromPipeWhile(pipe, write) : StandardOutputOf(write);
   QCOMPARE(received, Table);
   QVERIFY(IsPipe(pipe));
   QCOMPARE(EntriesBelow(dir.path()), (QStringList{"link", "pipe"}));
@@ -104,9 +104,12 @@ void OutputFileTest::standardOutputAndPipesAreStreamedInto() {
 void OutputFileTest::refusedWithoutWriting_data() {
   QTest::addColumn<QString>("entry");  // in the test's folder: "link" leads to "day.kyd"
   QTest::addColumn<QString>("cause");
-  QTest::newRow("a link to a file") << "link" << "シンボリックリンクです";
-  QTest::newRow("a link to nothing") << "nowhere" << "シンボリックリンクです";
-  QTest::newRow("a folder") << "folder" << "同じ名前のフォルダがあります";
+  QTest::newRow("a link to a file") << "link"
+                                    << "シンボリックリンクです";
+  QTest::newRow("a link to nothing") << "nowhere"
+                                     << "シンボリックリンクです";
+  QTest::newRow("a folder") << "folder"
+                            << "同じ名前のフォルダがあります";
 }
 
 // What the link leads to is untouched, and nothing is left beside it.

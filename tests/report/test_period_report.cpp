@@ -203,7 +203,7 @@ void PeriodReportTest::errors_data() {
       << "フォルダ DIR/r.files/ を作成できません（";
   QTest::newRow("no folder for the page")
       << QString() << "none/r.htm"
-      << "ファイル DIR/none/r.htm を作成できません（フォルダがありません）";
+      << "ファイル DIR/none/r.htm を作成できません（ファイルやフォルダが見つかりません）";
   QTest::newRow("a folder in place of a picture")
       << "r.files/positions.png/"
       << "r.htm"

@@ -298,7 +298,8 @@ void DayCycleTest::unreadableDayKeepsThePreviousDayOpen() {
   Type(fixture, "kept");
   fixture.ClickDate(Other);
   QCOMPARE(fixture.desktop.errors,
-           QStringList{QStringLiteral("ファイル %1 は開けません").arg(fixture.dayPath(Other))});
+           QStringList{QStringLiteral("ファイル %1 は開けません（同じ名前のフォルダがあります）")
+                           .arg(fixture.dayPath(Other))});
   QCOMPARE(fixture.form->record().CurrentDate, Today);
   QCOMPARE(fixture.form->MonthCalendar->selectedDate(), Today);
   QCOMPARE(fixture.form->CommentLines(), QStringList{"kept"});
@@ -361,7 +362,8 @@ void DayCycleTest::closingADayThatCannotBeWrittenAsks() {
   fixture.desktop.answerYes = answerYes;
   QCOMPARE(fixture.Close(), answerYes);
   QCOMPARE(fixture.desktop.errors,
-           QStringList{QStringLiteral("ファイル %1 は開けません").arg(fixture.dayPath(Today))});
+           QStringList{QStringLiteral("ファイル %1 は開けません（同じ名前のフォルダがあります）")
+                           .arg(fixture.dayPath(Today))});
   QCOMPARE(fixture.desktop.questions, QStringList{"終了確認|変更を保存せずに終了しますか？"});
   QCOMPARE(fixture.form->isVisible(), !answerYes);
   QVERIFY(fixture.form->record().DayModified);
