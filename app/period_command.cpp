@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <utility>
 
-#include "practice/written_files.h"
 #include "report/skipped_files.h"
 
 namespace {
@@ -44,12 +43,6 @@ std::optional<int> PeriodCommand::Parse(const QStringList& arguments) {
   }
   if (from_ && to_ && *to_ < *from_) return UsageError(QStringLiteral("--from is later than --to"));
   return std::nullopt;
-}
-
-bool PeriodCommand::RefusesOutput(const QString& output) const {
-  if (!IsRecordFile(output, folder_)) return false;
-  Failure(QStringLiteral("ファイル %1 は記録のファイルなので書き込みません").arg(output));
-  return true;
 }
 
 bool PeriodCommand::ReadRecord() {

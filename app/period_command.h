@@ -27,10 +27,6 @@ class PeriodCommand : public DataFolderCommand {
   // usage error.
   std::optional<int> Parse(const QStringList& arguments);
 
-  // After Parse(): whether output names one of the record's own files in the data folder
-  // (IsRecordFile), which no command writes over; the message is then on standard error.
-  bool RefusesOutput(const QString& output) const;
-
   // Reads every day file of the data folder. False when the folder cannot be read: the
   // system's message is then on standard error.
   bool ReadRecord();

@@ -84,6 +84,10 @@ void AtomicFile::Fail(const QString& cause) {
   throw FileError(CannotCreateMessage(path_, cause), cause);
 }
 
+QString TemporaryFileTemplate(const QString& path) {
+  return path + TemporaryMarker + QString(RandomLength, u'X');
+}
+
 std::optional<QStringView> TemporaryFileOf(QStringView name) {
   const qsizetype file = name.size() - RandomLength - TemporaryMarker.size();
   if (file <= 0 || !name.sliced(file).startsWith(TemporaryMarker)) return std::nullopt;

@@ -36,6 +36,11 @@ class AtomicFile {
   int descriptor_ = -1;
 };
 
+// The name template for a QTemporaryFile beside path ("XXXXXX" for six letters) that names
+// it as AtomicFile names its own, for a writer that renames many files at once: what a
+// killed writer leaves is then cleared as theirs is.
+QString TemporaryFileTemplate(const QString& path);
+
 // The name of the file that name is a temporary file of; nullopt when name is no
 // AtomicFile's temporary name.
 std::optional<QStringView> TemporaryFileOf(QStringView name);

@@ -229,6 +229,9 @@ void CommandLineTest::commands_data() {
   QTest::newRow("backup: no data folder")
       << QStringList{"backup", "--data", "DIR/none", "-o", "DIR/b.zip"} << 1 << QByteArray()
       << QByteArray("/none/ を読めません：No such file or directory");
+  QTest::newRow("backup: over a day file")
+      << QStringList{"backup", "--data", "DIR/data", "-o", "DIR/data/20261215.kyd"} << 1
+      << QByteArray() << recordFile;
   QTest::newRow("backup: a folder in place of the archive")
       << QStringList{"backup", "--data", "DIR/data", "-o", "DIR/empty"} << 1 << QByteArray()
       << QByteArray("/empty を作成できません");

@@ -1,5 +1,7 @@
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 
 #include "common/files.h"
@@ -86,13 +88,17 @@ void SaveLeftoversTest::atomicWritesLeaveOnlyNamesTheSweepKnows() {
   AtomicFile day(folder.path() + "20261215.kyd");
   AtomicFile picture(folder.path() + "Print.files/Hitting.bmp");
   day.Write("unfinished");
-  QCOMPARE(EntriesBelow(folder.path()).size(), 4);
+  QTemporaryFile restored(TemporaryFileTemplate(folder.path() + "Setting.ini"));  // a restore's
+  QVERIFY(restored.open());
+  QVERIFY(QFileInfo::exists(restored.fileName()));
+  QCOMPARE(EntriesBelow(folder.path()).size(), 5);
   RemoveSaveLeftovers(folder.path());
   QCOMPARE(EntriesBelow(folder.path()), (QStringList{"20261215.kyd", "Print.files/"}));
   const QStringList trashed = QDir(userData_.path() + "/Trash/files").entryList(QDir::Files);
-  QCOMPARE(trashed.size(), 1);
+  QCOMPARE(trashed.size(), 2);
   QVERIFY(trashed[0].startsWith("20261215.kyd.~kazenoki-tmp-"));
   QCOMPARE(ReadWholeFile(userData_.path() + "/Trash/files/" + trashed[0]), "unfinished");
+  QVERIFY(trashed[1].startsWith("Setting.ini.~kazenoki-tmp-"));
 }
 
 QTEST_GUILESS_MAIN(SaveLeftoversTest)
