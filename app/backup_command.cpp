@@ -29,6 +29,7 @@ int RunBackupCommand(int argc, char* argv[]) {
   const bool toFile = command.parser().isSet(output);
   if (toFile && command.parser().value(output).isEmpty())
     return command.UsageError(QStringLiteral("-o needs a file"));
+  if (toFile && command.RefusesOutput(command.parser().value(output))) return 1;
 
   BackupSummary summary;
   try {

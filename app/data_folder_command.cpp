@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/application_folder.h"
+#include "practice/written_files.h"
 
 DataFolderCommand::DataFolderCommand(const char* name, const char* synopsis,
                                      const char* description, std::string options)
@@ -40,6 +41,12 @@ std::optional<int> DataFolderCommand::Parse(const QStringList& arguments,
   if (folder_.isEmpty()) return UsageError(QStringLiteral("--data needs a folder"));
   if (!folder_.endsWith(u'/')) folder_ += u'/';
   return std::nullopt;
+}
+
+bool DataFolderCommand::RefusesOutput(const QString& output) const {
+  if (!IsRecordFile(output, folder_)) return false;
+  Failure(QStringLiteral("ファイル %1 は記録のファイルなので書き込みません").arg(output));
+  return true;
 }
 
 int DataFolderCommand::UsageError(const QString& message) const {

@@ -28,6 +28,10 @@ class DataFolderCommand {
   // After Parse(): the data folder, ending with "/".
   const QString& dataFolder() const { return folder_; }
 
+  // After Parse(): whether output names one of the record's own files in the data folder
+  // (IsRecordFile), which no command writes over; the message is then on standard error.
+  bool RefusesOutput(const QString& output) const;
+
   // "kazenoki NAME: message" and the synopsis on standard error; returns 2.
   int UsageError(const QString& message) const;
   // "kazenoki NAME: message" on standard error; returns 1.

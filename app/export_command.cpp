@@ -14,7 +14,7 @@ const char Synopsis[] =
 const char Description[] = "Writes the record of a period as CSV (UTF-8).\n";
 const char Options[] =
     "  --csv arrows|days   a row for each arrow, or for each day\n"
-    "  -o FILE             the file to write (required)\n";
+    "  -o FILE             the file to write (required); - for standard output\n";
 
 }  // namespace
 
@@ -31,7 +31,7 @@ int RunExportCommand(int argc, char* argv[]) {
     return command.UsageError(QStringLiteral("--csv arrows or --csv days is required"));
   const QString path = command.parser().value(output);
   if (path.isEmpty()) return command.UsageError(QStringLiteral("-o FILE is required"));
-  if (!command.ReadHistory()) return 1;
+  if (command.RefusesOutput(path) || !command.ReadHistory()) return 1;
 
   try {
     SaveCsv(path, table == QStringLiteral("arrows") ? CsvTable::Arrows : CsvTable::Days,

@@ -12,7 +12,9 @@ const char Synopsis[] =
     "Usage: kazenoki report [--data DIR] [--from YYYY-MM-DD] [--to YYYY-MM-DD] -o FILE.htm\n";
 const char Description[] =
     "Writes the report of a period as an HTML page, its pictures in FILE.files/.\n";
-const char Options[] = "  -o FILE.htm         the page to write (required)\n";
+const char Options[] =
+    "  -o FILE.htm         the page to write (required); - for standard output, without\n"
+    "                      the pictures\n";
 
 }  // namespace
 
@@ -31,7 +33,7 @@ int RunReportCommand(int argc, char* argv[]) {
   if (const std::optional<int> status = command.Parse(application.arguments())) return *status;
   const QString path = command.parser().value(output);
   if (path.isEmpty()) return command.UsageError(QStringLiteral("-o FILE.htm is required"));
-  if (!command.ReadHistory()) return 1;
+  if (command.RefusesOutput(path) || !command.ReadHistory()) return 1;
 
   try {
     SavePeriodReport(path, MakePeriodReportContent(command.first(), command.last(), command.days(),

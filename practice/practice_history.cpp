@@ -68,6 +68,7 @@ void PracticeHistory::Refresh() {
       skipped.append(file.name);
   }
   passKnownBefore(QDate());
+  skipped.append(listing.undated);
   // Days dropped or read again, or other files that could not be read.
   if (keptDays < sources_.size() || skipped != skippedFileNames_) ++revision_;
   days_ = std::move(days);

@@ -1,13 +1,19 @@
 #include "report/period_report.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 #include <QUrl>
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "practice/file_error.h"
 #include "practice/file_io.h"
 #include "practice/folder_creation.h"
+#include "practice/output_file.h"
+#include "practice/written_files.h"
 #include "report/figure_tables.h"
 #include "report/period_report_tables.h"
 #include "report/positions_legend.h"
@@ -97,10 +103,9 @@ QByteArray PeriodReportHtml(const PeriodReportContent& content, const QString& p
           .arg(period, StyleSheet, FigureDate(content.made)) +
       QStringLiteral("<section>\n<h2>成績</h2>\n<div class=\"figures\">\n%1</div>\n</section>\n")
           .arg(FigureTablesHtml(figures)) +
-      PictureSection(content.trendChart, QStringLiteral("推移"),
-                     pictureFolder + QLatin1String(TrendChartFile)) +
+      PictureSection(content.trendChart, QStringLiteral("推移"), pictureFolder + TrendChartName) +
       PictureSection(content.positionsPicture, QStringLiteral("矢所"),
-                     pictureFolder + QLatin1String(PositionsPictureFile), PositionsLegendHtml()) +
+                     pictureFolder + PositionsPictureName, PositionsLegendHtml()) +
       QStringLiteral("<section class=\"days\">\n<h2>日ごと</h2>\n%1</section>\n")
           .arg(DayTableHtml(content.days)) +
       CommentsSection(content.days) + QStringLiteral("</body>\n</html>\n");
@@ -108,17 +113,33 @@ QByteArray PeriodReportHtml(const PeriodReportContent& content, const QString& p
 }
 
 void SavePeriodReport(const QString& path, const PeriodReportContent& content) {
+  // The page first, in full, so that a page that cannot be written leaves no pictures.
+  OutputFile page(path);
+  PeriodReportContent shown = content;
+  if (page.isStream()) shown.trendChart = shown.positionsPicture = QImage();
   const ReportPaths paths = DeriveReportPaths(path);
-  const std::pair<const QImage&, const char*> pictures[] = {
-      {content.trendChart, TrendChartFile}, {content.positionsPicture, PositionsPictureFile}};
-  for (const auto& [image, name] : pictures) {
-    if (image.isNull()) continue;
-    CreateFolderIfMissing(paths.companionFolder, FolderErrorText::NamesTheFolder);
-    const QString file = paths.companionFolder + QLatin1String(name);
-    WriteFileAtomically(file, PngBytes(image, file));
-  }
   const QString pictureFolder =
       QString::fromLatin1(QUrl::toPercentEncoding(paths.baseName + QStringLiteral(".files"))) +
       u'/';
-  WriteFileAtomically(path, PeriodReportHtml(content, pictureFolder));
+  page.Write(PeriodReportHtml(shown, pictureFolder));
+
+  const std::pair<const QImage&, const QString&> pictures[] = {
+      {shown.trendChart, TrendChartName}, {shown.positionsPicture, PositionsPictureName}};
+  const bool folderWasThere = QFileInfo(paths.companionFolder).isDir();
+  try {
+    std::vector<std::unique_ptr<OutputFile>> written;
+    for (const auto& [image, name] : pictures) {
+      if (image.isNull()) continue;
+      CreateFolderIfMissing(paths.companionFolder, FolderErrorText::NamesTheFolder);
+      const QString file = paths.companionFolder + name;
+      written.push_back(std::make_unique<OutputFile>(file));
+      written.back()->Write(PngBytes(image, file));
+    }
+    for (const auto& picture : written) picture->Commit();
+  } catch (const FileError&) {
+    // The pictures' files went with their writers; a folder made for them goes too.
+    if (!folderWasThere) QDir().rmdir(paths.companionFolder);
+    throw;
+  }
+  page.Commit();
 }

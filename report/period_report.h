@@ -21,10 +21,6 @@ struct PeriodReportContent {
   QImage positionsPicture;
 };
 
-// The pictures' files in the companion folder.
-inline constexpr char TrendChartFile[] = "trend.png";
-inline constexpr char PositionsPictureFile[] = "positions.png";
-
 // The page: UTF-8 HTML with a print style sheet (A4, tables kept whole on a page), in this
 // order: the heading with the period and the day it was made; the figures as tables; the
 // pictures given; a table of the days; every comment under its day's heading. Every text
@@ -33,9 +29,12 @@ inline constexpr char PositionsPictureFile[] = "positions.png";
 QByteArray PeriodReportHtml(const PeriodReportContent& content, const QString& pictureFolder);
 
 // Writes the page at path and the pictures given in the companion folder beside it,
-// "<base name>.files/" (made when missing; its parent, the folder of path, must exist).
-// The pictures are written first, each file atomically: nothing half-written is ever
-// left under a file's name, and when a picture fails the page is not touched. Throws
-// FileError: "フォルダ %s を作成できません（reason）" when the companion folder cannot be
-// made, "ファイル %s を作成できません" for a file that cannot be written.
+// "<base name>.files/" (made when missing; its parent, the folder of path, must exist), each
+// an OutputFile. The page is written first to its temporary file, then the pictures, and the
+// page takes its name last: nothing half-written is ever left under a file's name, a page
+// that cannot be written leaves no pictures, and when a picture fails the page is not
+// touched. A page that goes out as a stream (a pipe, standard output) has no folder beside
+// it and goes without its pictures. Throws FileError: "フォルダ %s を作成できません（cause）"
+// when the companion folder cannot be made, "ファイル %s を作成できません（cause）" for a file
+// that cannot be written.
 void SavePeriodReport(const QString& path, const PeriodReportContent& content);

@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -86,7 +87,11 @@ class CommandLineTest : public QObject {
   void restoreRefusedWhileAWindowHasTheRecord();
 
  private:
+  // The data folder's files, and the one a link leads to.
+  QMap<QString, QByteArray> RecordAsItIs() const;
+
   QTemporaryDir dir_;
+  QMap<QString, QByteArray> record_;
 };
 
 void CommandLineTest::initTestCase() {
@@ -97,6 +102,17 @@ void CommandLineTest::initTestCase() {
   QDir(dir_.path()).mkdir("empty");
   QFile file(dir_.filePath("file"));
   QVERIFY(file.open(QIODevice::WriteOnly));
+  QVERIFY(QFile::link(dir_.filePath("data"), dir_.filePath("linked")));
+  QVERIFY(QFile::link(dir_.filePath("file"), dir_.filePath("link.csv")));
+  record_ = RecordAsItIs();
+}
+
+QMap<QString, QByteArray> CommandLineTest::RecordAsItIs() const {
+  QMap<QString, QByteArray> files;
+  for (const QString& name : QDir(dir_.filePath("data")).entryList(QDir::Files | QDir::System))
+    files.insert(name, ReadWholeFile(dir_.filePath("data/" + name)));
+  files.insert("file", ReadWholeFile(dir_.filePath("file")));
+  return files;
 }
 
 void CommandLineTest::commands_data() {
@@ -173,7 +189,30 @@ void CommandLineTest::commands_data() {
       << QByteArray() << QByteArray("kazenoki export: ファイル ");
   QTest::newRow("report: no folder for the page")
       << QStringList{"report", "--data", "DIR/data", "-o", "DIR/none/r.htm"} << 1 << QByteArray()
-      << QByteArray("/none/r.files/ を作成できません");
+      << QByteArray("/none/r.htm を作成できません（ファイルやフォルダが見つかりません）");
+  // The record's own files are never written over, however they are named or reached.
+  const QByteArray recordFile = "は記録のファイルなので書き込みません\n";
+  for (const char* output :
+       {"DIR/data/20261201.kyd", "DIR/data/20261215.KYD", "DIR/data/20261231.kyd",
+        "DIR/data/setting.INI", "DIR/data/kazenoki.lock",
+        "DIR/data/20261215-rescued-20261216-093012.kyd", "DIR/empty/../data/20261201.kyd",
+        "DIR/linked/20261201.kyd"})
+    QTest::newRow(output) << QStringList{"export",   "--csv", "days", "--data",
+                                         "DIR/data", "-o",    output}
+                          << 1 << QByteArray() << recordFile;
+  QTest::newRow("report: over the settings")
+      << QStringList{"report", "--data", "DIR/linked", "-o", "DIR/data/Setting.ini"} << 1
+      << QByteArray() << recordFile;
+  QTest::newRow("export: through a link")
+      << QStringList{"export", "--csv", "days", "--data", "DIR/empty", "-o", "DIR/link.csv"} << 1
+      << QByteArray() << QByteArray("link.csv を作成できません（シンボリックリンクです）");
+  QTest::newRow("export: to standard output")
+      << QStringList{"export", "--csv", "arrows", "--data", "DIR/data", "-o", "-"} << 0
+      << QByteArray("\xEF\xBB\xBF日付,立,本目,結果,X,Y,表示\r\n2026-12-01,1,1,○,,,1\r\n")
+      << QByteArray("20261210.kyd");
+  QTest::newRow("report: to /dev/stdout, without its pictures")
+      << QStringList{"report", "--data", "DIR/data", "-o", "/dev/stdout"} << 0
+      << QByteArray("<!DOCTYPE html>") << QByteArray("20261210.kyd");
   QTest::newRow("report: no data folder")
       << QStringList{"report", "--data", "DIR/none", "-o", "DIR/r.htm"} << 1 << QByteArray()
       << QByteArray("No such file or directory");
@@ -185,6 +224,9 @@ void CommandLineTest::commands_data() {
   QTest::newRow("backup: no data folder")
       << QStringList{"backup", "--data", "DIR/none", "-o", "DIR/b.zip"} << 1 << QByteArray()
       << QByteArray("/none/ を読めません：No such file or directory");
+  QTest::newRow("backup: over a day file")
+      << QStringList{"backup", "--data", "DIR/data", "-o", "DIR/data/20261215.kyd"} << 1
+      << QByteArray() << recordFile;
   QTest::newRow("backup: a folder in place of the archive")
       << QStringList{"backup", "--data", "DIR/data", "-o", "DIR/empty"} << 1 << QByteArray()
       << QByteArray("/empty を作成できません");
@@ -223,6 +265,7 @@ void CommandLineTest::commands() {
   QCOMPARE(result.out.left(out.size()), out);
   QVERIFY2(result.err.contains(err), result.err.constData());
   QCOMPARE(result.err.isEmpty(), err.isEmpty());
+  QCOMPARE(RecordAsItIs(), record_);
 }
 
 void CommandLineTest::versionIsTheProjects() {

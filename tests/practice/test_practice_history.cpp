@@ -73,9 +73,12 @@ void PracticeHistoryTest::fillsFromDayFilesOnly() {
   folder.Write("20261203.Kyd", DayFileOf(9, "mixed case, second"));
   folder.Write("20261203.kyd", DayFileOf(3, "lower case wins"));
   for (const char* odd : {"2026120.kyd", "202612040.kyd", "x20261205.kyd", "20261206.kyd.bak",
-                          "20261332.kyd", "20261207.txt", "Setting.ini", ".20261208.kyd"})
+                          "20261207.txt", "Setting.ini", ".20261208.kyd"})
     folder.Write(odd, DayFileOf(5, "not a day"));
   QDir(folder.path()).mkdir("20261209.kyd");
+  // Named as a day file, but no day's: a file that cannot be read.
+  folder.Write("20260230.kyd", DayFileOf(5, "no such day"));
+  folder.Write("20261332.KYD", DayFileOf(5, "no such day"));
 
   PracticeHistory history(folder.path());
   QVERIFY(!history.isFilled());
@@ -84,8 +87,9 @@ void PracticeHistoryTest::fillsFromDayFilesOnly() {
   QVERIFY(history.isFilled());
   QCOMPARE(Summary(history), (QStringList{"2026-12-01:1:first", "2026-12-02:2:upper case",
                                           "2026-12-03:3:lower case wins"}));
-  QCOMPARE(history.skippedFiles(), 1);
-  QCOMPARE(history.skippedFileNames(), QStringList{"20261209.kyd"});
+  QCOMPARE(history.skippedFiles(), 3);
+  QCOMPARE(history.skippedFileNames(),
+           (QStringList{"20261209.kyd", "20260230.kyd", "20261332.KYD"}));
   QCOMPARE(history.folderError(), QString());
 }
 

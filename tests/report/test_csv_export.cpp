@@ -41,6 +41,8 @@ class CsvExportTest : public QObject {
  private slots:
   void tables_data();
   void tables();
+  void formulasStayText_data();
+  void formulasStayText();
   void savedAtomically();
   void skippedFilesAreNamed();
 };
@@ -79,6 +81,35 @@ void CsvExportTest::tables() {
   QCOMPARE(CsvBytes(table, std::span(Period).first(dayCount)), bytes);
 }
 
+void CsvExportTest::formulasStayText_data() {
+  QTest::addColumn<QString>("comment");
+  QTest::addColumn<QByteArray>("cell");
+  QTest::newRow("=") << "=HYPERLINK(\"http://x\",\"y\")"
+                     << QByteArray("\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\"");
+  QTest::newRow("@") << "@SUM(A1)" << QByteArray("'@SUM(A1)");
+  QTest::newRow("+") << "+1+1" << QByteArray("'+1+1");
+  QTest::newRow("- and a digit") << "-2+3" << QByteArray("'-2+3");
+  QTest::newRow("- and (") << "-(1)" << QByteArray("'-(1)");
+  QTest::newRow("- and =") << "-=1" << QByteArray("'-=1");
+  QTest::newRow("- and a letter") << "-A1" << QByteArray("'-A1");
+  QTest::newRow("- and a kanji") << "-会" << QByteArray("'-会");
+  QTest::newRow("a tab") << "\tx" << QByteArray("'\tx");
+  QTest::newRow("- and a blank") << "- 会を長く" << QByteArray("- 会を長く");
+  QTest::newRow("full-width minus") << "－１" << QByteArray("－１");
+  QTest::newRow("- alone") << "-" << QByteArray("-");
+  QTest::newRow("= later") << "a=1" << QByteArray("a=1");
+}
+
+// A comment that a spreadsheet would run begins with an apostrophe, which keeps it text.
+void CsvExportTest::formulasStayText() {
+  QFETCH(QString, comment);
+  QFETCH(QByteArray, cell);
+  const std::vector<RecordedDay> day{HandMadeDay().Comment({comment}).Recorded(QDate(2026, 12, 1))};
+  QCOMPARE(CsvBytes(CsvTable::Days, day),
+           Bom + "日付,総本数,的中数,外れ数,失,的中率,皆中,コメント\r\n2026-12-01,0,0,0,0,0,0," +
+               cell + "\r\n");
+}
+
 void CsvExportTest::savedAtomically() {
   QTemporaryDir dir;
   const QString path = dir.filePath("記録.csv");
@@ -93,7 +124,9 @@ void CsvExportTest::savedAtomically() {
     SaveCsv(blocked, CsvTable::Arrows, Period);
     QFAIL("no error");
   } catch (const FileError& error) {
-    QCOMPARE(error.message(), QStringLiteral("ファイル %1 を作成できません").arg(blocked));
+    QCOMPARE(error.message(),
+             QStringLiteral("ファイル %1 を作成できません（同じ名前のフォルダがあります）")
+                 .arg(blocked));
   }
   QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
            (QStringList{"blocked.csv", "記録.csv"}));

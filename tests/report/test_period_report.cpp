@@ -1,9 +1,10 @@
+#include <sys/stat.h>
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+#include <thread>
 
 #include "common/drawing/pixel_count.h"
 #include "common/files.h"
@@ -118,6 +119,7 @@ class PeriodReportTest : public QObject {
  private slots:
   void pageWithPictures();
   void pageWithoutPictures();
+  void streamedPageGoesWithoutPictures();
   void picturesOfThePeriod();
   void errors_data();
   void errors();
@@ -155,6 +157,21 @@ void PeriodReportTest::pageWithoutPictures() {
   QVERIFY(!QFileInfo::exists(dir_.filePath("plain.files")));
 }
 
+// A pipe has no folder beside it: nothing is made there, and the page refers to nothing.
+void PeriodReportTest::streamedPageGoesWithoutPictures() {
+  QTemporaryDir dir;
+  const QString pipe = dir.filePath("r.htm");
+  QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+  QByteArray page;
+  std::thread reader([&] { page = ReadWholeFile(pipe); });
+  SavePeriodReport(pipe,
+                   Content(QImage(8, 4, QImage::Format_RGB32), QImage(4, 4, QImage::Format_RGB32)));
+  reader.join();
+  QVERIFY(page.endsWith("</html>\n"));
+  QVERIFY(!page.contains("<img"));
+  QCOMPARE(EntriesBelow(dir.path()), QStringList{"r.htm"});
+}
+
 // The chart and the 矢所 drawn at a size to print; none for a period without arrows or
 // positions, whose comments the page still shows.
 void PeriodReportTest::picturesOfThePeriod() {
@@ -183,19 +200,21 @@ void PeriodReportTest::errors_data() {
       << "r.files"
       << "r.htm"
       << "フォルダ DIR/r.files/ を作成できません（";
-  QTest::newRow("no folder for the page") << QString() << "none/r.htm"
-                                          << "フォルダ DIR/none/r.files/ を作成できません（";
+  QTest::newRow("no folder for the page")
+      << QString() << "none/r.htm"
+      << "ファイル DIR/none/r.htm を作成できません（ファイルやフォルダが見つかりません）";
   QTest::newRow("a folder in place of a picture")
       << "r.files/positions.png/"
       << "r.htm"
-      << "ファイル DIR/r.files/positions.png を作成できません";
-  QTest::newRow("a folder in place of the page") << "r.htm/"
-                                                 << "r.htm"
-                                                 << "ファイル DIR/r.htm を作成できません";
+      << "ファイル DIR/r.files/positions.png を作成できません（同じ名前のフォルダがあります）";
+  QTest::newRow("a folder in place of the page")
+      << "r.htm/"
+      << "r.htm"
+      << "ファイル DIR/r.htm を作成できません（同じ名前のフォルダがあります）";
 }
 
-// Nothing half-written is left under any name: the page keeps its old content, and the
-// folders hold no temporary file.
+// Nothing is left under any name: the page keeps its old content, and the folders hold
+// neither a temporary file nor a picture of a page that was not written.
 void PeriodReportTest::errors() {
   QFETCH(QString, blocked);
   QFETCH(QString, page);
@@ -209,6 +228,8 @@ void PeriodReportTest::errors() {
   if (!QFileInfo(dir.filePath(page)).isDir() && QFileInfo(dir.filePath(page)).dir().exists())
     WriteWholeFile(dir.filePath(page), "old");
 
+  const QStringList before = EntriesBelow(folder);
+
   try {
     SavePeriodReport(dir.filePath(page), Content(QImage(8, 4, QImage::Format_RGB32),
                                                  QImage(4, 4, QImage::Format_RGB32)));
@@ -218,12 +239,7 @@ void PeriodReportTest::errors() {
              qPrintable(error.message()));
   }
   if (QFileInfo(dir.filePath(page)).isFile()) QCOMPARE(ReadWholeFile(dir.filePath(page)), "old");
-  QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-  while (files.hasNext()) {
-    const QString name = QFileInfo(files.next()).fileName();
-    QVERIFY2(QStringList({"r.htm", "r.files", "trend.png", "positions.png"}).contains(name),
-             qPrintable(name));
-  }
+  QCOMPARE(EntriesBelow(folder), before);
 }
 
 QTEST_MAIN(PeriodReportTest)
