@@ -244,7 +244,8 @@ void OpenDayTest::failedWriteLeavesFileAndDayAsTheyWere() {
   // A folder in place of the file: it cannot be read first.
   QFile::remove(open.file("20261215.kyd"));
   QDir().mkdir(open.file("20261215.kyd"));
-  QCOMPARE(MessageOf([&] { open.day.Save({}); }), CannotOpenMessage(open.file("20261215.kyd"), FolderInTheWay));
+  QCOMPARE(MessageOf([&] { open.day.Save({}); }),
+           CannotOpenMessage(open.file("20261215.kyd"), FolderInTheWay));
   QCOMPARE(open.day.record().Hit, Results("○○"));
 }
 
@@ -252,7 +253,8 @@ void OpenDayTest::unreadableDayKeepsThePreviousDayOpen() {
   Started open;
   open.day.SetResult(0, arMiss);
   QDir().mkdir(open.file("20261210.kyd"));
-  QCOMPARE(MessageOf([&] { open.day.Open(Other); }), CannotOpenMessage(open.file("20261210.kyd"), FolderInTheWay));
+  QCOMPARE(MessageOf([&] { open.day.Open(Other); }),
+           CannotOpenMessage(open.file("20261210.kyd"), FolderInTheWay));
   QCOMPARE(open.day.date(), Today);
   QCOMPARE(open.day.dayFile(), open.file("20261215.kyd"));
   QVERIFY(open.day.isModified());
