@@ -1,11 +1,14 @@
 #pragma once
 
-// Ten years of generated practice, 3,650 day files in a temporary data folder, for the
-// benchmarks that work over a whole record.
+// Years of generated practice, 365 day files a year in a temporary data folder, for the
+// benchmarks that work over a whole record: ten years for most, one and thirty beside them
+// to show how a cost grows with the record.
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -62,20 +65,25 @@ struct GeneratedRecord {
   }
 };
 
-// 3,650 days, made on first use.
-inline const GeneratedRecord& TenYears() {
-  static const GeneratedRecord record(3650);
-  return record;
+// years * 365 days, made on first use and kept to the end of the program.
+inline const GeneratedRecord& YearsOfPractice(int years) {
+  static std::map<int, std::unique_ptr<GeneratedRecord>> records;
+  auto& record = records[years];
+  if (!record) record = std::make_unique<GeneratedRecord>(years * 365);
+  return *record;
 }
 
-// The history of TenYears(), filled on first use.
-inline const PracticeHistory& FilledHistory() {
-  static const PracticeHistory history = [] {
-    PracticeHistory filled(TenYears().folder);
-    filled.Refresh();
-    return filled;
-  }();
-  return history;
+inline const GeneratedRecord& TenYears() { return YearsOfPractice(10); }
+
+// The history of YearsOfPractice(years), filled on first use.
+inline const PracticeHistory& FilledHistory(int years = 10) {
+  static std::map<int, std::unique_ptr<PracticeHistory>> histories;
+  auto& history = histories[years];
+  if (!history) {
+    history = std::make_unique<PracticeHistory>(YearsOfPractice(years).folder);
+    history->Refresh();
+  }
+  return *history;
 }
 
 }  // namespace bench
