@@ -4,6 +4,7 @@
 // benchmarks that work over a whole record: ten years for most, one and thirty beside them
 // to show how a cost grows with the record.
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -43,19 +44,22 @@ inline QByteArray GeneratedDay(std::mt19937& random) {
   return ComposeDayFile({}, record, comment);
 }
 
-// A data folder of generated days up to 15 December 2026, removed at the end of the
-// program.
+// A data folder of generated days, by default up to 15 December 2026, removed at the end of
+// the program.
 struct GeneratedRecord {
   static inline const QDate LastDay{2026, 12, 15};
 
   QTemporaryDir dir;
-  QString folder = dir.path() + u'/';
+  QString folder;                  // of the day files, ends with "/"
   std::vector<std::string> paths;  // of every day file, encoded for POSIX calls
 
-  explicit GeneratedRecord(int days) {
+  // dataFolder: where in dir the day files go, empty for dir itself.
+  explicit GeneratedRecord(int days, QDate lastDay = LastDay, const QString& dataFolder = {})
+      : folder(dir.filePath(dataFolder) + u'/') {
+    if (!QDir().mkpath(folder)) qFatal("cannot make %s", qPrintable(folder));
     std::mt19937 random(20261215);
     for (int back = 0; back < days; ++back) {
-      const QString path = DayFilePath(folder, LastDay.addDays(-back));
+      const QString path = DayFilePath(folder, lastDay.addDays(-back));
       const QByteArray bytes = GeneratedDay(random);
       QFile file(path);
       if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
