@@ -68,10 +68,35 @@ QByteArray ReadFileBytes(const QString& path, FileStamp* stamp) {
 }
 
 void WriteFileAtomically(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
+  AtomicFileWriter file(path);
+  file.Write(bytes);
+  file.Commit();
+}
+
+namespace {
+
+constexpr qsizetype BlockSize = 64 * 1024;
+
+}  // namespace
+
+AtomicFileWriter::AtomicFileWriter(const QString& path) : path_(path), file_(path) {
   // Unbuffered, so that a short write (a full disk) is seen here: QSaveFile's commit
   // does not report a failure of its final flush.
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
-      file.write(bytes) != bytes.size() || !file.commit())
-    throw FileError(CannotCreateMessage(path));
+  if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    throw FileError(CannotCreateMessage(path_));
+}
+
+void AtomicFileWriter::Write(QByteArrayView bytes) {
+  pending_.append(bytes);
+  if (pending_.size() >= BlockSize) WritePending();
+}
+
+void AtomicFileWriter::Commit() {
+  WritePending();
+  if (!file_.commit()) throw FileError(CannotCreateMessage(path_));
+}
+
+void AtomicFileWriter::WritePending() {
+  if (file_.write(pending_) != pending_.size()) throw FileError(CannotCreateMessage(path_));
+  pending_.resize(0);  // keeps its room for the next block
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QSaveFile>
 #include <QString>
 #include <QtGlobal>
 #include <optional>
@@ -25,6 +27,23 @@ QByteArray ReadFileBytes(const QString& path, FileStamp* stamp = nullptr);
 // complete and flushed to disk, so a failure at any point leaves the old file whole.
 // "ファイル %s を作成できません" when it cannot be written.
 void WriteFileAtomically(const QString& path, const QByteArray& bytes);
+
+// The same for a file written in pieces, for output too large to hold whole: the pieces
+// reach the temporary file in blocks of 64 KiB, and Commit() puts it in place. A writer let
+// go without Commit() leaves path as it was. Each step throws the same FileError.
+class AtomicFileWriter {
+ public:
+  explicit AtomicFileWriter(const QString& path);
+  void Write(QByteArrayView bytes);
+  void Commit();
+
+ private:
+  void WritePending();
+
+  QString path_;
+  QSaveFile file_;
+  QByteArray pending_;
+};
 
 QString CannotOpenMessage(const QString& path);
 QString CannotCreateMessage(const QString& path);

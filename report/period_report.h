@@ -6,6 +6,7 @@
 #include <QString>
 #include <span>
 
+#include "practice/day_reading.h"
 #include "practice/period_figures.h"
 #include "practice/recorded_day.h"
 
@@ -39,3 +40,8 @@ QByteArray PeriodReportHtml(const PeriodReportContent& content, const QString& p
 // FileError: "フォルダ %s を作成できません（reason）" when the companion folder cannot be
 // made, "ファイル %s を作成できません" for a file that cannot be written.
 void SavePeriodReport(const QString& path, const PeriodReportContent& content);
+// The same for a record too long to hold whole: the days' table and comments come from
+// days (run once for each) instead of content.days, and the page goes to its file as it is
+// written.
+void SavePeriodReport(const QString& path, const PeriodReportContent& content,
+                      const DaySource& days);

@@ -86,6 +86,7 @@ class CommandLineTest : public QObject {
   void outputThatCannotBeWrittenFails();
   void exportWritesTheCsv_data();
   void exportWritesTheCsv();
+  void exportWithoutDataLeavesTheFile();
   void reportWritesThePage();
   void backupThenRestore();
   void restoreRefusedWhileAWindowHasTheRecord();
@@ -316,6 +317,18 @@ void CommandLineTest::exportWritesTheCsv() {
   QFile file(path);
   QVERIFY(file.open(QIODevice::ReadOnly));
   QCOMPARE(file.readAll(), bytes);
+}
+
+// The rows go to the file as the days are read: a data folder that cannot be read leaves
+// the file as it was.
+void CommandLineTest::exportWithoutDataLeavesTheFile() {
+  const QString path = dir_.filePath("kept.csv");
+  WriteWholeFile(path, "old");
+  const Result result = Run(
+      KAZENOKI_PROGRAM, {"export", "--csv", "days", "--data", dir_.filePath("none"), "-o", path});
+  QCOMPARE(result.status, 1);
+  QVERIFY2(result.err.contains("No such file or directory"), result.err.constData());
+  QCOMPARE(ReadWholeFile(path), "old");
 }
 
 // On a platform that needs a display the machine does not have, as a scheduled job might

@@ -107,7 +107,8 @@ void PositionsPictureTest::dotsCrossAndCircle() {
 }
 
 void PositionsPictureTest::withoutPositionsTheTargetAlone() {
-  QCOMPARE(DrawPositionsPicture({}, PositionFigures{}, 170), DrawTargetPicture(170));
+  QCOMPARE(DrawPositionsPicture(std::span<const RecordedDay>(), PositionFigures{}, 170),
+           DrawTargetPicture(170));
 }
 
 QTEST_MAIN(PositionsPictureTest)
