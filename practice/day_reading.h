@@ -35,5 +35,4 @@ struct DayReading {
 // of PracticeHistory: of several files of one date, the first in the listing's order that
 // can be read holds the day. For a record too long to keep whole: only the day being
 // visited is in memory.
-DayReading ReadEachDay(const QString& dataFolder, QDate first, QDate last,
-                       const DayVisitor& visit);
+DayReading ReadEachDay(const QString& dataFolder, QDate first, QDate last, const DayVisitor& visit);
