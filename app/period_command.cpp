@@ -47,8 +47,8 @@ std::optional<int> PeriodCommand::Parse(const QStringList& arguments) {
 bool PeriodCommand::ReadDays(const DayVisitor& visit) {
   QDate firstDay;
   QDate lastDay;
-  const DayReading reading = ReadEachDay(dataFolder(), from_.value_or(QDate()), to_.value_or(QDate()),
-                                         [&](const RecordedDay& day) {
+  const DayReading reading = ReadEachDay(dataFolder(), from_.value_or(QDate()),
+                                         to_.value_or(QDate()), [&](const RecordedDay& day) {
                                            if (!firstDay.isValid()) firstDay = day.date();
                                            lastDay = day.date();
                                            visit(day);
