@@ -31,13 +31,20 @@ int RunExportCommand(int argc, char* argv[]) {
     return command.UsageError(QStringLiteral("--csv arrows or --csv days is required"));
   const QString path = command.parser().value(output);
   if (path.isEmpty()) return command.UsageError(QStringLiteral("-o FILE is required"));
-  if (command.RefusesOutput(path) || !command.ReadHistory()) return 1;
+  if (command.RefusesOutput(path)) return 1;
 
+  // The rows go to the file as the days are read. A data folder that cannot be read ends
+  // the writing before the file is put in place, which leaves it as it was.
+  struct UnreadableFolder {};
   try {
     SaveCsv(path, table == QStringLiteral("arrows") ? CsvTable::Arrows : CsvTable::Days,
-            command.days());
+            [&](const DayVisitor& visit) {
+              if (!command.ReadDays(visit)) throw UnreadableFolder();
+            });
   } catch (const FileError& error) {
     return command.Failure(error.message());
+  } catch (const UnreadableFolder&) {
+    return 1;
   }
   command.TellSkippedFiles();
   return 0;

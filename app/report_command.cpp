@@ -1,6 +1,8 @@
 #include "app/report_command.h"
 
 #include <QApplication>
+#include <utility>
+#include <vector>
 
 #include "app/period_command.h"
 #include "practice/file_error.h"
@@ -33,11 +35,16 @@ int RunReportCommand(int argc, char* argv[]) {
   if (const std::optional<int> status = command.Parse(application.arguments())) return *status;
   const QString path = command.parser().value(output);
   if (path.isEmpty()) return command.UsageError(QStringLiteral("-o FILE.htm is required"));
-  if (command.RefusesOutput(path) || !command.ReadHistory()) return 1;
+  if (command.RefusesOutput(path)) return 1;
+  std::vector<FiguresDay> days;
+  if (!command.ReadDays([&](const RecordedDay& day) { days.emplace_back(day); })) return 1;
 
   try {
-    SavePeriodReport(path, MakePeriodReportContent(command.first(), command.last(), command.days(),
-                                                   QDate::currentDate()));
+    // The days' table and comments are read again as the page is written.
+    SavePeriodReport(path,
+                     MakePeriodReportContent(command.first(), command.last(), std::move(days),
+                                             QDate::currentDate()),
+                     command.days());
   } catch (const FileError& error) {
     return command.Failure(error.message());
   }

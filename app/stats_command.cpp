@@ -4,8 +4,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "app/period_command.h"
+#include "practice/figures_day.h"
 #include "practice/figures_json.h"
 #include "practice/period_figures.h"
 
@@ -26,10 +28,11 @@ int RunStatsCommand(int argc, char* argv[]) {
   if (const std::optional<int> status = command.Parse(application.arguments())) return *status;
   if (!command.parser().isSet(json))
     return command.UsageError(QStringLiteral("--json is required"));
-  if (!command.ReadHistory()) return 1;
+  std::vector<FiguresDay> days;
+  if (!command.ReadDays([&](const RecordedDay& day) { days.emplace_back(day); })) return 1;
 
-  const PeriodFigures figures = FiguresOfPeriod(command.first(), command.last(), command.days());
-  std::fputs((FiguresJson(figures, command.history().skippedFiles()) + '\n').constData(), stdout);
+  const PeriodFigures figures = FiguresOfPeriod(command.first(), command.last(), days);
+  std::fputs((FiguresJson(figures, command.skippedFiles()) + '\n').constData(), stdout);
   // Output that did not arrive (a full disk, a closed pipe) is no success.
   if (std::fflush(stdout) != 0)
     return command.Failure(QString::fromLocal8Bit(std::strerror(errno)));

@@ -16,15 +16,14 @@ const QColor CentreInk(0, 0, 0);
 QRgb DotPart(QColor colour) { return 3 * ((colour.rgb() >> 2) & 0x3F3F3F); }
 QRgb UnderPart(QRgb under) { return 0xFF000000 | ((under >> 2) & 0x3F3F3F); }
 
-QRgb DotPartOf(std::uint8_t result) {
+QRgb DotPartOf(ShownPositions::Kind kind) {
   static const QRgb hit = DotPart(HitDotColour);
   static const QRgb miss = DotPart(MissDotColour);
   static const QRgb notEntered = DotPart(NotEnteredDotColour);
-  switch (result) {
-    case arHit:
+  switch (kind) {
+    case ShownPositions::Hits:
       return hit;
-    case arMiss:
-    case arFault:
+    case ShownPositions::Misses:
       return miss;
     default:
       return notEntered;
@@ -33,7 +32,8 @@ QRgb DotPartOf(std::uint8_t result) {
 
 // Dots are squares of dotSide pixels, set directly: a period can hold hundreds of
 // thousands of positions.
-void DrawDots(QImage& picture, std::span<const RecordedDay> days) {
+template <typename Day>
+void DrawDots(QImage& picture, std::span<const Day> days) {
   const int side = picture.width();
   const int dotSide = std::max(2, int(std::lround(side * 2.5 / TargetPictureSize)));
   const int last = side - dotSide;
@@ -46,13 +46,15 @@ void DrawDots(QImage& picture, std::span<const RecordedDay> days) {
   };
   auto* const pixels = reinterpret_cast<QRgb*>(picture.bits());
   const qsizetype stride = picture.bytesPerLine() / qsizetype(sizeof(QRgb));
-  for (const RecordedDay& day : days) {
-    for (const ShotPosition& position : day.positions().all()) {
-      const QRgb dot = DotPartOf(position.result);
-      QRgb* line = pixels + place(position.y) * stride + place(position.x);
-      for (int y = 0; y < dotSide; ++y, line += stride)
-        for (int x = 0; x < dotSide; ++x) line[x] = UnderPart(line[x]) + dot;
-    }
+  for (const Day& day : days) {
+    day.positions().ForEachRun([&](ShownPositions::Kind kind, std::span<const ShotPosition> run) {
+      const QRgb dot = DotPartOf(kind);
+      for (const ShotPosition& position : run) {
+        QRgb* line = pixels + place(position.y) * stride + place(position.x);
+        for (int y = 0; y < dotSide; ++y, line += stride)
+          for (int x = 0; x < dotSide; ++x) line[x] = UnderPart(line[x]) + dot;
+      }
+    });
   }
 }
 
@@ -69,12 +71,22 @@ void DrawCentreAndSpread(QImage& picture, const PositionFigures& group) {
   painter.drawEllipse(centre, group.spread * scale, group.spread * scale);
 }
 
-}  // namespace
-
-QImage DrawPositionsPicture(std::span<const RecordedDay> days, const PositionFigures& group,
-                            int side) {
+template <typename Day>
+QImage PictureOf(std::span<const Day> days, const PositionFigures& group, int side) {
   QImage picture = DrawTargetPicture(side);
   DrawDots(picture, days);
   if (group.count > 0) DrawCentreAndSpread(picture, group);
   return picture;
+}
+
+}  // namespace
+
+QImage DrawPositionsPicture(std::span<const RecordedDay> days, const PositionFigures& group,
+                            int side) {
+  return PictureOf(days, group, side);
+}
+
+QImage DrawPositionsPicture(std::span<const FiguresDay> days, const PositionFigures& group,
+                            int side) {
+  return PictureOf(days, group, side);
 }

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <span>
 
+#include "practice/figures_day.h"
 #include "practice/position_figures.h"
 #include "practice/recorded_day.h"
 
@@ -17,4 +18,6 @@ inline const QColor NotEnteredDotColour(128, 128, 128);
 // colour deepens), and group's centre as a cross with its spread as a circle about it.
 // Works at any size and without a window.
 QImage DrawPositionsPicture(std::span<const RecordedDay> days, const PositionFigures& group,
+                            int side);
+QImage DrawPositionsPicture(std::span<const FiguresDay> days, const PositionFigures& group,
                             int side);

@@ -15,6 +15,9 @@ namespace {
 
 bool IsStream(mode_t mode) { return S_ISFIFO(mode) || S_ISCHR(mode); }
 
+// An export comes in many small pieces (a row, a day): they leave in blocks of this size.
+constexpr qsizetype BlockSize = 64 * 1024;
+
 }  // namespace
 
 OutputFile::OutputFile(const QString& path) : path_(path) {
@@ -45,11 +48,20 @@ OutputFile::~OutputFile() {
 }
 
 void OutputFile::Write(QByteArrayView bytes) {
-  if (file_) return file_->Write(bytes);
-  if (const int error = WriteAll(stream_, bytes)) Fail(error);
+  pending_.append(bytes);
+  if (pending_.size() >= BlockSize) WritePending();
+}
+
+void OutputFile::WritePending() {
+  if (file_)
+    file_->Write(pending_);
+  else if (const int error = WriteAll(stream_, pending_))
+    Fail(error);
+  pending_.resize(0);  // keeps its room for the next block
 }
 
 void OutputFile::Commit() {
+  WritePending();
   if (file_) return file_->Commit();
   if (ownsStream_ && ::close(std::exchange(stream_, -1)) != 0) Fail(errno);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <optional>
@@ -25,15 +26,19 @@ class OutputFile {
   // Whether the bytes go out as a stream: there is no folder beside it to write more in.
   bool isStream() const { return !file_.has_value(); }
 
+  // The bytes are kept until a block is full, so a failure may be told by a later Write()
+  // or by Commit().
   void Write(QByteArrayView bytes);
   // The file takes its new bytes; a stream is ended.
   void Commit();
 
  private:
+  void WritePending();
   [[noreturn]] void Fail(int error) const;
   [[noreturn]] void Fail(const QString& cause) const;
 
   QString path_;
+  QByteArray pending_;
   std::optional<AtomicFile> file_;
   int stream_ = -1;
   bool ownsStream_ = false;

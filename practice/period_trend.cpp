@@ -46,9 +46,8 @@ TrendStep StepFor(QDate first, QDate last) {
   return TrendStep::Year;
 }
 
-}  // namespace
-
-Trend TrendOf(QDate first, QDate last, std::span<const RecordedDay> days) {
+template <typename Day>
+Trend TrendOfDays(QDate first, QDate last, std::span<const Day> days) {
   Trend trend;
   if (!first.isValid() || !last.isValid() || last < first) return trend;
   trend.step = StepFor(first, last);
@@ -59,8 +58,18 @@ Trend TrendOf(QDate first, QDate last, std::span<const RecordedDay> days) {
                             std::min(last, StepStart(trend.step, first, index + 1).addDays(-1)),
                             {}});
   }
-  for (const RecordedDay& day : days)
+  for (const Day& day : days)
     trend.points[size_t(PointIndex(trend.step, first, day.date()))].results +=
         day.figures().results;
   return trend;
+}
+
+}  // namespace
+
+Trend TrendOf(QDate first, QDate last, std::span<const RecordedDay> days) {
+  return TrendOfDays(first, last, days);
+}
+
+Trend TrendOf(QDate first, QDate last, std::span<const FiguresDay> days) {
+  return TrendOfDays(first, last, days);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "practice/day_figures.h"
+#include "practice/figures_day.h"
 #include "practice/recorded_day.h"
 
 enum class TrendStep { Day, Week, Month, Year };
@@ -28,3 +29,4 @@ struct Trend {
 // days: the recorded days from first to last, in date order. No points when the period
 // is not valid.
 Trend TrendOf(QDate first, QDate last, std::span<const RecordedDay> days);
+Trend TrendOf(QDate first, QDate last, std::span<const FiguresDay> days);

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "practice/day_figures.h"
+#include "practice/figures_day.h"
 #include "practice/recorded_day.h"
 
 // 矢所 of a group of positions. Distances are in pixels of the target picture; Cm()
@@ -37,4 +38,6 @@ struct PeriodPositions {
 
 // sums: the days' positionSums added up.
 PeriodPositions FiguresOfPositions(std::span<const RecordedDay> days,
+                                   const std::array<PositionSum, PositionGroupCount>& sums);
+PeriodPositions FiguresOfPositions(std::span<const FiguresDay> days,
                                    const std::array<PositionSum, PositionGroupCount>& sums);

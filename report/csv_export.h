@@ -4,6 +4,7 @@
 #include <QString>
 #include <span>
 
+#include "practice/day_reading.h"
 #include "practice/recorded_day.h"
 
 // The record of a period as a table for spreadsheets: UTF-8 with a byte-order mark (so
@@ -27,3 +28,6 @@ QByteArray CsvBytes(CsvTable table, std::span<const RecordedDay> days);
 // Writes CsvBytes at path, through an OutputFile. Throws FileError
 // "ファイル %s を作成できません（cause）".
 void SaveCsv(const QString& path, CsvTable table, std::span<const RecordedDay> days);
+// The same for days handed over one at a time, for a record too long to hold: each day's
+// rows go to the file as they are made.
+void SaveCsv(const QString& path, CsvTable table, const DaySource& days);

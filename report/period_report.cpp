@@ -63,20 +63,21 @@ QString PictureSection(const QImage& image, const QString& heading, const QStrin
            legend.isEmpty() ? QString() : QStringLiteral("<p>%1</p>\n").arg(legend));
 }
 
-QString CommentsSection(std::span<const RecordedDay> days) {
-  QString html = QStringLiteral("<section>\n<h2>コメント</h2>\n");
+// Writes the comments section a day at a time.
+void WriteCommentsSection(const DaySource& days, const std::function<void(const QString&)>& write) {
+  write(QStringLiteral("<section>\n<h2>コメント</h2>\n"));
   bool any = false;
-  for (const RecordedDay& day : days) {
+  days([&](const RecordedDay& day) {
     const QStringList lines = day.comment();
-    if (lines.isEmpty()) continue;
+    if (lines.isEmpty()) return;
     any = true;
     QStringList escaped;
     for (const QString& line : lines) escaped.append(line.toHtmlEscaped());
-    html += QStringLiteral("<article>\n<h3>%1</h3>\n<p>%2</p>\n</article>\n")
-                .arg(FigureDate(day.date()), escaped.join(QStringLiteral("<br>\n")));
-  }
-  if (!any) html += QStringLiteral("<p>コメントはありません。</p>\n");
-  return html + QStringLiteral("</section>\n");
+    write(QStringLiteral("<article>\n<h3>%1</h3>\n<p>%2</p>\n</article>\n")
+              .arg(FigureDate(day.date()), escaped.join(QStringLiteral("<br>\n"))));
+  });
+  if (!any) write(QStringLiteral("<p>コメントはありません。</p>\n"));
+  write(QStringLiteral("</section>\n"));
 }
 
 QByteArray PngBytes(const QImage& image, const QString& path) {
@@ -87,32 +88,48 @@ QByteArray PngBytes(const QImage& image, const QString& path) {
   return bytes;
 }
 
-}  // namespace
-
-QByteArray PeriodReportHtml(const PeriodReportContent& content, const QString& pictureFolder) {
+// Writes the page in order, its days' table and comments a day at a time; write takes
+// each piece as UTF-8.
+void WritePage(const PeriodReportContent& content, const DaySource& days,
+               const QString& pictureFolder, const std::function<void(QByteArrayView)>& write) {
+  const auto writeText = [&](const QString& text) { write(text.toUtf8()); };
   const PeriodFigures& figures = content.figures;
   const QString period =
       QStringLiteral("%1～%2").arg(FigureDate(figures.first), FigureDate(figures.last));
-  const QString html =
-      QStringLiteral(
-          "<!DOCTYPE html>\n<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\">\n"
-          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-          "<title>カゼノキ　期間レポート　%1</title>\n<style>%2</style>\n</head>\n"
-          "<body>\n<header>\n<h1>カゼノキ　期間レポート</h1>\n"
-          "<p>期間：%1　作成：%3</p>\n</header>\n")
+  writeText(
+      QStringLiteral("<!DOCTYPE html>\n<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\">\n"
+                     "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+                     "<title>カゼノキ　期間レポート　%1</title>\n<style>%2</style>\n</head>\n"
+                     "<body>\n<header>\n<h1>カゼノキ　期間レポート</h1>\n"
+                     "<p>期間：%1　作成：%3</p>\n</header>\n")
           .arg(period, StyleSheet, FigureDate(content.made)) +
       QStringLiteral("<section>\n<h2>成績</h2>\n<div class=\"figures\">\n%1</div>\n</section>\n")
           .arg(FigureTablesHtml(figures)) +
       PictureSection(content.trendChart, QStringLiteral("推移"), pictureFolder + TrendChartName) +
       PictureSection(content.positionsPicture, QStringLiteral("矢所"),
                      pictureFolder + PositionsPictureName, PositionsLegendHtml()) +
-      QStringLiteral("<section class=\"days\">\n<h2>日ごと</h2>\n%1</section>\n")
-          .arg(DayTableHtml(content.days)) +
-      CommentsSection(content.days) + QStringLiteral("</body>\n</html>\n");
-  return html.toUtf8();
+      QStringLiteral("<section class=\"days\">\n<h2>日ごと</h2>\n"));
+  WriteDayTable(days, writeText);
+  writeText(QStringLiteral("</section>\n"));
+  WriteCommentsSection(days, writeText);
+  writeText(QStringLiteral("</body>\n</html>\n"));
+}
+
+}  // namespace
+
+QByteArray PeriodReportHtml(const PeriodReportContent& content, const QString& pictureFolder) {
+  QByteArray html;
+  WritePage(content, SourceOf(content.days), pictureFolder,
+            [&](QByteArrayView piece) { html += piece; });
+  return html;
 }
 
 void SavePeriodReport(const QString& path, const PeriodReportContent& content) {
+  SavePeriodReport(path, content, SourceOf(content.days));
+}
+
+void SavePeriodReport(const QString& path, const PeriodReportContent& content,
+                      const DaySource& days) {
   // The page first, in full, so that a page that cannot be written leaves no pictures.
   OutputFile page(path);
   PeriodReportContent shown = content;
@@ -121,7 +138,7 @@ void SavePeriodReport(const QString& path, const PeriodReportContent& content) {
   const QString pictureFolder =
       QString::fromLatin1(QUrl::toPercentEncoding(paths.baseName + QStringLiteral(".files"))) +
       u'/';
-  page.Write(PeriodReportHtml(shown, pictureFolder));
+  WritePage(shown, days, pictureFolder, [&](QByteArrayView piece) { page.Write(piece); });
 
   const std::pair<const QImage&, const QString&> pictures[] = {
       {shown.trendChart, TrendChartName}, {shown.positionsPicture, PositionsPictureName}};

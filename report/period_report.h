@@ -6,6 +6,7 @@
 #include <QString>
 #include <span>
 
+#include "practice/day_reading.h"
 #include "practice/period_figures.h"
 #include "practice/recorded_day.h"
 
@@ -38,3 +39,8 @@ QByteArray PeriodReportHtml(const PeriodReportContent& content, const QString& p
 // when the companion folder cannot be made, "ファイル %s を作成できません（cause）" for a file
 // that cannot be written.
 void SavePeriodReport(const QString& path, const PeriodReportContent& content);
+// The same for a record too long to hold whole: the days' table and comments come from
+// days (run once for each) instead of content.days, and the page goes to its file as it is
+// written.
+void SavePeriodReport(const QString& path, const PeriodReportContent& content,
+                      const DaySource& days);

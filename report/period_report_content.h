@@ -3,7 +3,9 @@
 #include <QDate>
 #include <QSize>
 #include <span>
+#include <vector>
 
+#include "practice/figures_day.h"
 #include "practice/recorded_day.h"
 #include "report/period_report.h"
 
@@ -18,3 +20,7 @@ inline constexpr int ReportPositionsPictureSide = 400;
 // content. Needs a QApplication (offscreen will do) for the chart.
 PeriodReportContent MakePeriodReportContent(QDate first, QDate last,
                                             std::span<const RecordedDay> days, QDate made);
+// The same for a record too long to hold whole: days are let go of once the 矢所 picture is
+// drawn, and content.days is left empty; the page takes its days from a DaySource.
+PeriodReportContent MakePeriodReportContent(QDate first, QDate last, std::vector<FiguresDay> days,
+                                            QDate made);

@@ -82,6 +82,7 @@ class CommandLineTest : public QObject {
   void outputThatCannotBeWrittenFails();
   void exportWritesTheCsv_data();
   void exportWritesTheCsv();
+  void exportWithoutDataLeavesTheFile();
   void reportWritesThePage();
   void backupThenRestore();
   void restoreRefusedWhileAWindowHasTheRecord();
@@ -352,6 +353,18 @@ void CommandLineTest::exportWritesTheCsv() {
   QCOMPARE(result.out, QByteArray());
   QCOMPARE(result.err, "次の日のファイルは読めなかったため、含めていません：\n20261210.kyd\n");
   QCOMPARE(ReadWholeFile(path), bytes);
+}
+
+// The rows go to the file as the days are read: a data folder that cannot be read leaves
+// the file as it was.
+void CommandLineTest::exportWithoutDataLeavesTheFile() {
+  const QString path = dir_.filePath("kept.csv");
+  WriteWholeFile(path, "old");
+  const Result result = Run(
+      KAZENOKI_PROGRAM, {"export", "--csv", "days", "--data", dir_.filePath("none"), "-o", path});
+  QCOMPARE(result.status, 1);
+  QVERIFY2(result.err.contains("No such file or directory"), result.err.constData());
+  QCOMPARE(ReadWholeFile(path), "old");
 }
 
 // On a platform that needs a display the machine does not have, as a scheduled job might

@@ -103,7 +103,8 @@ void PositionsPictureTest::dotsCrossAndCircle() {
 }
 
 void PositionsPictureTest::withoutPositionsTheTargetAlone() {
-  QCOMPARE(DrawPositionsPicture({}, PositionFigures{}, 170), DrawTargetPicture(170));
+  QCOMPARE(DrawPositionsPicture(std::span<const RecordedDay>(), PositionFigures{}, 170),
+           DrawTargetPicture(170));
 }
 
 QTEST_MAIN(PositionsPictureTest)

@@ -1,10 +1,13 @@
 #include <QLineF>
 #include <QTest>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <random>
 #include <vector>
 
 #include "common/recorded_days.h"
+#include "practice/figures_day.h"
 #include "practice/figures_json.h"
 #include "practice/period_figures.h"
 
@@ -41,6 +44,53 @@ PeriodFigures Figures(QDate first, QDate last, const TestDays& testDays) {
   return FiguresOfPeriod(first, last, days);
 }
 
+// The same from the days kept as FiguresDay, as the commands keep a long record.
+PeriodFigures FiguresOfFiguresDays(QDate first, QDate last, const TestDays& testDays) {
+  std::vector<FiguresDay> days;
+  for (const TestDay& day : testDays) days.emplace_back(Recorded(day));
+  return FiguresOfPeriod(first, last, days);
+}
+
+// A day of random arrows: results, now and then a stored value that is no result, and
+// positions about a centre that wanders from day to day, most of them shown.
+RecordedDay RandomDay(QDate date, std::mt19937& random) {
+  DayRecord record;
+  record.ClearArrows();
+  const int arrows = std::uniform_int_distribution(0, ArrowCount)(random);
+  std::discrete_distribution<int> result({1, 12, 6, 2, 1});
+  const double wander = 30 * std::sin(date.toJulianDay() * 0.01);
+  std::normal_distribution<double> offset(0, 25);
+  for (int i = 0; i < arrows; ++i) {
+    const int drawn = result(random);
+    record.Hit[i] = drawn == 4 ? 7 : drawn;
+    if (random() % 8 == 0) continue;
+    record.HittingX[i] = std::max(0, int(164 + wander + offset(random)));
+    record.HittingY[i] = std::max(0, int(160 + offset(random)));
+    record.HittingShow[i] = random() % 10 != 0;
+  }
+  return RecordedDay(date, record, {});
+}
+
+// The median distance from the mean position, the plain way: all distances, sorted.
+double SortedMedian(const std::vector<QPoint>& points) {
+  double x = 0;
+  double y = 0;
+  for (const QPoint point : points) {
+    x += point.x();
+    y += point.y();
+  }
+  const QPointF centre(x / double(points.size()), y / double(points.size()));
+  std::vector<double> distances;
+  for (const QPoint point : points) {
+    const double dx = point.x() - centre.x();
+    const double dy = point.y() - centre.y();
+    distances.push_back(std::sqrt(dx * dx + dy * dy));
+  }
+  std::sort(distances.begin(), distances.end());
+  const size_t n = distances.size();
+  return (distances[(n - 1) / 2] + distances[n / 2]) / 2;
+}
+
 // Pieces of the JSON that many rows share.
 const QByteArray NoArrows = R"({"arrows": 0, "hits": 0, "rate": 0})";
 const QByteArray NoPositions =
@@ -64,6 +114,8 @@ class PeriodFiguresTest : public QObject {
   void positionsSplitByResultAndArrow();
   void spreadOfALongPeriod_data();
   void spreadOfALongPeriod();
+  void spreadsAgreeWithSortedMedians_data();
+  void spreadsAgreeWithSortedMedians();
   void clockDirection_data();
   void clockDirection();
   void trendSteps_data();
@@ -148,6 +200,7 @@ void PeriodFiguresTest::figuresAndJson() {
   QFETCH(QByteArray, json);
 
   QCOMPARE(FiguresJson(Figures(first, last, days), 0), json);
+  QCOMPARE(FiguresJson(FiguresOfFiguresDays(first, last, days), 0), json);
 }
 
 void PeriodFiguresTest::positionsSplitByResultAndArrow() {
@@ -212,6 +265,50 @@ void PeriodFiguresTest::spreadOfALongPeriod() {
   const PositionFigures figures = Figures(days.front().date, days.back().date, days).positions.all;
   QCOMPARE(figures.count, int(n));
   QCOMPARE(figures.spread, median);
+}
+
+void PeriodFiguresTest::spreadsAgreeWithSortedMedians_data() {
+  QTest::addColumn<int>("dayCount");
+  QTest::addColumn<unsigned>("seed");
+  QTest::newRow("a day") << 1 << 1u;
+  QTest::newRow("a month") << 30 << 2u;
+  QTest::newRow("three years: measured against a sample first") << 1100 << 3u;
+  QTest::newRow("three years, other arrows") << 1100 << 4u;
+}
+
+// Every group's spread, of random days, from the days whole and kept as FiguresDay.
+void PeriodFiguresTest::spreadsAgreeWithSortedMedians() {
+  QFETCH(int, dayCount);
+  QFETCH(unsigned, seed);
+  std::mt19937 random(seed);
+  std::vector<RecordedDay> days;
+  std::vector<FiguresDay> figuresDays;
+  std::array<std::vector<QPoint>, PositionGroupCount> groups;
+  for (int d = 0; d < dayCount; ++d) {
+    days.push_back(RandomDay(QDate(2024, 1, 1).addDays(d), random));
+    figuresDays.emplace_back(days.back());
+    const DayRecord& record = days.back().record();
+    for (int i = 0; i < ArrowCount; ++i) {
+      if (!record.HasShownPosition(i)) continue;
+      const QPoint point(record.HittingX[i], record.HittingY[i]);
+      groups[pgAll].push_back(point);
+      if (record.Hit[i] == arHit) groups[pgHits].push_back(point);
+      if (record.Hit[i] == arMiss || record.Hit[i] == arFault) groups[pgMisses].push_back(point);
+      groups[pgFirstArrow + i % ArrowsPerRound].push_back(point);
+    }
+  }
+  const QDate first = days.front().date();
+  const QDate last = days.back().date();
+  for (const PeriodPositions& positions : {FiguresOfPeriod(first, last, days).positions,
+                                           FiguresOfPeriod(first, last, figuresDays).positions}) {
+    std::array<const PositionFigures*, PositionGroupCount> figures{&positions.all, &positions.hits,
+                                                                   &positions.misses};
+    for (int k = 0; k < ArrowsPerRound; ++k) figures[pgFirstArrow + k] = &positions.byArrow[k];
+    for (int g = 0; g < PositionGroupCount; ++g) {
+      QCOMPARE(figures[g]->count, int(groups[g].size()));
+      if (!groups[g].empty()) QCOMPARE(figures[g]->spread, SortedMedian(groups[g]));
+    }
+  }
 }
 
 void PeriodFiguresTest::clockDirection_data() {

@@ -44,6 +44,7 @@ class CsvExportTest : public QObject {
   void formulasStayText_data();
   void formulasStayText();
   void savedAtomically();
+  void longPeriodSavedInPieces();
   void skippedFilesAreNamed();
 };
 
@@ -130,6 +131,35 @@ void CsvExportTest::savedAtomically() {
   }
   QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
            (QStringList{"blocked.csv", "記録.csv"}));
+}
+
+// Four years of days: rows beyond one block of the file, handed over a day at a time, as
+// the export command reads them.
+void CsvExportTest::longPeriodSavedInPieces() {
+  std::vector<RecordedDay> years;
+  for (int d = 0; d < 1500; ++d)
+    years.push_back(HandMadeDay()
+                        .Result(0, arHit)
+                        .Shot(0, {d % 329, 7})
+                        .Result(1, arMiss)
+                        .Result(199, arFault)
+                        .Comment({QStringLiteral("%1日目、\"弓返り\"").arg(d + 1)})
+                        .Recorded(QDate(2026, 1, 1).addDays(d)));
+  QTemporaryDir dir;
+  for (const CsvTable table : {CsvTable::Arrows, CsvTable::Days}) {
+    const QString path = dir.filePath("years.csv");
+    int handedOver = 0;
+    SaveCsv(path, table, [&](const DayVisitor& visit) {
+      for (const RecordedDay& day : years) {
+        ++handedOver;
+        visit(day);
+      }
+    });
+    QCOMPARE(handedOver, 1500);
+    const QByteArray bytes = CsvBytes(table, years);
+    QVERIFY(bytes.size() > 64 * 1024);
+    QCOMPARE(ReadWholeFile(path), bytes);
+  }
 }
 
 void CsvExportTest::skippedFilesAreNamed() {

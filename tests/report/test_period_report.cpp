@@ -121,6 +121,7 @@ class PeriodReportTest : public QObject {
   void pageWithoutPictures();
   void streamedPageGoesWithoutPictures();
   void picturesOfThePeriod();
+  void longRecordMakesTheSamePage();
   void errors_data();
   void errors();
 
@@ -189,6 +190,34 @@ void PeriodReportTest::picturesOfThePeriod() {
   QVERIFY(quiet.trendChart.isNull());
   QVERIFY(quiet.positionsPicture.isNull());
   QVERIFY(PeriodReportHtml(quiet, "r.files/").contains("<p>休み</p>"));
+}
+
+// A record too long to hold, as the command writes it: the figures and pictures from the
+// days kept as FiguresDay, the table and comments from the days handed over one at a time.
+void PeriodReportTest::longRecordMakesTheSamePage() {
+  const QDate first(2026, 12, 1);
+  const QDate last(2026, 12, 31);
+  const PeriodReportContent whole = MakePeriodReportContent(first, last, Days, QDate(2027, 1, 5));
+  const PeriodReportContent kept = MakePeriodReportContent(
+      first, last, std::vector<FiguresDay>(Days.begin(), Days.end()), QDate(2027, 1, 5));
+  QCOMPARE(kept.trendChart, whole.trendChart);
+  QCOMPARE(kept.positionsPicture, whole.positionsPicture);
+
+  const QString wholePath = dir_.filePath("whole.htm");
+  const QString keptPath = dir_.filePath("kept.htm");
+  SavePeriodReport(wholePath, whole);
+  int handedOver = 0;
+  SavePeriodReport(keptPath, kept, [&](const DayVisitor& visit) {
+    for (const RecordedDay& day : Days) {
+      ++handedOver;
+      visit(day);
+    }
+  });
+  QCOMPARE(handedOver, 2 * int(Days.size()));
+  QCOMPARE(ReadWholeFile(keptPath).replace("kept.files/", "whole.files/"),
+           ReadWholeFile(wholePath));
+  QCOMPARE(ReadWholeFile(dir_.filePath("kept.files/trend.png")),
+           ReadWholeFile(dir_.filePath("whole.files/trend.png")));
 }
 
 void PeriodReportTest::errors_data() {
