@@ -44,17 +44,17 @@ article p { margin: 0; }
 }
 )");
 
-// legend: rich text under the picture; none when empty.
+// legend: rich text under the picture; none when empty. table: HTML under the legend.
 QString PictureSection(const QImage& image, const QString& heading, const QString& source,
-                       const QString& legend = {}) {
+                       const QString& legend = {}, const QString& table = {}) {
   if (image.isNull()) return {};
   const QSizeF size = image.deviceIndependentSize();
   return QStringLiteral(
              "<section>\n<h2>%1</h2>\n<img src=\"%2\" width=\"%3\" height=\"%4\" "
-             "alt=\"%1\">\n%5</section>\n")
+             "alt=\"%1\">\n%5%6</section>\n")
       .arg(heading, source, QString::number(qRound(size.width())),
            QString::number(qRound(size.height())),
-           legend.isEmpty() ? QString() : QStringLiteral("<p>%1</p>\n").arg(legend));
+           legend.isEmpty() ? QString() : QStringLiteral("<p>%1</p>\n").arg(legend), table);
 }
 
 QString CommentsSection(std::span<const RecordedDay> days) {
@@ -101,6 +101,9 @@ QByteArray PeriodReportHtml(const PeriodReportContent& content, const QString& p
                      pictureFolder + QLatin1String(TrendChartFile)) +
       PictureSection(content.positionsPicture, QStringLiteral("矢所"),
                      pictureFolder + QLatin1String(PositionsPictureFile), PositionsLegendHtml()) +
+      PictureSection(content.centresPicture, QStringLiteral("中心の推移"),
+                     pictureFolder + QLatin1String(CentresPictureFile), CentresLegendHtml(),
+                     MonthsTableHtml(content.months)) +
       QStringLiteral("<section class=\"days\">\n<h2>日ごと</h2>\n%1</section>\n")
           .arg(DayTableHtml(content.days)) +
       CommentsSection(content.days) + QStringLiteral("</body>\n</html>\n");
@@ -110,7 +113,9 @@ QByteArray PeriodReportHtml(const PeriodReportContent& content, const QString& p
 void SavePeriodReport(const QString& path, const PeriodReportContent& content) {
   const ReportPaths paths = DeriveReportPaths(path);
   const std::pair<const QImage&, const char*> pictures[] = {
-      {content.trendChart, TrendChartFile}, {content.positionsPicture, PositionsPictureFile}};
+      {content.trendChart, TrendChartFile},
+      {content.positionsPicture, PositionsPictureFile},
+      {content.centresPicture, CentresPictureFile}};
   for (const auto& [image, name] : pictures) {
     if (image.isNull()) continue;
     CreateFolderIfMissing(paths.companionFolder, FolderErrorText::NamesTheFolder);

@@ -45,10 +45,15 @@ QString DayTableHtml(std::span<const RecordedDay> days) {
                     {}};
   for (const RecordedDay& day : days) {
     const DayFigures& figures = day.figures();
-    table.rows.append({FigureDate(day.date()), QString::number(figures.results.arrows),
-                       QString::number(figures.results.hits),
-                       QString::number(figures.results.rate()),
-                       QString::number(figures.allHitRounds())});
+    table.rows.append(
+        {FigureDate(day.date()), QString::number(figures.results.arrows),
+         QString::number(figures.results.hits),
+         figures.results.arrows > 0 ? QString::number(figures.results.rate()) : QStringLiteral("—"),
+         QString::number(figures.allHitRounds())});
   }
   return TableHtml(table);
+}
+
+QString MonthsTableHtml(std::span<const MonthPositions> months) {
+  return TableHtml(TableOfMonths(months));
 }

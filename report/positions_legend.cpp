@@ -16,3 +16,10 @@ QString PositionsLegendHtml() {
          Dot(NotEnteredDotColour, QStringLiteral("未入力")) +
          QStringLiteral("<br>＋ 中心　○ ばらつき（半数が入る円）");
 }
+
+QString CentresLegendHtml() {
+  return QStringLiteral(
+             "<span style=\"color:%1\">●</span> 月ごとの中心（薄い：古い月、濃い：新しい月）"
+             "<br>◎ 最新の月の中心　○ そのばらつき（半数が入る円）")
+      .arg(CentreTrailColour.name());
+}

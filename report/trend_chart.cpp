@@ -4,10 +4,13 @@
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QFontMetrics>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
-#include <QLineSeries>
 #include <QPainter>
+#include <QScatterSeries>
+#include <QSet>
+#include <QSplineSeries>
 #include <QValueAxis>
 #include <algorithm>
 #include <memory>
@@ -18,34 +21,65 @@ namespace {
 
 const QColor GridGrey(226, 226, 226);
 
-// How a point is named under the chart: by the first day of its step.
-QString PointLabel(TrendStep step, const TrendPoint& point) {
-  switch (step) {
-    case TrendStep::Day:
-    case TrendStep::Week:
-      return point.first.toString(QStringLiteral("M/d"));
-    case TrendStep::Month:
-      return point.first.toString(QStringLiteral("yyyy/M"));
-    case TrendStep::Year:
-      return point.first.toString(QStringLiteral("yyyy"));
-  }
-  return {};
+QFont ChartFont(QSize size) {
+  QFont font = GothicFont();
+  font.setPixelSize(std::clamp(size.width() / 36, 10, 16));
+  return font;
 }
 
-// The points along the bottom, every few of them named: as many names as fit side by
-// side, the last point always among them.
-QCategoryAxis* PointAxis(const Trend& trend, int fontPixels, int width) {
+// About how wide the plot is: the chart less its two value axes.
+int PlotWidth(QSize size, const QFont& font) { return size.width() - 8 * font.pixelSize(); }
+
+// A point's name under the chart: the first day of its step.
+QString PointName(TrendStep step, QDate first, bool withYear) {
+  if (step == TrendStep::Month)
+    return first.toString(withYear ? QStringLiteral("yyyy/M") : QStringLiteral("M月"));
+  return first.toString(withYear ? QStringLiteral("yyyy/M/d") : QStringLiteral("M/d"));
+}
+
+struct NamedPoint {
+  int index;
+  QString name;
+};
+
+std::vector<NamedPoint> NamedPoints(const Trend& trend, QSize size) {
+  const auto& points = trend.points;
+  const int count = int(points.size());
+  if (count == 0) return {};
+  const bool spansYears = points.front().first.year() != points.back().last.year();
+  const QFontMetrics metrics(ChartFont(size));
+  int widest = 0;
+  for (const TrendPoint& point : points)
+    widest =
+        std::max(widest, metrics.horizontalAdvance(PointName(trend.step, point.first, spansYears)));
+  const int fitting = std::max(2, PlotWidth(size, ChartFont(size)) /
+                                      (widest + metrics.horizontalAdvance(QStringLiteral("　"))));
+  const int every = std::max(1, (count + fitting - 2) / (fitting - 1));
+  std::vector<int> named;
+  for (int i = 0; i < count - 1; i += every)
+    if (i == 0 || count - 1 - i >= every) named.push_back(i);  // not crowding the last name
+  named.push_back(count - 1);
+
+  std::vector<NamedPoint> names;
+  QSet<QString> used;  // each name once: the axis takes a name only once
+  int year = 0;
+  for (const int i : named) {
+    const QDate first = points[size_t(i)].first;
+    QString name = PointName(trend.step, first, spansYears && first.year() != year);
+    if (used.contains(name)) name = PointName(trend.step, first, true);
+    year = first.year();
+    used.insert(name);
+    names.push_back({i, name});
+  }
+  return names;
+}
+
+QCategoryAxis* PointAxis(const Trend& trend, QSize size) {
   auto* axis = new QCategoryAxis;
-  const int count = int(trend.points.size());
-  axis->setRange(-0.5, count - 0.5);
+  axis->setRange(-0.5, double(trend.points.size()) - 0.5);
   axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
   axis->setGridLineVisible(false);
-  const auto name = [&](int i) { axis->append(PointLabel(trend.step, trend.points[i]), i); };
-  const int fitting = std::max(2, width / (fontPixels * 6));
-  const int every = std::max(1, (count + fitting - 2) / (fitting - 1));
-  for (int i = 0; i < count - 1; i += every)
-    if (i == 0 || count - 1 - i >= every) name(i);  // not crowding the last one's name
-  if (count > 0) name(count - 1);
+  for (const NamedPoint& point : NamedPoints(trend, size)) axis->append(point.name, point.index);
   return axis;
 }
 
@@ -75,16 +109,52 @@ void StyleAxis(QAbstractAxis* axis, const QFont& font) {
   axis->setLinePenColor(Qt::darkGray);
 }
 
+QString AverageName(const Trend& trend) {
+  const QString unit = trend.step == TrendStep::Day    ? QStringLiteral("日")
+                       : trend.step == TrendStep::Week ? QStringLiteral("週")
+                                                       : QStringLiteral("か月");
+  return QStringLiteral("移動平均（%1%2）").arg(trend.averageSpan).arg(unit);
+}
+
+// The rate's dots: smaller where the points stand close, so that they never run together.
+QScatterSeries* RateDots(const Trend& trend, QSize size, const QFont& font) {
+  auto* dots = new QScatterSeries;
+  dots->setName(QStringLiteral("的中率（左）"));
+  dots->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+  const double spacing = double(PlotWidth(size, font)) / std::max<size_t>(trend.points.size(), 1);
+  dots->setMarkerSize(std::clamp(spacing * 0.8, 3.0, std::max(5.0, font.pixelSize() * 0.6)));
+  dots->setColor(RatePointColour);
+  dots->setBorderColor(RatePointColour);
+  for (size_t i = 0; i < trend.points.size(); ++i) {
+    const HitTally& results = trend.points[i].results;
+    if (results.arrows > 0) dots->append(double(i), 100.0 * results.hits / results.arrows);
+  }
+  return dots;
+}
+
+QSplineSeries* AverageLine(const Trend& trend, const QFont& font) {
+  auto* line = new QSplineSeries;
+  line->setName(AverageName(trend));
+  line->setPen(QPen(RateLineColour, std::max(2.0, font.pixelSize() / 5.0), Qt::SolidLine,
+                    Qt::RoundCap, Qt::RoundJoin));
+  // At the points that have arrows of their own: a span of days without any (a rest, the
+  // days to come) carries no line.
+  for (size_t i = 0; i < trend.points.size(); ++i) {
+    const TrendPoint& point = trend.points[i];
+    if (point.results.arrows > 0)
+      line->append(double(i), 100.0 * point.recent.hits / point.recent.arrows);
+  }
+  return line;
+}
+
 // The chart laid out for size pixels.
 std::unique_ptr<QChart> BuildTrendChart(const Trend& trend, QSize size) {
-  const int fontPixels = std::clamp(size.width() / 36, 10, 16);
+  const QFont font = ChartFont(size);
   auto chart = std::make_unique<QChart>();
   chart->setAnimationOptions(QChart::NoAnimation);
   chart->setBackgroundRoundness(0);
   chart->setMargins(QMargins(0, 0, 0, 0));
   chart->layout()->setContentsMargins(2, 2, 2, 2);
-  QFont font = GothicFont();
-  font.setPixelSize(fontPixels);
   chart->legend()->setAlignment(Qt::AlignTop);
   chart->legend()->setFont(font);
   chart->legend()->setContentsMargins(0, 0, 0, 0);
@@ -93,25 +163,21 @@ std::unique_ptr<QChart> BuildTrendChart(const Trend& trend, QSize size) {
   auto* arrows = new QBarSet(QStringLiteral("本数（右）"));
   arrows->setColor(ArrowBarColour);
   arrows->setBorderColor(ArrowBarColour);
-  auto* rate = new QLineSeries;
-  rate->setName(QStringLiteral("的中率（左）"));
-  rate->setPen(QPen(RateLineColour, std::max(2, fontPixels / 5)));
-  rate->setPointsVisible(true);
-  rate->setMarkerSize(std::max(4, fontPixels / 2));
   int mostArrows = 0;
-  for (size_t i = 0; i < trend.points.size(); ++i) {
-    const HitTally& results = trend.points[i].results;
-    arrows->append(results.arrows);
-    if (results.arrows > 0) rate->append(double(i), results.rate());
-    mostArrows = std::max(mostArrows, results.arrows);
+  for (const TrendPoint& point : trend.points) {
+    arrows->append(point.results.arrows);
+    mostArrows = std::max(mostArrows, point.results.arrows);
   }
   auto* bars = new QBarSeries;
   bars->setBarWidth(0.7);
   bars->append(arrows);
+  QScatterSeries* dots = RateDots(trend, size, font);
+  QSplineSeries* average = AverageLine(trend, font);
   chart->addSeries(bars);
-  chart->addSeries(rate);
+  chart->addSeries(dots);
+  chart->addSeries(average);
 
-  QCategoryAxis* points = PointAxis(trend, fontPixels, size.width());
+  QCategoryAxis* points = PointAxis(trend, size);
   QValueAxis* rateAxis = ValueAxis(100, 4, QStringLiteral("%d%%"));
   const auto [arrowsTop, arrowsTicks] = RoundArrowsTop(mostArrows);
   QValueAxis* arrowsAxis = ValueAxis(arrowsTop, arrowsTicks, QStringLiteral("%d"));
@@ -125,8 +191,10 @@ std::unique_ptr<QChart> BuildTrendChart(const Trend& trend, QSize size) {
   chart->addAxis(arrowsAxis, Qt::AlignRight);
   bars->attachAxis(points);
   bars->attachAxis(arrowsAxis);
-  rate->attachAxis(points);
-  rate->attachAxis(rateAxis);
+  for (QXYSeries* rate : {static_cast<QXYSeries*>(dots), static_cast<QXYSeries*>(average)}) {
+    rate->attachAxis(points);
+    rate->attachAxis(rateAxis);
+  }
   chart->resize(size);  // lays it out, axes and all
   return chart;
 }
@@ -142,4 +210,10 @@ QImage DrawTrendChart(const Trend& trend, QSize size) {
   painter.setRenderHint(QPainter::Antialiasing);
   scene.render(&painter, QRectF(QPointF(0, 0), size), QRectF(QPointF(0, 0), size));
   return picture;
+}
+
+QStringList TrendPointNames(const Trend& trend, QSize size) {
+  QStringList names;
+  for (const NamedPoint& point : NamedPoints(trend, size)) names.append(point.name);
+  return names;
 }
