@@ -29,6 +29,11 @@ class CsvRow {
 
 QString DateText(QDate date) { return date.toString(Qt::ISODate); }
 
+// A day without arrows has no 的中率: its cell is empty, not 0.
+QString RateCell(const HitTally& results) {
+  return results.arrows > 0 ? QString::number(results.rate()) : QString();
+}
+
 QString ArrowsTable(std::span<const RecordedDay> days) {
   static const QString Results[] = {QString(), QStringLiteral("○"), QStringLiteral("×"),
                                     QStringLiteral("失")};
@@ -59,7 +64,7 @@ QString DaysTable(std::span<const RecordedDay> days) {
     const DayFigures& figures = day.figures();
     const HitTally& results = figures.results;
     text += (CsvRow() << DateText(day.date()) << results.arrows << results.hits << results.misses()
-                      << results.faults << results.rate() << figures.allHitRounds()
+                      << results.faults << RateCell(results) << figures.allHitRounds()
                       << day.comment().join(u'\n'))
                 .Text();
   }

@@ -19,7 +19,7 @@ QString PositionsLegendHtml() {
 
 QString CentresLegendHtml() {
   return QStringLiteral(
-             "<span style=\"color:%1\">●</span> 月ごとの中心（薄い：古い月、濃い：新しい月）"
-             "<br>◎ 最新の月の中心　○ そのばらつき（半数が入る円）")
+             "<span style=\"color:%1\">●</span> 月ごとの中心（古い月ほど薄く）"
+             "<br>◎ 最新の月の中心<br>○ 最新の月のばらつき（半数が入る円）")
       .arg(CentreTrailColour.name());
 }

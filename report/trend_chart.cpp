@@ -42,24 +42,17 @@ struct NamedPoint {
   QString name;
 };
 
-std::vector<NamedPoint> NamedPoints(const Trend& trend, QSize size) {
+// Every every-th point named, from the first, and the last, which the one before it never
+// crowds. Where the period spans two years or more, the first name and the first of each
+// new year carry the year.
+std::vector<NamedPoint> NamesEvery(const Trend& trend, int every) {
   const auto& points = trend.points;
   const int count = int(points.size());
-  if (count == 0) return {};
   const bool spansYears = points.front().first.year() != points.back().last.year();
-  const QFontMetrics metrics(ChartFont(size));
-  int widest = 0;
-  for (const TrendPoint& point : points)
-    widest =
-        std::max(widest, metrics.horizontalAdvance(PointName(trend.step, point.first, spansYears)));
-  const int fitting = std::max(2, PlotWidth(size, ChartFont(size)) /
-                                      (widest + metrics.horizontalAdvance(QStringLiteral("　"))));
-  const int every = std::max(1, (count + fitting - 2) / (fitting - 1));
   std::vector<int> named;
   for (int i = 0; i < count - 1; i += every)
-    if (i == 0 || count - 1 - i >= every) named.push_back(i);  // not crowding the last name
+    if (i == 0 || count - 1 - i >= every) named.push_back(i);
   named.push_back(count - 1);
-
   std::vector<NamedPoint> names;
   QSet<QString> used;  // each name once: the axis takes a name only once
   int year = 0;
@@ -71,6 +64,31 @@ std::vector<NamedPoint> NamedPoints(const Trend& trend, QSize size) {
     used.insert(name);
     names.push_back({i, name});
   }
+  return names;
+}
+
+// As many names as fit side by side. The chart gives every name of its axis the same room,
+// the plot's width shared among them and one more, less a padding on either side, and cuts
+// a name short that is wider.
+std::vector<NamedPoint> NamedPoints(const Trend& trend, QSize size) {
+  constexpr int LabelPadding = 5;
+  const int count = int(trend.points.size());
+  if (count == 0) return {};
+  const QFont font = ChartFont(size);
+  const QFontMetrics metrics(font);
+  const int plotWidth = PlotWidth(size, font);
+  const auto fit = [&](const std::vector<NamedPoint>& names) {
+    const double room = double(plotWidth) / double(names.size() + 1) - 2 * LabelPadding;
+    return std::all_of(names.begin(), names.end(), [&](const NamedPoint& point) {
+      return metrics.horizontalAdvance(point.name) <= room;
+    });
+  };
+  // From as many names as fit without a year, fewer until the names given fit.
+  const int plain = metrics.horizontalAdvance(PointName(trend.step, trend.points[0].first, false));
+  const int most = std::max(2, plotWidth / (plain + 2 * LabelPadding) - 1);
+  int every = std::max(1, (count + most - 2) / (most - 1));
+  std::vector<NamedPoint> names = NamesEvery(trend, every);
+  while (!fit(names) && every < count) names = NamesEvery(trend, ++every);
   return names;
 }
 

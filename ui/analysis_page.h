@@ -9,16 +9,15 @@
 
 class CommentResultsView;
 class DayCalendar;
-class FigureTableView;
+class PeriodFiguresView;
 class PracticeHistory;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStackedWidget;
-class QToolButton;
 
 // The 分析 page: the figures of a chosen period in small tables, and one picture that
-// shows either their 推移 or their 矢所; buttons that take the period out of the program
+// shows their 推移, their 矢所 or the 中心の推移; buttons that take the period out of the program
 // (its report, shown or saved, and CSV) and one to the record's backups; and a search of
 // every comment of the record, whose results take the figures' place while the search
 // field holds a text. It reads
@@ -61,8 +60,6 @@ class AnalysisPage : public QWidget {
 
  private:
   QLayout* CreateExportButtons();
-  QWidget* CreateFiguresView();
-  QWidget* CreatePositionsPanel();
   QWidget* CreateEmptyView();
   // Takes in what other programs changed in the folder and the open day's entries, then
   // shows the figures.
@@ -73,8 +70,6 @@ class AnalysisPage : public QWidget {
   // Shows the search's results while the field holds a text, else the figures, or the
   // empty state when the period has none.
   void ShowContent();
-  // Draws the picture that is shown, unless it shows the figures already.
-  void DrawShownPicture();
 
   PracticeHistory& history_;
   const DayCalendar& calendar_;
@@ -86,30 +81,17 @@ class AnalysisPage : public QWidget {
   QPushButton* backupsButton_;
   QLineEdit* search_;
   CommentResultsView* results_;
-  QToolButton* trendButton_;
-  QToolButton* positionsButton_;
   QStackedWidget* content_;
-  QWidget* figuresView_;
+  PeriodFiguresView* figuresView_;
   QWidget* emptyView_;
   QLabel* emptyHint_;
-  QStackedWidget* pictures_;
-  QLabel* trendPicture_;
-  QWidget* positionsPanel_;
-  QLabel* positionsPicture_;
-  FigureTableView* resultsTable_;
-  FigureTableView* recordTable_;
-  FigureTableView* roundsTable_;
-  FigureTableView* positionsTable_;
   QLabel* notice_;
 
   // What is shown: the figures of a period at a revision of the history.
   bool figuresShown_ = false;
   Period shownPeriod_;
   std::uint64_t shownRevision_ = 0;
-  PeriodFigures figures_;
   bool periodEmpty_ = true;  // no entered arrow, no position: the empty state
   CommentSearch commentSearch_;
   std::uint64_t searchedRevision_ = 0;  // of the history, when the results were found
-  bool trendDrawn_ = false;
-  bool positionsDrawn_ = false;
 };

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "practice/practice_history.h"
 #include "report/figure_tables.h"
 
 // The matches as rows of three columns. A model rather than items: a search that matches
@@ -17,9 +18,11 @@ class CommentMatchModel : public QAbstractTableModel {
 
   using QAbstractTableModel::QAbstractTableModel;
 
-  void SetMatches(std::vector<CommentMatch> matches) {
+  // rates: the text of each match's 的中率.
+  void SetMatches(std::vector<CommentMatch> matches, QStringList rates) {
     beginResetModel();
     matches_ = std::move(matches);
+    rates_ = std::move(rates);
     endResetModel();
   }
   QDate DateAt(int row) const { return matches_[size_t(row)].date; }
@@ -38,7 +41,7 @@ class CommentMatchModel : public QAbstractTableModel {
       case DateColumn:
         return FigureDate(match.date);
       case RateColumn:
-        return FigurePercent(match.rate);
+        return rates_[index.row()];
       default:
         return match.line;
     }
@@ -60,6 +63,7 @@ class CommentMatchModel : public QAbstractTableModel {
   }
 
   std::vector<CommentMatch> matches_;
+  QStringList rates_;
 };
 
 CommentResultsView::CommentResultsView(QWidget* parent)
@@ -98,13 +102,20 @@ CommentResultsView::CommentResultsView(QWidget* parent)
           [this](const QModelIndex& index) { emit dayChosen(model_->DateAt(index.row())); });
 }
 
-void CommentResultsView::Show(const QString& text, std::vector<CommentMatch> matches) {
+void CommentResultsView::Show(const QString& text, std::vector<CommentMatch> matches,
+                              const PracticeHistory& history) {
+  QStringList rates;
+  for (const CommentMatch& match : matches) {
+    const RecordedDay* day = history.Day(match.date);
+    rates.append(day != nullptr && day->figures().results.arrows == 0 ? FigureRate({})
+                                                                      : FigurePercent(match.rate));
+  }
   summary_->setText(
       matches.empty()
           ? QStringLiteral("「%1」を含むコメントはありません").arg(text)
           : QStringLiteral("「%1」を含むコメント：%2日（新しい順、ダブルクリックで開く）")
                 .arg(text)
                 .arg(matches.size()));
-  model_->SetMatches(std::move(matches));
+  model_->SetMatches(std::move(matches), std::move(rates));
   list_->scrollToTop();
 }

@@ -25,12 +25,12 @@ class RateStepsTest : public QObject {
 void RateStepsTest::stepsOfTheArchersDays_data() {
   QTest::addColumn<QList<int>>("rates");
   QTest::addColumn<bool>("personal");
-  QTest::addColumn<QList<int>>("lowest");  // of each step
+  QTest::addColumn<QList<int>>("lowest");    // of each step
   QTest::addColumn<QList<QPoint>>("steps");  // a rate, and its step
 
   const QList<QPoint> fixedSteps{{0, 0}, {19, 0}, {20, 1}, {59, 2}, {79, 3}, {80, 4}, {100, 4}};
-  QTest::newRow("no day: fixed steps") << QList<int>{} << false << QList<int>{0, 20, 40, 60, 80}
-                                       << fixedSteps;
+  QTest::newRow("no day: fixed steps")
+      << QList<int>{} << false << QList<int>{0, 20, 40, 60, 80} << fixedSteps;
   QTest::newRow("19 days: fixed steps")
       << Rates(19, 45) << false << QList<int>{0, 20, 40, 60, 80} << fixedSteps;
   // 40 % to 59 %: four days a step.
@@ -52,7 +52,8 @@ void RateStepsTest::stepsOfTheArchersDays() {
   QFETCH(QList<QPoint>, steps);
   const RateSteps rateSteps(std::vector<int>(rates.begin(), rates.end()));
   QCOMPARE(rateSteps.personal(), personal);
-  for (int step = 0; step < RateSteps::Count; ++step) QCOMPARE(rateSteps.Lowest(step), lowest[step]);
+  for (int step = 0; step < RateSteps::Count; ++step)
+    QCOMPARE(rateSteps.Lowest(step), lowest[step]);
   for (const QPoint& rateAndStep : steps)
     QCOMPARE(rateSteps.StepOf(rateAndStep.x()), rateAndStep.y());
 }

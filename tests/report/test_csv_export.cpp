@@ -12,8 +12,9 @@ namespace {
 
 const QPoint None(-1, -1);
 
-// Two days: the first with every kind of arrow a row is made for or not, and a comment
-// that needs quoting; the second with a round of four hits and no comment.
+// Three days: the first with every kind of arrow a row is made for or not, and a comment
+// that needs quoting; the second with a round of four hits and no comment; the third with a
+// comment alone.
 const std::vector<RecordedDay> Period{
     MakeRecordedDay(QDate(2026, 12, 1),
                     {{0, arHit, {164, 160}, true},
@@ -24,6 +25,7 @@ const std::vector<RecordedDay> Period{
                      {199, arMiss, {328, 328}, true}},
                     {"He said \"aim, then release\"", "二行目"}),
     MakeRecordedDay(QDate(2026, 12, 3), {{0, arHit}, {1, arHit}, {2, arHit}, {3, arHit}}, {}),
+    MakeRecordedDay(QDate(2026, 12, 5), {}, {"休み"}),
 };
 
 const QByteArray Bom = "\xEF\xBB\xBF";
@@ -55,12 +57,14 @@ void CsvExportTest::tables_data() {
                                  "2026-12-03,1,2,○,,,1\r\n"
                                  "2026-12-03,1,3,○,,,1\r\n"
                                  "2026-12-03,1,4,○,,,1\r\n";
-  QTest::newRow("日ごと") << CsvTable::Days << size_t(2)
+  // A day without arrows has no 的中率.
+  QTest::newRow("日ごと") << CsvTable::Days << size_t(3)
                           << Bom +
                                  "日付,総本数,的中数,外れ数,失,的中率,皆中,コメント\r\n"
                                  "2026-12-01,4,1,3,1,25,0,\"He said \"\"aim, then release\"\"\n"
                                  "二行目\"\r\n"
-                                 "2026-12-03,4,4,0,0,100,1,\r\n";
+                                 "2026-12-03,4,4,0,0,100,1,\r\n"
+                                 "2026-12-05,0,0,0,0,,0,休み\r\n";
   QTest::newRow("no days") << CsvTable::Days << size_t(0)
                            << Bom + "日付,総本数,的中数,外れ数,失,的中率,皆中,コメント\r\n";
 }

@@ -95,7 +95,7 @@ const QByteArray Body = R"(<body>
 <section>
 <h2>中心の推移</h2>
 <img src="%E6%9C%9F%E9%96%93%20%231.files/centres.png" width="329" height="329" alt="中心の推移">
-<p><span style="color:#193296">●</span> 月ごとの中心（薄い：古い月、濃い：新しい月）<br>◎ 最新の月の中心　○ そのばらつき（半数が入る円）</p>
+<p><span style="color:#193296">●</span> 月ごとの中心（古い月ほど薄く）<br>◎ 最新の月の中心<br>○ 最新の月のばらつき（半数が入る円）</p>
 <table>
 <thead><tr><th scope="col"></th><th scope="col">本数</th><th scope="col">中心のずれ</th><th scope="col">ばらつき</th></tr></thead>
 <tr><th scope="row">2026/12</th><td>3</td><td>3時 3.0cm</td><td>9.5cm</td></tr>
