@@ -202,8 +202,7 @@ void PeriodFiguresView::DrawShownPicture() {
   } else if (shown == positionsPanel_ && !positionsDrawn_) {
     ShowPicture(positionsPicture_,
                 DrawPositionsPicture(history_.Days(figures_.first, figures_.last),
-                                     figures_.positions.all,
-                                     int(TargetSide * devicePixelRatioF())),
+                                     figures_.positions.all, int(TargetSide * devicePixelRatioF())),
                 devicePixelRatioF());
     positionsDrawn_ = true;
   } else if (shown == centresPanel_ && !centresDrawn_) {
@@ -213,11 +212,10 @@ void PeriodFiguresView::DrawShownPicture() {
 
 void PeriodFiguresView::DrawTrend() {
   const std::optional<TrendStep> chosen = ChosenStep();
-  const Trend trend =
-      chosen && *chosen != figures_.trend.step
-          ? TrendOf(figures_.first, figures_.last, history_.Days(figures_.first, figures_.last),
-                    *chosen)
-          : figures_.trend;
+  const Trend trend = chosen && *chosen != figures_.trend.step
+                          ? TrendOf(figures_.first, figures_.last,
+                                    history_.Days(figures_.first, figures_.last), *chosen)
+                          : figures_.trend;
   ShowPicture(trendPicture_, DrawTrendChart(trend, TrendSize * devicePixelRatioF()),
               devicePixelRatioF());
   trendDrawn_ = true;
