@@ -66,8 +66,7 @@ class EnglishCommandLine : public QTranslator {
   using QTranslator::QTranslator;
 
   bool isEmpty() const override { return false; }
-  QString translate(const char* context, const char* sourceText, const char*,
-                    int) const override {
+  QString translate(const char* context, const char* sourceText, const char*, int) const override {
     if (std::strcmp(context, "CommandLine") != 0) return {};
     for (const auto& [japanese, english] : English)
       if (std::strcmp(japanese, sourceText) == 0) return QString::fromUtf8(english);

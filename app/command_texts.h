@@ -9,11 +9,11 @@
 namespace command_text {
 
 inline constexpr char Usage[] = QT_TRANSLATE_NOOP("CommandLine", "使い方: %1");
-inline constexpr char ProgramUsage[] = QT_TRANSLATE_NOOP(
-    "CommandLine",
-    "使い方: kazenoki [コマンド [オプション]]\n"
-    "コマンドなしで起動すると、記録のウィンドウが開きます。\n\n"
-    "コマンド:");
+inline constexpr char ProgramUsage[] =
+    QT_TRANSLATE_NOOP("CommandLine",
+                      "使い方: kazenoki [コマンド [オプション]]\n"
+                      "コマンドなしで起動すると、記録のウィンドウが開きます。\n\n"
+                      "コマンド:");
 inline constexpr char CommandHelp[] =
     QT_TRANSLATE_NOOP("CommandLine",
                       "kazenoki コマンド --help で、そのコマンドのオプションを表示します。\n"
@@ -32,12 +32,12 @@ inline constexpr char BackupSummary[] =
 inline constexpr char RestoreSummary[] =
     QT_TRANSLATE_NOOP("CommandLine", "バックアップのアーカイブから記録を戻す");
 
-inline constexpr char DataOption[] =
-    QT_TRANSLATE_NOOP("CommandLine",
-                      "  --data DIR          データフォルダ（既定: プログラムと同じ場所に data/ が\n"
-                      "                      あればそこ、なければ $XDG_DATA_HOME/kazenoki/data）");
-inline constexpr char FromOption[] = QT_TRANSLATE_NOOP(
-    "CommandLine", "  --from YYYY-MM-DD   最初の日（既定: 記録の最初の日）");
+inline constexpr char DataOption[] = QT_TRANSLATE_NOOP(
+    "CommandLine",
+    "  --data DIR          データフォルダ（既定: プログラムと同じ場所に data/ が\n"
+    "                      あればそこ、なければ $XDG_DATA_HOME/kazenoki/data）");
+inline constexpr char FromOption[] =
+    QT_TRANSLATE_NOOP("CommandLine", "  --from YYYY-MM-DD   最初の日（既定: 記録の最初の日）");
 inline constexpr char ToOption[] =
     QT_TRANSLATE_NOOP("CommandLine", "  --to YYYY-MM-DD     最後の日（既定: 記録の最後の日）");
 inline constexpr char UnexpectedArgument[] = QT_TRANSLATE_NOOP("CommandLine", "余分な引数です: %1");
@@ -46,7 +46,8 @@ inline constexpr char DataNeedsFolder[] =
     QT_TRANSLATE_NOOP("CommandLine", "--data にはフォルダを指定してください");
 inline constexpr char NotADate[] =
     QT_TRANSLATE_NOOP("CommandLine", "日付（YYYY-MM-DD）ではありません: %1");
-inline constexpr char FromAfterTo[] = QT_TRANSLATE_NOOP("CommandLine", "--from が --to より後の日です");
+inline constexpr char FromAfterTo[] =
+    QT_TRANSLATE_NOOP("CommandLine", "--from が --to より後の日です");
 
 inline constexpr char StatsDescription[] =
     QT_TRANSLATE_NOOP("CommandLine", "期間の成績を一つの JSON オブジェクトとして出力します。");
@@ -55,8 +56,8 @@ inline constexpr char JsonOption[] =
 
 inline constexpr char ExportDescription[] =
     QT_TRANSLATE_NOOP("CommandLine", "期間の記録を CSV（UTF-8）で書き出します。");
-inline constexpr char CsvOption[] = QT_TRANSLATE_NOOP(
-    "CommandLine", "  --csv arrows|days   矢ごと（1本1行）か日ごと（1日1行）");
+inline constexpr char CsvOption[] =
+    QT_TRANSLATE_NOOP("CommandLine", "  --csv arrows|days   矢ごと（1本1行）か日ごと（1日1行）");
 inline constexpr char FileOption[] =
     QT_TRANSLATE_NOOP("CommandLine", "  -o FILE             書き出すファイル（必須）");
 inline constexpr char CsvRequired[] =

@@ -103,7 +103,7 @@ QImage DrawCentresPicture(std::span<const MonthPositions> months, int side) {
   QPainter painter(&picture);
   painter.setRenderHint(QPainter::Antialiasing);
   const double width = std::max(1.5, side / 110.0);
-  const double dot = std::max(2.5, side / 60.0);
+  const double dot = std::max(2.5, side / 80.0);
   for (size_t i = 1; i < months.size(); ++i) {
     painter.setPen(QPen(TrailColour(i, months.size()), width, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(OnPicture(months[i - 1].group.centre, side),

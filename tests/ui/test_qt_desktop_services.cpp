@@ -77,11 +77,13 @@ void QtDesktopServicesTest::saveDialogSpeaksJapanese() {
         QStringList texts;
         for (const QWidget* control : files->findChildren<QWidget*>())
           if (control->isVisible()) {
-            if (const auto* label = qobject_cast<const QLabel*>(control)) texts.append(label->text());
+            if (const auto* label = qobject_cast<const QLabel*>(control))
+              texts.append(label->text());
             if (const auto* button = qobject_cast<const QPushButton*>(control))
               texts.append(button->text());
           }
-        for (const QString& shown : {"アドレス:", "ファイル名(&N):", "ファイルの種類:", "保存", "キャンセル"})
+        for (const QString& shown :
+             {"アドレス:", "ファイル名(&N):", "ファイルの種類:", "保存", "キャンセル"})
           QVERIFY2(texts.contains(shown) || texts.contains(shown + QStringLiteral("(&S)")),
                    qPrintable(shown + u'|' + texts.join(u'|')));
       });
