@@ -18,11 +18,11 @@ class CommentMatchModel : public QAbstractTableModel {
 
   using QAbstractTableModel::QAbstractTableModel;
 
-  // rates: the text of each match's 的中率.
-  void SetMatches(std::vector<CommentMatch> matches, QStringList rates) {
+  // history: where the matches were found, which tells the days without arrows.
+  void SetMatches(std::vector<CommentMatch> matches, const PracticeHistory& history) {
     beginResetModel();
     matches_ = std::move(matches);
-    rates_ = std::move(rates);
+    history_ = &history;
     endResetModel();
   }
   QDate DateAt(int row) const { return matches_[size_t(row)].date; }
@@ -41,7 +41,7 @@ class CommentMatchModel : public QAbstractTableModel {
       case DateColumn:
         return FigureDate(match.date);
       case RateColumn:
-        return rates_[index.row()];
+        return RateOf(match);
       default:
         return match.line;
     }
@@ -62,8 +62,15 @@ class CommentMatchModel : public QAbstractTableModel {
                                 : int(Qt::AlignLeft | Qt::AlignVCenter);
   }
 
+  // Asked for the rows shown alone: a day without arrows has no rate.
+  QString RateOf(const CommentMatch& match) const {
+    const RecordedDay* day = history_->Day(match.date);
+    return day != nullptr && day->figures().results.arrows == 0 ? FigureRate({})
+                                                                : FigurePercent(match.rate);
+  }
+
   std::vector<CommentMatch> matches_;
-  QStringList rates_;
+  const PracticeHistory* history_ = nullptr;
 };
 
 CommentResultsView::CommentResultsView(QWidget* parent)
@@ -104,18 +111,12 @@ CommentResultsView::CommentResultsView(QWidget* parent)
 
 void CommentResultsView::Show(const QString& text, std::vector<CommentMatch> matches,
                               const PracticeHistory& history) {
-  QStringList rates;
-  for (const CommentMatch& match : matches) {
-    const RecordedDay* day = history.Day(match.date);
-    rates.append(day != nullptr && day->figures().results.arrows == 0 ? FigureRate({})
-                                                                      : FigurePercent(match.rate));
-  }
   summary_->setText(
       matches.empty()
           ? QStringLiteral("「%1」を含むコメントはありません").arg(text)
           : QStringLiteral("「%1」を含むコメント：%2日（新しい順、ダブルクリックで開く）")
                 .arg(text)
                 .arg(matches.size()));
-  model_->SetMatches(std::move(matches), std::move(rates));
+  model_->SetMatches(std::move(matches), history);
   list_->scrollToTop();
 }

@@ -19,7 +19,7 @@ class CommentResultsView : public QWidget {
  public:
   explicit CommentResultsView(QWidget* parent = nullptr);
 
-  // matches: found in history, which tells the days without arrows.
+  // matches: found in history, which tells the days without arrows; it outlives the view.
   void Show(const QString& text, std::vector<CommentMatch> matches, const PracticeHistory& history);
 
  signals:
