@@ -82,6 +82,13 @@ std::pair<int, int> EndColumns(const QImage& chart, QColor colour, int first) {
   return {left, right};
 }
 
+// The sizes a chart is drawn at: the page's and the report's.
+void ChartSizes() {
+  QTest::addColumn<QSize>("size");
+  QTest::newRow("the page") << QSize(405, 170);
+  QTest::newRow("print") << QSize(800, 400);
+}
+
 // Two weeks of four arrows a day: 25 % for a week, then 75 %.
 std::vector<RecordedDay> RisingWeeks() {
   std::vector<RecordedDay> days;
@@ -109,11 +116,7 @@ class TrendChartTest : public QObject {
   void withoutPoints();
 };
 
-void TrendChartTest::barsAndDotsOnTheirAxes_data() {
-  QTest::addColumn<QSize>("size");
-  QTest::newRow("the page") << QSize(405, 170);
-  QTest::newRow("print") << QSize(800, 400);
-}
+void TrendChartTest::barsAndDotsOnTheirAxes_data() { ChartSizes(); }
 
 void TrendChartTest::barsAndDotsOnTheirAxes() {
   QFETCH(QSize, size);
@@ -139,11 +142,7 @@ void TrendChartTest::barsAndDotsOnTheirAxes() {
   QVERIFY2(highest <= bars[0].top - 2, qPrintable(QString::number(bars[0].top - highest)));
 }
 
-void TrendChartTest::averageWeighsTheLastDays_data() {
-  QTest::addColumn<QSize>("size");
-  QTest::newRow("the page") << QSize(405, 170);
-  QTest::newRow("print") << QSize(800, 400);
-}
+void TrendChartTest::averageWeighsTheLastDays_data() { ChartSizes(); }
 
 // The moving average over the last 7 days begins on the first week's 25 % and ends on the
 // second week's 75 %, on the dots at both ends; halfway, after the seventh day, it has only
