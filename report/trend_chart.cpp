@@ -7,12 +7,14 @@
 #include <QFontMetrics>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
+#include <QLineSeries>
 #include <QPainter>
+#include <QPainterPath>
 #include <QScatterSeries>
 #include <QSet>
-#include <QSplineSeries>
 #include <QValueAxis>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "drawing/fonts.h"
@@ -134,39 +136,17 @@ QString AverageName(const Trend& trend) {
   return QStringLiteral("移動平均（%1%2）").arg(trend.averageSpan).arg(unit);
 }
 
-// The rate's dots: smaller where the points stand close, so that they never run together.
-QScatterSeries* RateDots(const Trend& trend, QSize size, const QFont& font) {
-  auto* dots = new QScatterSeries;
-  dots->setName(QStringLiteral("的中率（左）"));
-  dots->setMarkerShape(QScatterSeries::MarkerShapeCircle);
-  const double spacing = double(PlotWidth(size, font)) / std::max<size_t>(trend.points.size(), 1);
-  dots->setMarkerSize(std::clamp(spacing * 0.8, 3.0, std::max(5.0, font.pixelSize() * 0.6)));
-  dots->setColor(RatePointColour);
-  dots->setBorderColor(RatePointColour);
-  for (size_t i = 0; i < trend.points.size(); ++i) {
-    const HitTally& results = trend.points[i].results;
-    if (results.arrows > 0) dots->append(double(i), 100.0 * results.hits / results.arrows);
-  }
-  return dots;
+QPen AveragePen(const QFont& font) {
+  return QPen(RateLineColour, std::max(2.0, font.pixelSize() / 5.0), Qt::SolidLine, Qt::RoundCap,
+              Qt::RoundJoin);
 }
 
-QSplineSeries* AverageLine(const Trend& trend, const QFont& font) {
-  auto* line = new QSplineSeries;
-  line->setName(AverageName(trend));
-  line->setPen(QPen(RateLineColour, std::max(2.0, font.pixelSize() / 5.0), Qt::SolidLine,
-                    Qt::RoundCap, Qt::RoundJoin));
-  // At the points that have arrows of their own: a span of days without any (a rest, the
-  // days to come) carries no line.
-  for (size_t i = 0; i < trend.points.size(); ++i) {
-    const TrendPoint& point = trend.points[i];
-    if (point.results.arrows > 0)
-      line->append(double(i), 100.0 * point.recent.hits / point.recent.arrows);
-  }
-  return line;
-}
-
-// The chart laid out for size pixels.
-std::unique_ptr<QChart> BuildTrendChart(const Trend& trend, QSize size) {
+// The frame of the chart: its legend, the three axes and the grid, laid out for size
+// pixels. Its series are empty, there for the legend and the axes: the picture's own painter
+// draws the points (PaintPoints), as Qt Charts gives every marker and bar an item of its
+// own, which costs milliseconds for a few hundred points.
+std::unique_ptr<QChart> BuildChartFrame(const Trend& trend, QSize size, double arrowsTop,
+                                        int arrowsTicks) {
   const QFont font = ChartFont(size);
   auto chart = std::make_unique<QChart>();
   chart->setAnimationOptions(QChart::NoAnimation);
@@ -181,23 +161,21 @@ std::unique_ptr<QChart> BuildTrendChart(const Trend& trend, QSize size) {
   auto* arrows = new QBarSet(QStringLiteral("本数（右）"));
   arrows->setColor(ArrowBarColour);
   arrows->setBorderColor(ArrowBarColour);
-  int mostArrows = 0;
-  for (const TrendPoint& point : trend.points) {
-    arrows->append(point.results.arrows);
-    mostArrows = std::max(mostArrows, point.results.arrows);
-  }
   auto* bars = new QBarSeries;
-  bars->setBarWidth(0.7);
   bars->append(arrows);
-  QScatterSeries* dots = RateDots(trend, size, font);
-  QSplineSeries* average = AverageLine(trend, font);
+  auto* dots = new QScatterSeries;
+  dots->setName(QStringLiteral("的中率（左）"));
+  dots->setColor(RatePointColour);
+  dots->setBorderColor(RatePointColour);
+  auto* average = new QLineSeries;
+  average->setName(AverageName(trend));
+  average->setPen(AveragePen(font));
   chart->addSeries(bars);
   chart->addSeries(dots);
   chart->addSeries(average);
 
   QCategoryAxis* points = PointAxis(trend, size);
   QValueAxis* rateAxis = ValueAxis(100, 4, QStringLiteral("%d%%"));
-  const auto [arrowsTop, arrowsTicks] = RoundArrowsTop(mostArrows);
   QValueAxis* arrowsAxis = ValueAxis(arrowsTop, arrowsTicks, QStringLiteral("%d"));
   arrowsAxis->setGridLineVisible(false);
   for (QAbstractAxis* axis :
@@ -207,26 +185,104 @@ std::unique_ptr<QChart> BuildTrendChart(const Trend& trend, QSize size) {
   chart->addAxis(points, Qt::AlignBottom);
   chart->addAxis(rateAxis, Qt::AlignLeft);
   chart->addAxis(arrowsAxis, Qt::AlignRight);
-  bars->attachAxis(points);
+  for (QAbstractSeries* series : std::initializer_list<QAbstractSeries*>{bars, dots, average})
+    series->attachAxis(points);
   bars->attachAxis(arrowsAxis);
-  for (QXYSeries* rate : {static_cast<QXYSeries*>(dots), static_cast<QXYSeries*>(average)}) {
-    rate->attachAxis(points);
-    rate->attachAxis(rateAxis);
-  }
+  dots->attachAxis(rateAxis);
+  average->attachAxis(rateAxis);
   chart->resize(size);  // lays it out, axes and all
   return chart;
+}
+
+// A dot of the rate, drawn once and then set at every point.
+QImage Dot(double diameter) {
+  const int side = int(std::ceil(diameter)) + 1;
+  QImage dot(side, side, QImage::Format_ARGB32_Premultiplied);
+  dot.fill(Qt::transparent);
+  QPainter painter(&dot);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(RatePointColour);
+  painter.drawEllipse(QRectF(QPointF(side, side) / 2 - QPointF(diameter, diameter) / 2,
+                             QSizeF(diameter, diameter)));
+  return dot;
+}
+
+// A smooth line through the points: each segment a cubic curve whose ends follow the
+// directions from the point before to the point after (a Catmull-Rom spline). Points that
+// stand closer than pixels apart are joined straight, which looks the same and strokes
+// far faster.
+QPainterPath SmoothLine(const std::vector<QPointF>& points, double pixels) {
+  QPainterPath path;
+  if (points.empty()) return path;
+  path.moveTo(points[0]);
+  for (size_t i = 1; i < points.size(); ++i) {
+    if (points[i].x() - points[i - 1].x() < pixels) {
+      path.lineTo(points[i]);
+      continue;
+    }
+    const QPointF before = points[i == 1 ? 0 : i - 2];
+    const QPointF after = points[i + 1 < points.size() ? i + 1 : i];
+    path.cubicTo(points[i - 1] + (points[i] - before) / 6, points[i] - (after - points[i - 1]) / 6,
+                 points[i]);
+  }
+  if (points.size() == 1) path.lineTo(points[0]);  // a dot of the line's width
+  return path;
+}
+
+// The points on the chart's plot: each point's arrows as a bar on the right axis (0 to
+// arrowsTop), its rate as a dot and the moving average as a line through them on the left
+// axis (0 to 100 %), both axes with their room above the top. A point without arrows has a
+// bar of none and no rate: the line passes over it.
+void PaintPoints(QPainter& painter, const Trend& trend, QRectF plot, double arrowsTop,
+                 const QFont& font) {
+  const double width = plot.width() / double(trend.points.size());
+  const auto x = [&](size_t i) { return plot.left() + (double(i) + 0.5) * width; };
+  const auto y = [&](double value, double top) {
+    return plot.bottom() - value / (top * 1.05) * plot.height();
+  };
+  painter.save();
+  painter.setClipRect(plot);
+  for (size_t i = 0; i < trend.points.size(); ++i) {
+    const double bar = y(trend.points[i].results.arrows, arrowsTop);
+    painter.fillRect(QRectF(x(i) - 0.35 * width, bar, 0.7 * width, plot.bottom() - bar),
+                     ArrowBarColour);
+  }
+  // Smaller where the points stand close, so that they never run together.
+  const QImage dot = Dot(std::clamp(width * 0.8, 3.0, std::max(5.0, font.pixelSize() * 0.6)));
+  std::vector<QPointF> average;
+  for (size_t i = 0; i < trend.points.size(); ++i) {
+    const TrendPoint& point = trend.points[i];
+    if (point.results.arrows == 0) continue;
+    const QPointF at(x(i), y(100.0 * point.results.hits / point.results.arrows, 100));
+    painter.drawImage((at - QPointF(dot.width(), dot.height()) / 2).toPoint(), dot);
+    average.emplace_back(x(i), y(100.0 * point.recent.hits / point.recent.arrows, 100));
+  }
+  // At the points that have arrows of their own: a span of days without any (a rest, the
+  // days to come) carries no line.
+  painter.setPen(AveragePen(font));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawPath(SmoothLine(average, 3));
+  painter.restore();
 }
 
 }  // namespace
 
 QImage DrawTrendChart(const Trend& trend, QSize size) {
+  int mostArrows = 0;
+  for (const TrendPoint& point : trend.points)
+    mostArrows = std::max(mostArrows, point.results.arrows);
+  const auto [arrowsTop, arrowsTicks] = RoundArrowsTop(mostArrows);
+  std::unique_ptr<QChart> chart = BuildChartFrame(trend, size, arrowsTop, arrowsTicks);
+  const QRectF plot = chart->plotArea();
   QImage picture(size, QImage::Format_RGB32);
   picture.fill(Qt::white);
   QGraphicsScene scene;
-  scene.addItem(BuildTrendChart(trend, size).release());  // the scene owns it from here
+  scene.addItem(chart.release());  // the scene owns it from here
   QPainter painter(&picture);
   painter.setRenderHint(QPainter::Antialiasing);
   scene.render(&painter, QRectF(QPointF(0, 0), size), QRectF(QPointF(0, 0), size));
+  if (!trend.points.empty()) PaintPoints(painter, trend, plot, arrowsTop, ChartFont(size));
   return picture;
 }
 
