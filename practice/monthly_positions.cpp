@@ -6,19 +6,29 @@ QDate MonthOf(QDate date) { return QDate(date.year(), date.month(), 1); }
 
 }  // namespace
 
-std::vector<MonthPositions> PositionsByMonth(std::span<const RecordedDay> days) {
-  std::vector<MonthPositions> months;
-  size_t begin = 0;
-  while (begin < days.size()) {
-    const QDate month = MonthOf(days[begin].date());
-    size_t end = begin;
-    // Only the group of all shown positions is asked for: the others stay empty.
+std::vector<MonthPositions> PositionsByMonth(std::span<const RecordedDay> days,
+                                             MonthSpreads spreads) {
+  // The months that have shown positions: their days, and the sums of the group of all shown
+  // positions; the other groups are not asked for and stay empty.
+  struct Month {
+    QDate first;
+    std::span<const RecordedDay> days;
     std::array<PositionSum, PositionGroupCount> sums{};
-    for (; end < days.size() && MonthOf(days[end].date()) == month; ++end)
-      sums[pgAll] += days[end].figures().positionSums[pgAll];
-    if (sums[pgAll].count > 0)
-      months.push_back({month, FiguresOfPositions(days.subspan(begin, end - begin), sums).all});
-    begin = end;
+  };
+  std::vector<Month> found;
+  for (size_t begin = 0, end = 0; begin < days.size(); begin = end) {
+    Month month{MonthOf(days[begin].date()), {}, {}};
+    for (end = begin; end < days.size() && MonthOf(days[end].date()) == month.first; ++end)
+      month.sums[pgAll] += days[end].figures().positionSums[pgAll];
+    month.days = days.subspan(begin, end - begin);
+    if (month.sums[pgAll].count > 0) found.push_back(month);
+  }
+  std::vector<MonthPositions> months;
+  months.reserve(found.size());
+  for (size_t i = 0; i < found.size(); ++i) {
+    const bool spread = spreads == MonthSpreads::Every || i == 0 || i + 1 == found.size();
+    months.push_back({found[i].first, spread ? FiguresOfPositions(found[i].days, found[i].sums).all
+                                             : CentreOfPositions(found[i].sums[pgAll])});
   }
   return months;
 }

@@ -13,6 +13,11 @@ struct MonthPositions {
   PositionFigures group;
 };
 
+// The months whose spread PositionsByMonth works out, a pass over their positions each; the
+// others' spread is left at 0.
+enum class MonthSpreads { Every, FirstAndLatest };
+
 // Where the group went month by month: the months of days that have a shown position, in
 // time order. days: recorded days in date order.
-std::vector<MonthPositions> PositionsByMonth(std::span<const RecordedDay> days);
+std::vector<MonthPositions> PositionsByMonth(std::span<const RecordedDay> days,
+                                             MonthSpreads spreads = MonthSpreads::Every);

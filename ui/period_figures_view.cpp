@@ -222,8 +222,9 @@ void PeriodFiguresView::DrawTrend() {
 }
 
 void PeriodFiguresView::DrawCentres() {
+  // The picture needs the latest month's spread, the table the first month's too.
   const std::vector<MonthPositions> months =
-      PositionsByMonth(history_.Days(figures_.first, figures_.last));
+      PositionsByMonth(history_.Days(figures_.first, figures_.last), MonthSpreads::FirstAndLatest);
   ShowPicture(centresPicture_, DrawCentresPicture(months, int(TargetSide * devicePixelRatioF())),
               devicePixelRatioF());
   // The first month and the latest: where the group was, and where it is.

@@ -360,6 +360,16 @@ void PeriodFiguresTest::positionsMonthByMonth() {
   QCOMPARE(months[1].group.count, 6);
   QCOMPARE(months[1].group.centre, QPointF(200, 130));
   QCOMPARE(months[1].group.spread, 5.5);
+
+  // The spreads of the first and the latest months alone: the same, and none between them.
+  days.insert(days.begin() + 1, Recorded({D(10, 20), "○", {{1, 64, 160}, {2, 84, 160}}}));
+  const std::vector<MonthPositions> ends = PositionsByMonth(days, MonthSpreads::FirstAndLatest);
+  QCOMPARE(int(ends.size()), 3);
+  QCOMPARE(ends[0].group.spread, 10.0);
+  QCOMPARE(ends[1].group.centre, months[0].group.centre);
+  QCOMPARE(ends[1].group.clock, months[0].group.clock);
+  QCOMPARE(ends[1].group.spread, 0.0);
+  QCOMPARE(ends[2].group.spread, 5.5);
 }
 
 QTEST_GUILESS_MAIN(PeriodFiguresTest)
