@@ -3,13 +3,15 @@
 #include <cstdio>
 #include <utility>
 
+#include "app/command_texts.h"
 #include "report/skipped_files.h"
 
 namespace {
 
-const char PeriodOptions[] =
-    "  --from YYYY-MM-DD   the first day (default: the first recorded day)\n"
-    "  --to YYYY-MM-DD     the last day (default: the last recorded day)\n";
+CommandHelp WithPeriodOptions(CommandHelp help) {
+  help.options.insert(help.options.begin(), {command_text::FromOption, command_text::ToOption});
+  return help;
+}
 
 // A date exactly as YYYY-MM-DD.
 std::optional<QDate> DateOption(const QString& text) {
@@ -20,9 +22,8 @@ std::optional<QDate> DateOption(const QString& text) {
 
 }  // namespace
 
-PeriodCommand::PeriodCommand(const char* name, const char* synopsis, const char* description,
-                             const char* ownOptions)
-    : DataFolderCommand(name, synopsis, description, std::string(PeriodOptions) + ownOptions),
+PeriodCommand::PeriodCommand(const char* name, CommandHelp help)
+    : DataFolderCommand(name, WithPeriodOptions(std::move(help))),
       fromOption_(QStringLiteral("from"), {}, QStringLiteral("YYYY-MM-DD")),
       toOption_(QStringLiteral("to"), {}, QStringLiteral("YYYY-MM-DD")) {
   AddOption(fromOption_);
@@ -37,10 +38,9 @@ std::optional<int> PeriodCommand::Parse(const QStringList& arguments) {
        {std::pair(&fromOption_, &from_), std::pair(&toOption_, &to_)}) {
     if (!parser().isSet(*option)) continue;
     *date = DateOption(parser().value(*option));
-    if (!*date)
-      return UsageError(QStringLiteral("not a date (YYYY-MM-DD): %1").arg(parser().value(*option)));
+    if (!*date) return UsageError(CommandText(command_text::NotADate).arg(parser().value(*option)));
   }
-  if (from_ && to_ && *to_ < *from_) return UsageError(QStringLiteral("--from is later than --to"));
+  if (from_ && to_ && *to_ < *from_) return UsageError(CommandText(command_text::FromAfterTo));
   return std::nullopt;
 }
 

@@ -15,9 +15,8 @@
 // bound); with no recorded day at all, the period has no valid dates.
 class PeriodCommand : public DataFolderCommand {
  public:
-  // As DataFolderCommand's; --help prints --from and --to before ownOptions.
-  PeriodCommand(const char* name, const char* synopsis, const char* description,
-                const char* ownOptions);
+  // As DataFolderCommand's; --help prints --from and --to before the command's options.
+  PeriodCommand(const char* name, CommandHelp help);
   ~PeriodCommand();
 
   // Parses the program's arguments (the command's name among them). nullopt when the

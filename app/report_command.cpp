@@ -4,21 +4,10 @@
 #include <utility>
 #include <vector>
 
+#include "app/command_texts.h"
 #include "app/period_command.h"
 #include "practice/file_error.h"
 #include "report/period_report_content.h"
-
-namespace {
-
-const char Synopsis[] =
-    "Usage: kazenoki report [--data DIR] [--from YYYY-MM-DD] [--to YYYY-MM-DD] -o FILE.htm\n";
-const char Description[] =
-    "Writes the report of a period as an HTML page, its pictures in FILE.files/.\n";
-const char Options[] =
-    "  -o FILE.htm         the page to write (required); - for standard output, without\n"
-    "                      the pictures\n";
-
-}  // namespace
 
 int RunReportCommand(int argc, char* argv[]) {
   // The report's pictures are drawn as the window draws them, on the offscreen platform,
@@ -29,12 +18,15 @@ int RunReportCommand(int argc, char* argv[]) {
       qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
   QApplication application(argc, argv);
   qInstallMessageHandler(handler);
-  PeriodCommand command("report", Synopsis, Description, Options);
+  PeriodCommand command(
+      "report", {"kazenoki report [--data DIR] [--from YYYY-MM-DD] [--to YYYY-MM-DD] -o FILE.htm",
+                 command_text::ReportDescription,
+                 {command_text::PageOption}});
   const QCommandLineOption output(QStringLiteral("o"), {}, QStringLiteral("FILE.htm"));
   command.AddOption(output);
   if (const std::optional<int> status = command.Parse(application.arguments())) return *status;
   const QString path = command.parser().value(output);
-  if (path.isEmpty()) return command.UsageError(QStringLiteral("-o FILE.htm is required"));
+  if (path.isEmpty()) return command.Missing(QStringLiteral("-o FILE.htm"));
   if (command.RefusesOutput(path)) return 1;
   std::vector<FiguresDay> days;
   if (!command.ReadDays([&](const RecordedDay& day) { days.emplace_back(day); })) return 1;

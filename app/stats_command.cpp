@@ -6,28 +6,22 @@
 #include <cstring>
 #include <vector>
 
+#include "app/command_texts.h"
 #include "app/period_command.h"
 #include "practice/figures_day.h"
 #include "practice/figures_json.h"
 #include "practice/period_figures.h"
 
-namespace {
-
-const char Synopsis[] =
-    "Usage: kazenoki stats [--data DIR] [--from YYYY-MM-DD] [--to YYYY-MM-DD] --json\n";
-const char Description[] = "Prints the figures of a period as one JSON object.\n";
-const char Options[] = "  --json              write JSON (required)\n";
-
-}  // namespace
-
 int RunStatsCommand(int argc, char* argv[]) {
   QCoreApplication application(argc, argv);
-  PeriodCommand command("stats", Synopsis, Description, Options);
+  PeriodCommand command("stats",
+                        {"kazenoki stats [--data DIR] [--from YYYY-MM-DD] [--to YYYY-MM-DD] --json",
+                         command_text::StatsDescription,
+                         {command_text::JsonOption}});
   const QCommandLineOption json(QStringLiteral("json"));
   command.AddOption(json);
   if (const std::optional<int> status = command.Parse(application.arguments())) return *status;
-  if (!command.parser().isSet(json))
-    return command.UsageError(QStringLiteral("--json is required"));
+  if (!command.parser().isSet(json)) return command.Missing(QStringLiteral("--json"));
   std::vector<FiguresDay> days;
   if (!command.ReadDays([&](const RecordedDay& day) { days.emplace_back(day); })) return 1;
 

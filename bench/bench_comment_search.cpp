@@ -43,7 +43,7 @@ void BM_FindAndShow(benchmark::State& state) {
   results.show();
   const QString& typed = Typed[state.range(0)];
   for (auto _ : state) {
-    results.Show(typed, search.Find(typed));
+    results.Show(typed, search.Find(typed), FilledHistory());
     results.repaint();
   }
 }

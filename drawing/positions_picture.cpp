@@ -58,9 +58,27 @@ void DrawDots(QImage& picture, std::span<const Day> days) {
   }
 }
 
+// Where a point of the target's pixels lies on a picture of side pixels: on the middle of its
+// pixel, scaled.
+QPointF OnPicture(QPointF target, int side) {
+  return (target + QPointF(0.5, 0.5)) * (double(side) / TargetPictureSize);
+}
+
+// The trail's colour for the index-th of count months, opaque, so that a dot shows alike
+// over the lines under it: from the colour mixed with a little more than twice its weight of
+// white for the oldest up to the colour itself for the latest.
+QColor TrailColour(size_t index, size_t count) {
+  const double strength = count < 2 ? 1.0 : 0.3 + 0.7 * double(index) / double(count - 1);
+  const auto mix = [strength](int channel) {
+    return int(std::lround(255 - (255 - channel) * strength));
+  };
+  return QColor(mix(CentreTrailColour.red()), mix(CentreTrailColour.green()),
+                mix(CentreTrailColour.blue()));
+}
+
 void DrawCentreAndSpread(QImage& picture, const PositionFigures& group) {
   const double scale = double(picture.width()) / TargetPictureSize;
-  const QPointF centre = (group.centre + QPointF(0.5, 0.5)) * scale;
+  const QPointF centre = OnPicture(group.centre, picture.width());
   const double arm = std::max(5.0, picture.width() / 30.0);
   QPainter painter(&picture);
   painter.setRenderHint(QPainter::Antialiasing);
@@ -89,4 +107,31 @@ QImage DrawPositionsPicture(std::span<const RecordedDay> days, const PositionFig
 QImage DrawPositionsPicture(std::span<const FiguresDay> days, const PositionFigures& group,
                             int side) {
   return PictureOf(days, group, side);
+}
+
+QImage DrawCentresPicture(std::span<const MonthPositions> months, int side) {
+  QImage picture = DrawTargetPicture(side);
+  if (months.empty()) return picture;
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const double width = std::max(1.5, side / 110.0);
+  const double dot = std::max(2.5, side / 80.0);
+  for (size_t i = 1; i < months.size(); ++i) {
+    painter.setPen(QPen(TrailColour(i, months.size()), width, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(OnPicture(months[i - 1].group.centre, side),
+                     OnPicture(months[i].group.centre, side));
+  }
+  painter.setPen(Qt::NoPen);
+  for (size_t i = 0; i < months.size(); ++i) {
+    painter.setBrush(TrailColour(i, months.size()));
+    painter.drawEllipse(OnPicture(months[i].group.centre, side), dot, dot);
+  }
+  const PositionFigures& latest = months.back().group;
+  const QPointF centre = OnPicture(latest.centre, side);
+  const double scale = double(side) / TargetPictureSize;
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(CentreTrailColour, width));
+  painter.drawEllipse(centre, 2 * dot, 2 * dot);
+  painter.drawEllipse(centre, latest.spread * scale, latest.spread * scale);
+  return picture;
 }

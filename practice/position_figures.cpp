@@ -175,18 +175,7 @@ template <typename Day>
 PeriodPositions PositionsOf(std::span<const Day> days,
                             const std::array<PositionSum, PositionGroupCount>& sums) {
   std::array<PositionFigures, PositionGroupCount> groups;
-  for (int g = 0; g < PositionGroupCount; ++g) {
-    PositionFigures& group = groups[g];
-    const PositionSum& sum = sums[g];
-    group.count = sum.count;
-    if (sum.count == 0) continue;
-    group.centre = QPointF(double(sum.x) / sum.count, double(sum.y) / sum.count);
-    // Exact in integers: the centre is the target's when the sums are.
-    const std::int64_t dx = sum.x - std::int64_t(TargetCentre.x()) * sum.count;
-    const std::int64_t dy = sum.y - std::int64_t(TargetCentre.y()) * sum.count;
-    group.offset = std::hypot(double(dx), double(dy)) / sum.count;
-    group.clock = ClockOf(double(dx), double(dy));
-  }
+  for (int g = 0; g < PositionGroupCount; ++g) groups[g] = CentreOfPositions(sums[g]);
   FindSpreads(days, groups);
   PeriodPositions positions{groups[pgAll], groups[pgHits], groups[pgMisses], {}};
   for (int k = 0; k < ArrowsPerRound; ++k) positions.byArrow[k] = groups[pgFirstArrow + k];
@@ -196,6 +185,19 @@ PeriodPositions PositionsOf(std::span<const Day> days,
 }  // namespace
 
 double PositionFigures::Cm(double pixels) { return pixels / TargetPixelsPerCm; }
+
+PositionFigures CentreOfPositions(const PositionSum& sum) {
+  PositionFigures group;
+  group.count = sum.count;
+  if (sum.count == 0) return group;
+  group.centre = QPointF(double(sum.x) / sum.count, double(sum.y) / sum.count);
+  // Exact in integers: the centre is the target's when the sums are.
+  const std::int64_t dx = sum.x - std::int64_t(TargetCentre.x()) * sum.count;
+  const std::int64_t dy = sum.y - std::int64_t(TargetCentre.y()) * sum.count;
+  group.offset = std::hypot(double(dx), double(dy)) / sum.count;
+  group.clock = ClockOf(double(dx), double(dy));
+  return group;
+}
 
 PeriodPositions FiguresOfPositions(std::span<const RecordedDay> days,
                                    const std::array<PositionSum, PositionGroupCount>& sums) {

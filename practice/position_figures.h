@@ -36,6 +36,10 @@ struct PeriodPositions {
   std::array<PositionFigures, ArrowsPerRound> byArrow;
 };
 
+// The count, centre, offset and clock of the positions that sum holds; their spread, which
+// takes a pass over the positions themselves, is left at 0.
+PositionFigures CentreOfPositions(const PositionSum& sum);
+
 // sums: the days' positionSums added up.
 PeriodPositions FiguresOfPositions(std::span<const RecordedDay> days,
                                    const std::array<PositionSum, PositionGroupCount>& sums);

@@ -14,7 +14,8 @@ WrittenFile WrittenFileAt(QStringView relativePath) {
     if (name == PrintPageName || name == PeriodPageName) return WrittenFile::Page;
   }
   if (folder == PrintPictureFolder && name == DayReportPictureName) return WrittenFile::Page;
-  if (folder == PeriodPictureFolder && (name == TrendChartName || name == PositionsPictureName))
+  if (folder == PeriodPictureFolder &&
+      (name == TrendChartName || name == PositionsPictureName || name == CentresPictureName))
     return WrittenFile::Page;
   return WrittenFile::None;
 }

@@ -21,6 +21,7 @@ inline const QString PeriodPictureFolder = QStringLiteral("Period.files/");
 inline const QString DayReportPictureName = QStringLiteral("Hitting.bmp");
 inline const QString TrendChartName = QStringLiteral("trend.png");
 inline const QString PositionsPictureName = QStringLiteral("positions.png");
+inline const QString CentresPictureName = QStringLiteral("centres.png");
 
 // What a file that the program writes holds.
 enum class WrittenFile {

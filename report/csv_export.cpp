@@ -46,6 +46,11 @@ class CsvRow {
 
 QString DateText(QDate date) { return date.toString(Qt::ISODate); }
 
+// A day without arrows has no 的中率: its cell is empty, not 0.
+QString RateCell(const HitTally& results) {
+  return results.arrows > 0 ? QString::number(results.rate()) : QString();
+}
+
 const QString ArrowsHead = QStringLiteral("日付,立,本目,結果,X,Y,表示\r\n");
 const QString DaysHead = QStringLiteral("日付,総本数,的中数,外れ数,失,的中率,皆中,コメント\r\n");
 
@@ -73,7 +78,7 @@ void AppendDayRow(const RecordedDay& day, QString& text) {
   const DayFigures& figures = day.figures();
   const HitTally& results = figures.results;
   text += (CsvRow() << DateText(day.date()) << results.arrows << results.hits << results.misses()
-                    << results.faults << results.rate() << figures.allHitRounds()
+                    << results.faults << RateCell(results) << figures.allHitRounds()
                     << day.comment().join(u'\n'))
               .Text();
 }

@@ -18,7 +18,8 @@ enum class CsvTable {
   // Y are both empty without a position; 表示 is the show flag, 1 or 0.
   Arrows,
   // 日ごと, "日付,総本数,的中数,外れ数,失,的中率,皆中,コメント": a row for every day, with the
-  // day's figures and its comment's lines joined by LF.
+  // day's figures (的中率 empty for a day without arrows) and its comment's lines joined by
+  // LF.
   Days,
 };
 

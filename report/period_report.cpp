@@ -50,17 +50,17 @@ article p { margin: 0; }
 }
 )");
 
-// legend: rich text under the picture; none when empty.
+// legend: rich text under the picture; none when empty. table: HTML under the legend.
 QString PictureSection(const QImage& image, const QString& heading, const QString& source,
-                       const QString& legend = {}) {
+                       const QString& legend = {}, const QString& table = {}) {
   if (image.isNull()) return {};
   const QSizeF size = image.deviceIndependentSize();
   return QStringLiteral(
              "<section>\n<h2>%1</h2>\n<img src=\"%2\" width=\"%3\" height=\"%4\" "
-             "alt=\"%1\">\n%5</section>\n")
+             "alt=\"%1\">\n%5%6</section>\n")
       .arg(heading, source, QString::number(qRound(size.width())),
            QString::number(qRound(size.height())),
-           legend.isEmpty() ? QString() : QStringLiteral("<p>%1</p>\n").arg(legend));
+           legend.isEmpty() ? QString() : QStringLiteral("<p>%1</p>\n").arg(legend), table);
 }
 
 // Writes the comments section a day at a time.
@@ -108,6 +108,9 @@ void WritePage(const PeriodReportContent& content, const DaySource& days,
       PictureSection(content.trendChart, QStringLiteral("推移"), pictureFolder + TrendChartName) +
       PictureSection(content.positionsPicture, QStringLiteral("矢所"),
                      pictureFolder + PositionsPictureName, PositionsLegendHtml()) +
+      PictureSection(content.centresPicture, QStringLiteral("中心の推移"),
+                     pictureFolder + CentresPictureName, CentresLegendHtml(),
+                     MonthsTableHtml(content.months)) +
       QStringLiteral("<section class=\"days\">\n<h2>日ごと</h2>\n"));
   WriteDayTable(days, writeText);
   writeText(QStringLiteral("</section>\n"));
@@ -133,7 +136,7 @@ void SavePeriodReport(const QString& path, const PeriodReportContent& content,
   // The page first, in full, so that a page that cannot be written leaves no pictures.
   OutputFile page(path);
   PeriodReportContent shown = content;
-  if (page.isStream()) shown.trendChart = shown.positionsPicture = QImage();
+  if (page.isStream()) shown.trendChart = shown.positionsPicture = shown.centresPicture = QImage();
   const ReportPaths paths = DeriveReportPaths(path);
   const QString pictureFolder =
       QString::fromLatin1(QUrl::toPercentEncoding(paths.baseName + QStringLiteral(".files"))) +
@@ -141,7 +144,9 @@ void SavePeriodReport(const QString& path, const PeriodReportContent& content,
   WritePage(shown, days, pictureFolder, [&](QByteArrayView piece) { page.Write(piece); });
 
   const std::pair<const QImage&, const QString&> pictures[] = {
-      {shown.trendChart, TrendChartName}, {shown.positionsPicture, PositionsPictureName}};
+      {shown.trendChart, TrendChartName},
+      {shown.positionsPicture, PositionsPictureName},
+      {shown.centresPicture, CentresPictureName}};
   const bool folderWasThere = QFileInfo(paths.companionFolder).isDir();
   try {
     std::vector<std::unique_ptr<OutputFile>> written;

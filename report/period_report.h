@@ -7,6 +7,7 @@
 #include <span>
 
 #include "practice/day_reading.h"
+#include "practice/monthly_positions.h"
 #include "practice/period_figures.h"
 #include "practice/recorded_day.h"
 
@@ -15,18 +16,20 @@ struct PeriodReportContent {
   PeriodFigures figures;
   std::span<const RecordedDay> days;  // the recorded days of the period, in date order
   QDate made;                         // the day the report is made
-  // The 推移 chart (at least 800 pixels wide, to print well) and the 矢所 picture, drawn
-  // by the caller; a null image leaves its part of the page out. The page shows each at
-  // its device-independent size, narrowed to fit.
+  // The 推移 chart (at least 800 pixels wide, to print well), the 矢所 picture and the
+  // picture of the month centres, drawn by the caller; a null image leaves its part of the
+  // page out. The page shows each at its device-independent size, narrowed to fit.
   QImage trendChart;
   QImage positionsPicture;
+  QImage centresPicture;
+  std::vector<MonthPositions> months;  // under the month centres, a row each
 };
 
 // The page: UTF-8 HTML with a print style sheet (A4, tables kept whole on a page), in this
 // order: the heading with the period and the day it was made; the figures as tables; the
-// pictures given; a table of the days; every comment under its day's heading. Every text
-// from the record is HTML-escaped. pictureFolder: the companion folder as the page refers
-// to it, relative, percent-encoded, ending in "/".
+// pictures given (the month centres with a table of the months); a table of the days; every
+// comment under its day's heading. Every text from the record is HTML-escaped. pictureFolder: the
+// companion folder as the page refers to it, relative, percent-encoded, ending in "/".
 QByteArray PeriodReportHtml(const PeriodReportContent& content, const QString& pictureFolder);
 
 // Writes the page at path and the pictures given in the companion folder beside it,

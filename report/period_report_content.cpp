@@ -7,14 +7,18 @@
 
 namespace {
 
-// The figures of the days, and their 矢所 picture when they have a shown position.
+// The figures of the days, and their 矢所 pictures when they have a shown position: where the
+// arrows went, and where the group's centre went month by month.
 template <typename Day>
 PeriodReportContent FiguresAndPicture(QDate first, QDate last, std::span<const Day> days,
                                       QDate made) {
-  PeriodReportContent content{FiguresOfPeriod(first, last, days), {}, made, {}, {}};
-  if (content.figures.positions.all.count > 0)
+  PeriodReportContent content{FiguresOfPeriod(first, last, days), {}, made, {}, {}, {}, {}};
+  if (content.figures.positions.all.count > 0) {
     content.positionsPicture =
         DrawPositionsPicture(days, content.figures.positions.all, ReportPositionsPictureSide);
+    content.months = PositionsByMonth(days);
+    content.centresPicture = DrawCentresPicture(content.months, ReportPositionsPictureSide);
+  }
   return content;
 }
 

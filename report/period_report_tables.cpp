@@ -54,9 +54,15 @@ void WriteDayTable(const DaySource& days, const std::function<void(const QString
                         QStringLiteral("的中率（％）"), QStringLiteral("皆中")}));
   days([&](const RecordedDay& day) {
     const DayFigures& figures = day.figures();
-    write(RowHtml({FigureDate(day.date()), QString::number(figures.results.arrows),
-                   QString::number(figures.results.hits), QString::number(figures.results.rate()),
-                   QString::number(figures.allHitRounds())}));
+    write(RowHtml(
+        {FigureDate(day.date()), QString::number(figures.results.arrows),
+         QString::number(figures.results.hits),
+         figures.results.arrows > 0 ? QString::number(figures.results.rate()) : QStringLiteral("—"),
+         QString::number(figures.allHitRounds())}));
   });
   write(TableEnd);
+}
+
+QString MonthsTableHtml(std::span<const MonthPositions> months) {
+  return TableHtml(TableOfMonths(months));
 }

@@ -41,6 +41,21 @@ Result Run(const QString& program, const QStringList& arguments, const QString& 
   return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
 }
 
+// The test's environment with "NAME=value" settings of the locale's variables, "NAME=" to
+// unset one.
+QProcessEnvironment WithLocale(const QStringList& settings) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const QString& setting : settings) {
+    const QString name = setting.section(u'=', 0, 0);
+    const QString value = setting.section(u'=', 1);
+    if (value.isEmpty())
+      environment.remove(name);
+    else
+      environment.insert(name, value);
+  }
+  return environment;
+}
+
 // A day file with the results of its first arrows, arrow 1 shown at firstPosition.
 void WriteDay(const QString& folder, QDate date, const QString& results,
               QPoint firstPosition = NoPlace) {
@@ -79,6 +94,9 @@ class CommandLineTest : public QObject {
   void versionIsTheProjects();
   void defaultDataFolder_data();
   void defaultDataFolder();
+  void languageOfTheLocale_data();
+  void languageOfTheLocale();
+  void everyTextInEnglish();
   void outputThatCannotBeWrittenFails();
   void exportWritesTheCsv_data();
   void exportWritesTheCsv();
@@ -267,6 +285,85 @@ void CommandLineTest::commands() {
   QVERIFY2(result.err.contains(err), result.err.constData());
   QCOMPARE(result.err.isEmpty(), err.isEmpty());
   QCOMPARE(RecordAsItIs(), record_);
+}
+
+void CommandLineTest::languageOfTheLocale_data() {
+  QTest::addColumn<QStringList>("locale");
+  QTest::addColumn<QStringList>("arguments");  // DIR stands for the test's folder
+  QTest::addColumn<int>("status");
+  QTest::addColumn<QByteArray>("out");  // how standard output begins
+  QTest::addColumn<QByteArray>("err");  // how standard error begins
+
+  const QStringList japanese{"LANG=ja_JP.UTF-8", "LC_ALL=", "LC_MESSAGES="};
+  QTest::newRow("LANG ja: the help")
+      << japanese << QStringList{"--help"} << 0
+      << QByteArray(
+             "使い方: kazenoki [コマンド [オプション]]\n"
+             "コマンドなしで起動すると、記録のウィンドウが開きます。")
+      << QByteArray();
+  QTest::newRow("LC_MESSAGES ja before LANG: a command's help")
+      << QStringList{"LANG=C.UTF-8", "LC_ALL=", "LC_MESSAGES=ja_JP.UTF-8"}
+      << QStringList{"export", "--help"} << 0
+      << QByteArray(
+             "使い方: kazenoki export --csv arrows|days [--data DIR] [--from YYYY-MM-DD] "
+             "[--to YYYY-MM-DD] -o FILE\n期間の記録を CSV（UTF-8）で書き出します。\n"
+             "  --data DIR          データフォルダ（既定: プログラムと同じ場所に data/ が\n")
+      << QByteArray();
+  QTest::newRow("LC_ALL before LANG ja: English")
+      << QStringList{"LANG=ja_JP.UTF-8", "LC_ALL=C.UTF-8"} << QStringList{"--help"} << 0
+      << QByteArray("Usage: kazenoki [COMMAND [OPTIONS]]\n") << QByteArray();
+  QTest::newRow("ja: a usage error")
+      << japanese << QStringList{"stats", "--data", "DIR/data"} << 2 << QByteArray()
+      << QByteArray("kazenoki stats: --json を指定してください\n使い方: kazenoki stats ");
+  QTest::newRow("ja: the option parser's own message")
+      << japanese << QStringList{"stats", "--bogus"} << 2 << QByteArray()
+      << QByteArray("kazenoki stats: 'bogus' は未知のオプションです。\n");
+  QTest::newRow("ja: a command it does not know")
+      << japanese << QStringList{"statistics"} << 2 << QByteArray()
+      << QByteArray("kazenoki: 不明なコマンドです: statistics\n使い方: ");
+  QTest::newRow("ja: the JSON as in any language")
+      << japanese << QStringList{"stats", "--data", "DIR/data", "--json"} << 0 << WholeHistory
+      << QByteArray();
+}
+
+// The command line speaks Japanese where the locale's messages are Japanese: the texts only;
+// the exit statuses and the JSON stay as they are.
+void CommandLineTest::languageOfTheLocale() {
+  QFETCH(QStringList, locale);
+  QFETCH(QStringList, arguments);
+  QFETCH(int, status);
+  QFETCH(QByteArray, out);
+  QFETCH(QByteArray, err);
+  arguments.replaceInStrings(QStringLiteral("DIR"), dir_.path());
+  const Result result = Run(KAZENOKI_PROGRAM, arguments, {}, WithLocale(locale));
+  QCOMPARE(result.status, status);
+  QCOMPARE(result.out.left(out.size()), out);
+  QCOMPARE(result.err.left(err.size()), err);
+  if (err.isEmpty()) QCOMPARE(result.err, QByteArray());
+}
+
+// Elsewhere, every text of the command line's is English: its helps and its messages.
+void CommandLineTest::everyTextInEnglish() {
+  const QStringList english{"LANG=C.UTF-8", "LC_ALL=", "LC_MESSAGES="};
+  const QList<QStringList> runs{{"--help"},
+                                {"stats", "--help"},
+                                {"export", "--help"},
+                                {"report", "--help"},
+                                {"backup", "--help"},
+                                {"restore", "--help"},
+                                {"stats", "--from", "2026-12-40"},
+                                {"stats", "--from", "2026-12-02", "--to", "2026-12-01"},
+                                {"export", "-o", "x.csv"},
+                                {"backup", "-o"},
+                                {"restore", "a.zip", "b.zip"},
+                                {"statistics"}};
+  for (const QStringList& arguments : runs) {
+    const Result result = Run(KAZENOKI_PROGRAM, arguments, {}, WithLocale(english));
+    const QByteArray text = result.out + result.err;
+    QVERIFY2(!text.isEmpty(), qPrintable(arguments.join(u' ')));
+    QVERIFY2(std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; }),
+             text.constData());
+  }
 }
 
 void CommandLineTest::versionIsTheProjects() {

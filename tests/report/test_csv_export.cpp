@@ -64,13 +64,14 @@ void CsvExportTest::tables_data() {
                                  "2026-12-03,1,2,○,,,1\r\n"
                                  "2026-12-03,1,3,○,,,1\r\n"
                                  "2026-12-03,1,4,○,,,1\r\n";
+  // A day without arrows has no 的中率.
   QTest::newRow("日ごと") << CsvTable::Days << size_t(3)
                           << Bom +
                                  "日付,総本数,的中数,外れ数,失,的中率,皆中,コメント\r\n"
                                  "2026-12-01,4,1,3,1,25,0,\"He said \"\"aim, then release\"\"\n"
                                  "二行目\"\r\n"
                                  "2026-12-03,4,4,0,0,100,1,\r\n"
-                                 "2026-12-05,0,0,0,0,0,0,\"一行目\n二行目\"\r\n";
+                                 "2026-12-05,0,0,0,0,,0,\"一行目\n二行目\"\r\n";
   QTest::newRow("no days") << CsvTable::Days << size_t(0)
                            << Bom + "日付,総本数,的中数,外れ数,失,的中率,皆中,コメント\r\n";
 }
@@ -107,7 +108,7 @@ void CsvExportTest::formulasStayText() {
   QFETCH(QByteArray, cell);
   const std::vector<RecordedDay> day{HandMadeDay().Comment({comment}).Recorded(QDate(2026, 12, 1))};
   QCOMPARE(CsvBytes(CsvTable::Days, day),
-           Bom + "日付,総本数,的中数,外れ数,失,的中率,皆中,コメント\r\n2026-12-01,0,0,0,0,0,0," +
+           Bom + "日付,総本数,的中数,外れ数,失,的中率,皆中,コメント\r\n2026-12-01,0,0,0,0,,0," +
                cell + "\r\n");
 }
 

@@ -29,12 +29,17 @@ const std::vector<RecordedDay> Days{
     HandMadeDay().Comment({"休み"}).Recorded(QDate(2026, 12, 5)),
 };
 
-PeriodReportContent Content(QImage trend = {}, QImage positions = {}) {
-  return {FiguresOfPeriod(QDate(2026, 12, 1), QDate(2026, 12, 31), Days), Days, QDate(2027, 1, 5),
-          std::move(trend), std::move(positions)};
+PeriodReportContent Content(QImage trend = {}, QImage positions = {}, QImage centres = {}) {
+  return {FiguresOfPeriod(QDate(2026, 12, 1), QDate(2026, 12, 31), Days),
+          Days,
+          QDate(2027, 1, 5),
+          std::move(trend),
+          std::move(positions),
+          std::move(centres),
+          PositionsByMonth(Days)};
 }
 
-// The page of Content(), written as "期間 #1.htm" with both pictures, from <body> on.
+// The page of Content(), written as "期間 #1.htm" with the three pictures, from <body> on.
 const QByteArray Body = R"(<body>
 <header>
 <h1>カゼノキ　期間レポート</h1>
@@ -87,13 +92,22 @@ const QByteArray Body = R"(<body>
 <img src="%E6%9C%9F%E9%96%93%20%231.files/positions.png" width="329" height="329" alt="矢所">
 <p><span style="color:#005adc">●</span>的中　<span style="color:#eb7800">●</span>外れ　<span style="color:#808080">●</span>未入力<br>＋ 中心　○ ばらつき（半数が入る円）</p>
 </section>
+<section>
+<h2>中心の推移</h2>
+<img src="%E6%9C%9F%E9%96%93%20%231.files/centres.png" width="329" height="329" alt="中心の推移">
+<p><span style="color:#193296">●</span> 月ごとの中心（古い月ほど薄く）<br>◎ 最新の月の中心<br>○ 最新の月のばらつき（半数が入る円）</p>
+<table>
+<thead><tr><th scope="col"></th><th scope="col">本数</th><th scope="col">中心のずれ</th><th scope="col">ばらつき</th></tr></thead>
+<tr><th scope="row">2026/12</th><td>3</td><td>3時 3.0cm</td><td>9.5cm</td></tr>
+</table>
+</section>
 <section class="days">
 <h2>日ごと</h2>
 <table>
 <thead><tr><th scope="col">日付</th><th scope="col">総本数</th><th scope="col">的中数</th><th scope="col">的中率（％）</th><th scope="col">皆中</th></tr></thead>
 <tr><th scope="row">2026/12/01</th><td>5</td><td>3</td><td>60</td><td>0</td></tr>
 <tr><th scope="row">2026/12/02</th><td>4</td><td>4</td><td>100</td><td>1</td></tr>
-<tr><th scope="row">2026/12/05</th><td>0</td><td>0</td><td>0</td><td>0</td></tr>
+<tr><th scope="row">2026/12/05</th><td>0</td><td>0</td><td>—</td><td>0</td></tr>
 </table>
 </section>
 <section>
@@ -133,7 +147,7 @@ void PeriodReportTest::pageWithPictures() {
   const QString path = dir_.filePath("期間 #1.htm");
   QImage positions(329, 329, QImage::Format_RGB32);
   positions.fill(Qt::yellow);
-  SavePeriodReport(path, Content(QImage(800, 400, QImage::Format_RGB32), positions));
+  SavePeriodReport(path, Content(QImage(800, 400, QImage::Format_RGB32), positions, positions));
 
   const QByteArray page = ReadWholeFile(path);
   QVERIFY(
@@ -147,6 +161,7 @@ void PeriodReportTest::pageWithPictures() {
   const QImage positionsRead(pictures + "positions.png");
   QCOMPARE(positionsRead.size(), QSize(329, 329));
   QCOMPARE(positionsRead.pixel(0, 0), qRgb(255, 255, 0));
+  QCOMPARE(QImage(pictures + "centres.png").size(), QSize(329, 329));
 }
 
 void PeriodReportTest::pageWithoutPictures() {
@@ -183,12 +198,15 @@ void PeriodReportTest::picturesOfThePeriod() {
   QCOMPARE(content.trendChart.size(), QSize(800, 360));
   QVERIFY(PixelsOf(content.trendChart, RateLineColour) > 20);
   QCOMPARE(content.positionsPicture.size(), QSize(400, 400));
+  QCOMPARE(content.centresPicture.size(), QSize(400, 400));
+  QCOMPARE(content.months.size(), size_t(1));
 
   const auto commentOnly = std::span(Days).last(1);
   const PeriodReportContent quiet = MakePeriodReportContent(QDate(2026, 12, 5), QDate(2026, 12, 5),
                                                             commentOnly, QDate(2027, 1, 5));
   QVERIFY(quiet.trendChart.isNull());
   QVERIFY(quiet.positionsPicture.isNull());
+  QVERIFY(quiet.centresPicture.isNull());
   QVERIFY(PeriodReportHtml(quiet, "r.files/").contains("<p>休み</p>"));
 }
 
