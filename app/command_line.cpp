@@ -1,10 +1,13 @@
 #include "app/command_line.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <cstdio>
 #include <string_view>
 
 #include "app/backup_command.h"
+#include "app/command_language.h"
+#include "app/command_texts.h"
 #include "app/export_command.h"
 #include "app/report_command.h"
 #include "app/restore_command.h"
@@ -14,47 +17,45 @@ namespace {
 
 struct Command {
   const char* name;
-  const char* summary;
+  const char* summary;  // of command_text
   int (*run)(int argc, char* argv[]);
 };
 
 const std::array Commands{
-    Command{"stats", "print the figures of a period as JSON", RunStatsCommand},
-    Command{"export", "write the record of a period as CSV", RunExportCommand},
-    Command{"report", "write the report of a period as an HTML page", RunReportCommand},
-    Command{"backup", "save the record as a zip archive", RunBackupCommand},
-    Command{"restore", "put the record back from a backup archive", RunRestoreCommand},
+    Command{"stats", command_text::StatsSummary, RunStatsCommand},
+    Command{"export", command_text::ExportSummary, RunExportCommand},
+    Command{"report", command_text::ReportSummary, RunReportCommand},
+    Command{"backup", command_text::BackupSummary, RunBackupCommand},
+    Command{"restore", command_text::RestoreSummary, RunRestoreCommand},
 };
 
 void PrintUsage(std::FILE* out) {
-  std::fputs(
-      "Usage: kazenoki [COMMAND [OPTIONS]]\n"
-      "Without a command, the record window opens.\n\n"
-      "Commands:\n",
-      out);
+  std::fprintf(out, "%s\n", qPrintable(CommandText(command_text::ProgramUsage)));
   for (const Command& command : Commands)
-    std::fprintf(out, "  %-10s %s\n", command.name, command.summary);
-  std::fputs(
-      "\nkazenoki COMMAND --help shows the options of a command.\n"
-      "kazenoki --version prints the version.\n",
-      out);
+    std::fprintf(out, "  %-10s %s\n", command.name, qPrintable(CommandText(command.summary)));
+  std::fprintf(out, "\n%s\n", qPrintable(CommandText(command_text::CommandHelp)));
 }
 
 }  // namespace
 
 int RunCommandLine(int argc, char* argv[]) {
   const std::string_view name = argv[1];
-  if (name == "--help" || name == "-h" || name == "help") {
-    PrintUsage(stdout);
-    return 0;
-  }
   if (name == "--version") {
     std::puts("kazenoki " KAZENOKI_VERSION);
     return 0;
   }
   for (const Command& command : Commands)
     if (name == std::string_view(command.name)) return command.run(argc, argv);
-  std::fprintf(stderr, "kazenoki: unknown command: %s\n", argv[1]);
+  // The program's own help, or a command it does not know.
+  QCoreApplication application(argc, argv);
+  UseCommandLineLanguage();
+  if (name == "--help" || name == "-h" || name == "help") {
+    PrintUsage(stdout);
+    return 0;
+  }
+  std::fprintf(
+      stderr, "%s\n",
+      qPrintable(CommandText(command_text::UnknownCommand).arg(QString::fromLocal8Bit(argv[1]))));
   PrintUsage(stderr);
   return 2;
 }

@@ -5,17 +5,24 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
-#include <string>
+#include <vector>
+
+// What --help says of a command: texts of command_text, shown in the user's language, but
+// the synopsis, its arguments as typed.
+struct CommandHelp {
+  const char* synopsis;  // "kazenoki backup [--data DIR] [-o FILE]"
+  const char* description;
+  std::vector<const char*> options;  // a line each
+};
 
 // What every command over a data folder shares: the options --data DIR and --help, the
-// data folder (the application folder's data/ unless --data names another), and the
-// messages of a usage error and of a failure.
+// data folder (the application folder's data/ unless --data names another), the messages of a
+// usage error and of a failure, and the language they are in (UseCommandLineLanguage).
 class DataFolderCommand {
  public:
-  // name: the command's; synopsis: its usage line, shown with every usage error. --help
-  // prints the synopsis, the description, the --data option and then options.
-  DataFolderCommand(const char* name, const char* synopsis, const char* description,
-                    std::string options);
+  // name: the command's. Made after the command's application object. --help prints the
+  // synopsis, the description, the --data option and then the command's options.
+  DataFolderCommand(const char* name, CommandHelp help);
 
   // An option of the command's own; before Parse().
   void AddOption(const QCommandLineOption& option) { parser_.addOption(option); }
@@ -28,16 +35,22 @@ class DataFolderCommand {
   // After Parse(): the data folder, ending with "/".
   const QString& dataFolder() const { return folder_; }
 
+  // After Parse(): whether output names one of the record's own files in the data folder
+  // (IsRecordFile), which no command writes over; the message is then on standard error.
+  bool RefusesOutput(const QString& output) const;
+
   // "kazenoki NAME: message" and the synopsis on standard error; returns 2.
   int UsageError(const QString& message) const;
+  // "kazenoki NAME: what is required" as a usage error.
+  int Missing(const QString& what) const;
   // "kazenoki NAME: message" on standard error; returns 1.
   int Failure(const QString& message) const;
 
  private:
+  QString UsageLine() const;
+
   const char* name_;
-  const char* synopsis_;
-  const char* description_;
-  std::string options_;
+  CommandHelp help_;
   QCommandLineParser parser_;
   QCommandLineOption dataOption_;
   QCommandLineOption helpOption_;

@@ -1,16 +1,17 @@
 #include "app/period_command.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <utility>
 
+#include "app/command_texts.h"
 #include "report/skipped_files.h"
 
 namespace {
 
-const char PeriodOptions[] =
-    "  --from YYYY-MM-DD   the first day (default: the first recorded day)\n"
-    "  --to YYYY-MM-DD     the last day (default: the last recorded day)\n";
+CommandHelp WithPeriodOptions(CommandHelp help) {
+  help.options.insert(help.options.begin(), {command_text::FromOption, command_text::ToOption});
+  return help;
+}
 
 // A date exactly as YYYY-MM-DD.
 std::optional<QDate> DateOption(const QString& text) {
@@ -21,9 +22,8 @@ std::optional<QDate> DateOption(const QString& text) {
 
 }  // namespace
 
-PeriodCommand::PeriodCommand(const char* name, const char* synopsis, const char* description,
-                             const char* ownOptions)
-    : DataFolderCommand(name, synopsis, description, std::string(PeriodOptions) + ownOptions),
+PeriodCommand::PeriodCommand(const char* name, CommandHelp help)
+    : DataFolderCommand(name, WithPeriodOptions(std::move(help))),
       fromOption_(QStringLiteral("from"), {}, QStringLiteral("YYYY-MM-DD")),
       toOption_(QStringLiteral("to"), {}, QStringLiteral("YYYY-MM-DD")) {
   AddOption(fromOption_);
@@ -38,34 +38,43 @@ std::optional<int> PeriodCommand::Parse(const QStringList& arguments) {
        {std::pair(&fromOption_, &from_), std::pair(&toOption_, &to_)}) {
     if (!parser().isSet(*option)) continue;
     *date = DateOption(parser().value(*option));
-    if (!*date)
-      return UsageError(QStringLiteral("not a date (YYYY-MM-DD): %1").arg(parser().value(*option)));
+    if (!*date) return UsageError(CommandText(command_text::NotADate).arg(parser().value(*option)));
   }
-  if (from_ && to_ && *to_ < *from_) return UsageError(QStringLiteral("--from is later than --to"));
+  if (from_ && to_ && *to_ < *from_) return UsageError(CommandText(command_text::FromAfterTo));
   return std::nullopt;
 }
 
-bool PeriodCommand::ReadHistory() {
-  history_ = std::make_unique<PracticeHistory>(dataFolder());
-  history_->Refresh();
-  if (!history_->folderError().isEmpty()) {
-    Failure(QStringLiteral("%1: %2").arg(dataFolder(), history_->folderError()));
+bool PeriodCommand::ReadDays(const DayVisitor& visit) {
+  QDate firstDay;
+  QDate lastDay;
+  const DayReading reading = ReadEachDay(dataFolder(), from_.value_or(QDate()),
+                                         to_.value_or(QDate()), [&](const RecordedDay& day) {
+                                           if (!firstDay.isValid()) firstDay = day.date();
+                                           lastDay = day.date();
+                                           visit(day);
+                                         });
+  if (!reading.folderError.isEmpty()) {
+    Failure(QStringLiteral("%1: %2").arg(dataFolder(), reading.folderError));
     return false;
   }
-  const auto days = history_->AllDays();
-  first_ = from_.value_or(QDate());
-  last_ = to_.value_or(QDate());
-  if (!days.empty()) {
-    if (!from_) first_ = to_ ? std::min(days.front().date(), *to_) : days.front().date();
-    if (!to_) last_ = from_ ? std::max(days.back().date(), *from_) : days.back().date();
-  } else {
-    if (!from_) first_ = last_;
-    if (!to_) last_ = first_;
-  }
+  skippedFileNames_ = reading.skippedFileNames;
+  // A bound not given is the first or the last day read, which lie within the other bound;
+  // with none read, the one given stands for both.
+  first_ = from_.value_or(firstDay.isValid() ? firstDay : to_.value_or(QDate()));
+  last_ = to_.value_or(lastDay.isValid() ? lastDay : first_);
   return true;
 }
 
+DaySource PeriodCommand::days() {
+  return [this](const DayVisitor& visit) {
+    const DayReading reading = ReadEachDay(dataFolder(), first_, last_, visit);
+    // A file that could not be read this time is left out too.
+    for (const QString& name : reading.skippedFileNames)
+      if (!skippedFileNames_.contains(name)) skippedFileNames_.append(name);
+  };
+}
+
 void PeriodCommand::TellSkippedFiles() const {
-  const QString message = SkippedFilesMessage(history_->skippedFileNames());
+  const QString message = SkippedFilesMessage(skippedFileNames_);
   if (!message.isEmpty()) std::fprintf(stderr, "%s\n", qPrintable(message));
 }

@@ -4,12 +4,10 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
-#include <memory>
 #include <optional>
-#include <span>
 
 #include "app/data_folder_command.h"
-#include "practice/practice_history.h"
+#include "practice/day_reading.h"
 
 // What the commands over a period of the history share beside the data folder: the options
 // --from YYYY-MM-DD and --to YYYY-MM-DD, their rules and messages, and reading the history.
@@ -17,9 +15,8 @@
 // bound); with no recorded day at all, the period has no valid dates.
 class PeriodCommand : public DataFolderCommand {
  public:
-  // As DataFolderCommand's; --help prints --from and --to before ownOptions.
-  PeriodCommand(const char* name, const char* synopsis, const char* description,
-                const char* ownOptions);
+  // As DataFolderCommand's; --help prints --from and --to before the command's options.
+  PeriodCommand(const char* name, CommandHelp help);
   ~PeriodCommand();
 
   // Parses the program's arguments (the command's name among them). nullopt when the
@@ -27,16 +24,18 @@ class PeriodCommand : public DataFolderCommand {
   // usage error.
   std::optional<int> Parse(const QStringList& arguments);
 
-  // Reads every day file of the data folder. False when the folder cannot be read: the
-  // system's message is then on standard error.
-  bool ReadHistory();
-  // After ReadHistory(): the history, the period asked for and its recorded days.
-  const PracticeHistory& history() const { return *history_; }
+  // Reads the day files of the period asked for, one at a time in date order, and hands
+  // each day to visit: a long record is never held whole. Sets the period's bounds. False
+  // when the folder cannot be read: the system's message is then on standard error.
+  bool ReadDays(const DayVisitor& visit);
+  // After ReadDays(): the period asked for, and its days read again, as often as needed.
   QDate first() const { return first_; }
   QDate last() const { return last_; }
-  std::span<const RecordedDay> days() const { return history_->Days(first_, last_); }
+  DaySource days();
 
-  // Names the day files that ReadHistory() left out, on standard error.
+  // The day files left out because they could not be read: their number, and their names
+  // on standard error.
+  int skippedFiles() const { return int(skippedFileNames_.size()); }
   void TellSkippedFiles() const;
 
  private:
@@ -44,7 +43,7 @@ class PeriodCommand : public DataFolderCommand {
   QCommandLineOption toOption_;
   std::optional<QDate> from_;  // as given
   std::optional<QDate> to_;
-  std::unique_ptr<PracticeHistory> history_;
   QDate first_;
   QDate last_;
+  QStringList skippedFileNames_;
 };

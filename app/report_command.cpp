@@ -1,20 +1,13 @@
 #include "app/report_command.h"
 
 #include <QApplication>
+#include <utility>
+#include <vector>
 
+#include "app/command_texts.h"
 #include "app/period_command.h"
 #include "practice/file_error.h"
 #include "report/period_report_content.h"
-
-namespace {
-
-const char Synopsis[] =
-    "Usage: kazenoki report [--data DIR] [--from YYYY-MM-DD] [--to YYYY-MM-DD] -o FILE.htm\n";
-const char Description[] =
-    "Writes the report of a period as an HTML page, its pictures in FILE.files/.\n";
-const char Options[] = "  -o FILE.htm         the page to write (required)\n";
-
-}  // namespace
 
 int RunReportCommand(int argc, char* argv[]) {
   // The report's pictures are drawn as the window draws them, on the offscreen platform,
@@ -25,17 +18,25 @@ int RunReportCommand(int argc, char* argv[]) {
       qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
   QApplication application(argc, argv);
   qInstallMessageHandler(handler);
-  PeriodCommand command("report", Synopsis, Description, Options);
+  PeriodCommand command(
+      "report", {"kazenoki report [--data DIR] [--from YYYY-MM-DD] [--to YYYY-MM-DD] -o FILE.htm",
+                 command_text::ReportDescription,
+                 {command_text::PageOption}});
   const QCommandLineOption output(QStringLiteral("o"), {}, QStringLiteral("FILE.htm"));
   command.AddOption(output);
   if (const std::optional<int> status = command.Parse(application.arguments())) return *status;
   const QString path = command.parser().value(output);
-  if (path.isEmpty()) return command.UsageError(QStringLiteral("-o FILE.htm is required"));
-  if (!command.ReadHistory()) return 1;
+  if (path.isEmpty()) return command.Missing(QStringLiteral("-o FILE.htm"));
+  if (command.RefusesOutput(path)) return 1;
+  std::vector<FiguresDay> days;
+  if (!command.ReadDays([&](const RecordedDay& day) { days.emplace_back(day); })) return 1;
 
   try {
-    SavePeriodReport(path, MakePeriodReportContent(command.first(), command.last(), command.days(),
-                                                   QDate::currentDate()));
+    // The days' table and comments are read again as the page is written.
+    SavePeriodReport(path,
+                     MakePeriodReportContent(command.first(), command.last(), std::move(days),
+                                             QDate::currentDate()),
+                     command.days());
   } catch (const FileError& error) {
     return command.Failure(error.message());
   }

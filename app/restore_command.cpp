@@ -6,19 +6,13 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/command_texts.h"
 #include "app/data_folder_command.h"
 #include "backup/record_restore.h"
 #include "practice/data_folder_lock.h"
 #include "practice/file_error.h"
 
 namespace {
-
-const char Synopsis[] = "Usage: kazenoki restore FILE [--data DIR] [--dry-run]\n";
-const char Description[] =
-    "Puts the record back from a backup archive; the days it does not hold stay. Prints\n"
-    "\"add\", \"change\" or \"leave\" and the name of each file of the record, then backs up\n"
-    "the record as it is, so that the restore can be undone, and restores it.\n";
-const char Options[] = "  --dry-run           only print what the restore would do\n";
 
 void PrintPlan(const RestorePlan& plan) {
   for (const RestoredFile& file : plan.added) std::printf("add %s\n", qPrintable(file.name));
@@ -30,7 +24,9 @@ void PrintPlan(const RestorePlan& plan) {
 
 int RunRestoreCommand(int argc, char* argv[]) {
   QCoreApplication application(argc, argv);
-  DataFolderCommand command("restore", Synopsis, Description, Options);
+  DataFolderCommand command("restore", {"kazenoki restore FILE [--data DIR] [--dry-run]",
+                                        command_text::RestoreDescription,
+                                        {command_text::DryRunOption}});
   const QCommandLineOption dryRun(QStringLiteral("dry-run"));
   command.AddOption(dryRun);
   if (const std::optional<int> status =
@@ -50,7 +46,8 @@ int RunRestoreCommand(int argc, char* argv[]) {
     if (command.parser().isSet(dryRun)) return 0;
     const QString before = CarryOutRestore(plan, archive, folder, QDateTime::currentDateTime());
     if (!before.isEmpty())
-      std::fprintf(stderr, "kazenoki restore: the record as it was is in %s\n", qPrintable(before));
+      std::fprintf(stderr, "%s\n",
+                   qPrintable(CommandText(command_text::RecordAsItWas).arg(before)));
   } catch (const FileError& error) {
     return command.Failure(error.message());
   }

@@ -11,12 +11,7 @@
 #include "practice/day_files.h"
 #include "practice/file_error.h"
 #include "practice/file_io.h"
-
-namespace {
-
-const QString SettingsFile = QStringLiteral("Setting.ini");
-
-}  // namespace
+#include "practice/written_files.h"
 
 QStringList ListRecordFiles(const QString& dataFolder) {
   const DayFileListing listing = ListDayFiles(dataFolder);
@@ -25,12 +20,12 @@ QStringList ListRecordFiles(const QString& dataFolder) {
         QStringLiteral("データフォルダ %1 を読めません：%2").arg(dataFolder, listing.error));
   QStringList names;
   for (const DayFileName& file : listing.files) names.append(file.name);
-  if (QFileInfo::exists(dataFolder + SettingsFile)) names.append(SettingsFile);
+  if (QFileInfo::exists(dataFolder + SettingsFileName)) names.append(SettingsFileName);
   return names;
 }
 
 bool IsRecordFileName(QStringView name) {
-  return name == SettingsFile || DateOfDayFileName(name).isValid();
+  return name == SettingsFileName || DateOfDayFileName(name).isValid();
 }
 
 BackupSummary WriteBackup(const QString& dataFolder, const QString& path,
@@ -54,7 +49,7 @@ BackupSummary WriteBackup(const QString& dataFolder, const QString& path,
       continue;
     }
     zip.Add(name, bytes, stamp.modified / 1'000'000'000);
-    if (name != SettingsFile) ++summary.days;
+    if (name != SettingsFileName) ++summary.days;
   }
   zip.Finish();
   if (!file.commit()) throw FileError(CannotCreateMessage(path));

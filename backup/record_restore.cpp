@@ -12,6 +12,7 @@
 
 #include "backup/record_backup.h"
 #include "backup/zip_archive.h"
+#include "practice/atomic_file.h"
 #include "practice/day_files.h"
 #include "practice/file_error.h"
 #include "practice/file_io.h"
@@ -42,10 +43,10 @@ std::optional<QByteArray> Current(const QString& path) {
   }
 }
 
-// A file's temporary twin in its folder, named as Qt's atomic writes name theirs, so that
-// the start-up's sweep removes it when a crash leaves it behind.
+// A file's temporary twin in its folder, named as the program's atomic writes name theirs,
+// so that the start-up's sweep clears it when a crash leaves it behind.
 std::unique_ptr<QTemporaryFile> WriteTemporary(const QString& path, const QByteArray& bytes) {
-  auto file = std::make_unique<QTemporaryFile>(path + QStringLiteral(".XXXXXX"));
+  auto file = std::make_unique<QTemporaryFile>(TemporaryFileTemplate(path));
   const QFileInfo existing(path);
   if (!file->open() ||
       !file->setPermissions(existing.isFile() && !existing.isSymLink()

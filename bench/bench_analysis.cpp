@@ -54,8 +54,8 @@ void BM_ShadeMonthFromHistory(benchmark::State& state) {
   for (auto _ : state) marks.Show();
 }
 
-// The page shown with a period (0 今月 ... 3 全期間) and a picture (推移 or 矢所); each
-// iteration, the day cycle writes the last day, tells the history, and the page follows.
+// The page shown with a period (0 今月 ... 3 全期間) and a picture (0 推移, 1 矢所, 2 中心の推移);
+// each iteration, the day cycle writes the last day, tells the history, and the page follows.
 void BM_PageAfterDaySwitch(benchmark::State& state) {
   PracticeHistory history(bench::TenYears().folder);
   DayCalendar calendar;
@@ -66,9 +66,9 @@ void BM_PageAfterDaySwitch(benchmark::State& state) {
   page.resize(417, 414);
   page.show();
   page.findChild<QComboBox*>()->setCurrentIndex(int(state.range(0)));
-  if (state.range(1) == 1)
-    for (QToolButton* button : page.findChildren<QToolButton*>())
-      if (button->text() == QStringLiteral("矢所")) button->click();
+  const QString view = QStringList{"推移", "矢所", "中心の推移"}[int(state.range(1))];
+  for (QToolButton* button : page.findChildren<QToolButton*>())
+    if (button->text() == view) button->click();
   DayRecord record = history.Day(bench::GeneratedRecord::LastDay)->record();
   const QStringList comment = history.Day(bench::GeneratedRecord::LastDay)->comment();
   for (auto _ : state) {
@@ -82,10 +82,11 @@ BENCHMARK(BM_ShadeMonthFromFiles)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadMonthFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ShadeMonthFromHistory)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PageAfterDaySwitch)
-    ->ArgNames({"period", "positions"})
+    ->ArgNames({"period", "picture"})
     ->Args({0, 0})
     ->Args({3, 0})
     ->Args({3, 1})
+    ->Args({3, 2})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

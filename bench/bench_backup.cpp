@@ -1,7 +1,7 @@
 // A backup of ten years of generated days into one zip archive, against zip itself
 // (`zip -q -r`, deflate at its default level 6, as the backup's) archiving the same folder,
-// run as a process in the same run. The floor's CPU time is its process's: the counter
-// zip_cpu_ms.
+// run as a process in the same run. The floor's CPU time is its process's, which the CPU
+// ratio counts.
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -58,7 +58,8 @@ void BM_ZipFloor(benchmark::State& state) {
     cpu += ChildrenCpuSeconds() - before;
     state.ResumeTiming();
   }
-  state.counters["zip_cpu_ms"] = benchmark::Counter(cpu * 1000, benchmark::Counter::kAvgIterations);
+  state.counters[bench::ChildCpuCounter] =
+      benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
 }
 
 BENCHMARK(BM_Backup)->Unit(benchmark::kMillisecond)->UseRealTime();

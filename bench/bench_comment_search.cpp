@@ -1,7 +1,7 @@
 // Searching the comments of ten years as the user types (the search alone, and with its
-// results shown in the 分析 page's list), against a plain case-insensitive scan of the same
-// comment texts held in memory; preparing the search, once; and keeping it current after a
-// day is written.
+// results shown in the 分析 page's list), against a plain scan of the same folded comment
+// texts held in memory; preparing the search, as the first search after the history fills
+// does, against folding every comment once; and keeping it current after a day is written.
 #include <vector>
 
 #include "bench/bench_window.h"
@@ -43,22 +43,28 @@ void BM_FindAndShow(benchmark::State& state) {
   results.show();
   const QString& typed = Typed[state.range(0)];
   for (auto _ : state) {
-    results.Show(typed, search.Find(typed));
+    results.Show(typed, search.Find(typed), FilledHistory());
     results.repaint();
   }
 }
 
-// Every day's comment as one text, scanned case-insensitively for the text in the form
-// that finds the same days.
-void BM_ScanFloor(benchmark::State& state) {
-  std::vector<QString> comments;
+// Every day's comment brought into SearchForm as one text, its line breaks left out as the
+// search leaves them out, as the search holds them all.
+std::vector<QString> FoldedComments() {
+  std::vector<QString> folded;
   for (const RecordedDay& day : FilledHistory().AllDays())
-    comments.push_back(day.comment().join(u'\n'));
+    folded.push_back(SearchForm(day.comment().join(u'\n')).remove(u'\n'));
+  return folded;
+}
+
+// The same folded texts scanned for the folded text typed.
+void BM_ScanFloor(benchmark::State& state) {
+  const std::vector<QString> comments = FoldedComments();
   const QString wanted = SearchForm(Typed[state.range(0)]);
   int found = 0;
   for (auto _ : state) {
     found = 0;
-    for (const QString& comment : comments) found += comment.contains(wanted, Qt::CaseInsensitive);
+    for (const QString& comment : comments) found += comment.contains(wanted);
     benchmark::DoNotOptimize(found);
   }
   state.counters["days found"] = found;
@@ -71,6 +77,15 @@ void BM_PrepareAll(benchmark::State& state) {
     search.Update(FilledHistory());
     benchmark::DoNotOptimize(search);
   }
+}
+
+// Its floor: one pass of SearchForm over every day's comment, decoded beforehand.
+void BM_FoldAllFloor(benchmark::State& state) {
+  std::vector<QString> comments;
+  for (const RecordedDay& day : FilledHistory().AllDays())
+    comments.push_back(day.comment().join(u'\n'));
+  for (auto _ : state)
+    for (const QString& comment : comments) benchmark::DoNotOptimize(SearchForm(comment));
 }
 
 // Keeping the search current after the day cycle wrote one day: the one day is prepared
@@ -95,6 +110,7 @@ BENCHMARK(BM_Find)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindAndShow)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ScanFloor)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PrepareAll)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FoldAllFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UpdateAfterOneDayWritten)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
@@ -108,5 +124,6 @@ int main(int argc, char** argv) {
                                {"BM_Find/2", "BM_ScanFloor/2"},
                                {"BM_FindAndShow/0", "BM_ScanFloor/0"},
                                {"BM_FindAndShow/1", "BM_ScanFloor/1"},
-                               {"BM_FindAndShow/2", "BM_ScanFloor/2"}});
+                               {"BM_FindAndShow/2", "BM_ScanFloor/2"},
+                               {"BM_PrepareAll", "BM_FoldAllFloor"}});
 }

@@ -1,10 +1,12 @@
-// Redrawing the target picture with 200 shown marks, beside copying the bare target
-// and drawing the same marks with plain QPainter calls.
+// Redrawing the target picture with 200 shown marks, beside its floor: copying the bare
+// target and drawing the same dots with plain QPainter calls, or copying the same number
+// pictures drawn beforehand.
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <vector>
 
 #include "bench/bench_window.h"
 #include "bench/ratio.h"
@@ -48,45 +50,62 @@ void RunRedraw(benchmark::State& state, bool asNumbers) {
   }
 }
 
-// The same picture drawn directly: the bare target, 200 blue marks, the first again in
-// red, with each colour set once.
-void RunFloor(benchmark::State& state, bool asNumbers) {
+// The floor of the dots: the same picture drawn directly, the bare target, 200 blue marks,
+// the first again in red, with each colour set once.
+void BM_FloorDots(benchmark::State& state) {
+  const QImage target = DrawTargetPicture();
+  QImage picture = target.copy();
+  const auto drawDots = [&](QPainter& painter, int first, int last, QColor colour) {
+    painter.setPen(QPen(colour, 0));
+    painter.setBrush(colour);
+    for (int index = first; index <= last; ++index)
+      painter.drawEllipse(QRect(ArrowPoint(index) - QPoint(2, 2), QSize(3, 3)));
+  };
+  for (auto _ : state) {
+    QPainter painter(&picture);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, target);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    drawDots(painter, 0, ArrowCount - 1, Qt::blue);
+    drawDots(painter, 0, 0, Qt::red);
+  }
+}
+
+// The floor of the numbers: each number on its white box drawn once, beforehand, as the
+// window keeps them; then the bare target and the 201 pictures copied.
+void BM_FloorNumbers(benchmark::State& state) {
   const QImage target = DrawTargetPicture();
   QImage picture = target.copy();
   QFont font = GothicFont();
   font.setStyleStrategy(QFont::NoAntialias);
   const QFontMetrics metrics(font);
-  const auto drawMarks = [&](QPainter& painter, int first, int last, QColor colour) {
-    painter.setPen(QPen(colour, 0));
-    painter.setBrush(colour);
-    for (int index = first; index <= last; ++index) {
-      const QPoint point = ArrowPoint(index);
-      if (asNumbers) {
-        const QString number = MakeItAString(index + 1);
-        const QPoint corner = point - QPoint(2, 4);
-        painter.fillRect(QRect(corner, QSize(metrics.horizontalAdvance(number), metrics.height())),
-                         Qt::white);
-        painter.drawText(corner + QPoint(0, metrics.ascent()), number);
-      } else {
-        painter.drawEllipse(QRect(point - QPoint(2, 2), QSize(3, 3)));
-      }
-    }
+  const auto numberPicture = [&](int index, QColor colour) {
+    const QString number = MakeItAString(index + 1);
+    QImage drawn(metrics.horizontalAdvance(number), metrics.height(), QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    QPainter painter(&drawn);
+    painter.setFont(font);
+    painter.setPen(colour);
+    painter.drawText(0, metrics.ascent(), number);
+    return drawn;
   };
+  std::vector<QImage> numbers;
+  for (int index = 0; index < ArrowCount; ++index)
+    numbers.push_back(numberPicture(index, Qt::blue));
+  const QImage firstInRed = numberPicture(0, Qt::red);
+  const auto corner = [](int index) { return ArrowPoint(index) - QPoint(2, 4); };
   for (auto _ : state) {
     QPainter painter(&picture);
-    painter.setFont(font);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(0, 0, target);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    drawMarks(painter, 0, ArrowCount - 1, Qt::blue);
-    drawMarks(painter, 0, 0, Qt::red);
+    for (int index = 0; index < ArrowCount; ++index)
+      painter.drawImage(corner(index), numbers[index]);
+    painter.drawImage(corner(0), firstInRed);
   }
 }
 
 void BM_RedrawDots(benchmark::State& state) { RunRedraw(state, false); }
-void BM_FloorDots(benchmark::State& state) { RunFloor(state, false); }
 void BM_RedrawNumbers(benchmark::State& state) { RunRedraw(state, true); }
-void BM_FloorNumbers(benchmark::State& state) { RunFloor(state, true); }
 
 BENCHMARK(BM_RedrawDots);
 BENCHMARK(BM_FloorDots);

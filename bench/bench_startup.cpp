@@ -1,24 +1,31 @@
-// Start-up to the first painted window, as a whole process, beside two processes that show
-// only an empty QWidget, or a QLabel with a line of Japanese text in the program's font: the
-// font work any window with Japanese text does. This program runs itself with "startup",
-// "empty" or "label" as the child.
+// Start-up to the first painted window, as a whole process, with an empty record and with ten
+// years of days in the data folder, beside two processes that show only an empty QWidget, or
+// a QLabel with a line of Japanese text in the program's font: the font work any window with
+// Japanese text does. This program runs itself with "startup", "empty" or "label" as the
+// child; the program's start finds its data folder beside it, so each record has a copy of
+// this program in a folder of its own.
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QTimer>
 #include <QWidget>
+#include <memory>
 
 #include "app/application.h"
 #include "bench/ratio.h"
+#include "bench/ten_years.h"
 #include "drawing/fonts.h"
 
 extern char** environ;
 
 namespace {
 
-char selfPath[4096];
+std::string selfPath;
 
 // Ends the event loop once the window has been painted.
 class QuitAfterPaint : public QObject {
@@ -51,29 +58,59 @@ int RunChild(int argc, char** argv, std::string_view role) {
   return app.exec();
 }
 
-void RunProcess(const char* role) {
-  char* argv[] = {selfPath, const_cast<char*>(role), nullptr};
+// A copy of this program in a temporary folder whose data/ holds years of days up to today.
+struct ProgramWithRecord {
+  bench::GeneratedRecord record;
+  std::string program;
+
+  explicit ProgramWithRecord(int years)
+      : record(years * 365, QDate::currentDate(), QStringLiteral("data")) {
+    const QString copy = record.dir.filePath(QStringLiteral("bench_startup"));
+    if (!QFile::copy(QFile::decodeName(selfPath.c_str()), copy))
+      qFatal("cannot copy the program to %s", qPrintable(copy));
+    program = QFile::encodeName(copy).toStdString();
+  }
+};
+
+const ProgramWithRecord& WithYears(int years) {
+  static std::map<int, std::unique_ptr<ProgramWithRecord>> programs;
+  auto& program = programs[years];
+  if (!program) program = std::make_unique<ProgramWithRecord>(years);
+  return *program;
+}
+
+double Seconds(const timeval& time) { return double(time.tv_sec) + double(time.tv_usec) / 1e6; }
+
+// Runs program as role and waits for it; returns the CPU seconds it used.
+double RunProcess(const std::string& program, const char* role) {
+  char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(role), nullptr};
   pid_t pid = 0;
-  if (posix_spawn(&pid, selfPath, nullptr, nullptr, argv, environ) != 0) std::abort();
+  if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) std::abort();
   int status = 0;
-  waitpid(pid, &status, 0);
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) std::abort();
+  return Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
+}
+
+// The children's CPU time, beside the benchmark's own (which only waits).
+void RunProcesses(benchmark::State& state, const std::string& program, const char* role) {
+  double childCpu = 0;
+  for (auto _ : state) childCpu += RunProcess(program, role);
+  state.counters[bench::ChildCpuCounter] =
+      benchmark::Counter(childCpu, benchmark::Counter::kAvgIterations);
 }
 
 void BM_StartUp(benchmark::State& state) {
-  for (auto _ : state) RunProcess("startup");
+  RunProcesses(state, WithYears(int(state.range(0))).program, "startup");
 }
 
-void BM_EmptyWindow(benchmark::State& state) {
-  for (auto _ : state) RunProcess("empty");
-}
+void BM_EmptyWindow(benchmark::State& state) { RunProcesses(state, selfPath, "empty"); }
 
-void BM_JapaneseLabel(benchmark::State& state) {
-  for (auto _ : state) RunProcess("label");
-}
+void BM_JapaneseLabel(benchmark::State& state) { RunProcesses(state, selfPath, "label"); }
 
-// Repetitions of the three, interleaved (main), keep the machine's state alike for all.
-BENCHMARK(BM_StartUp)->Iterations(5)->Repetitions(6);
+// Repetitions of all, interleaved (main), keep the machine's state alike for all.
+BENCHMARK(BM_StartUp)->ArgName("years")->Arg(0)->Arg(10)->Iterations(5)->Repetitions(6);
 BENCHMARK(BM_EmptyWindow)->Iterations(5)->Repetitions(6);
 BENCHMARK(BM_JapaneseLabel)->Iterations(5)->Repetitions(6);
 
@@ -83,11 +120,18 @@ int main(int argc, char** argv) {
   if (argc == 2 && (std::string_view(argv[1]) == "startup" ||
                     std::string_view(argv[1]) == "empty" || std::string_view(argv[1]) == "label"))
     return RunChild(argc, argv, argv[1]);
-  const ssize_t length = readlink("/proc/self/exe", selfPath, sizeof selfPath - 1);
+  char path[4096];
+  const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
   if (length <= 0) return 1;
-  selfPath[length] = '\0';
+  selfPath.assign(path, size_t(length));
+  QCoreApplication app(argc, argv);
+  WithYears(0);
+  WithYears(10);
+  ::sync();
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   setenv("BENCHMARK_ENABLE_RANDOM_INTERLEAVING", "true", 0);
-  return bench::RunWithRatios(
-      argc, argv, {{"BM_StartUp", "BM_EmptyWindow"}, {"BM_StartUp", "BM_JapaneseLabel"}});
+  return bench::RunWithRatios(argc, argv,
+                              {{"BM_StartUp/years:0", "BM_EmptyWindow"},
+                               {"BM_StartUp/years:0", "BM_JapaneseLabel"},
+                               {"BM_StartUp/years:10", "BM_JapaneseLabel"}});
 }

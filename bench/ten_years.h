@@ -1,11 +1,15 @@
 #pragma once
 
-// Ten years of generated practice, 3,650 day files in a temporary data folder, for the
-// benchmarks that work over a whole record.
+// Years of generated practice, 365 day files a year in a temporary data folder, for the
+// benchmarks that work over a whole record: ten years for most, one and thirty beside them
+// to show how a cost grows with the record.
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -40,19 +44,22 @@ inline QByteArray GeneratedDay(std::mt19937& random) {
   return ComposeDayFile({}, record, comment);
 }
 
-// A data folder of generated days up to 15 December 2026, removed at the end of the
-// program.
+// A data folder of generated days, by default up to 15 December 2026, removed at the end of
+// the program.
 struct GeneratedRecord {
   static inline const QDate LastDay{2026, 12, 15};
 
   QTemporaryDir dir;
-  QString folder = dir.path() + u'/';
+  QString folder;                  // of the day files, ends with "/"
   std::vector<std::string> paths;  // of every day file, encoded for POSIX calls
 
-  explicit GeneratedRecord(int days) {
+  // dataFolder: where in dir the day files go, empty for dir itself.
+  explicit GeneratedRecord(int days, QDate lastDay = LastDay, const QString& dataFolder = {})
+      : folder(dir.filePath(dataFolder) + u'/') {
+    if (!QDir().mkpath(folder)) qFatal("cannot make %s", qPrintable(folder));
     std::mt19937 random(20261215);
     for (int back = 0; back < days; ++back) {
-      const QString path = DayFilePath(folder, LastDay.addDays(-back));
+      const QString path = DayFilePath(folder, lastDay.addDays(-back));
       const QByteArray bytes = GeneratedDay(random);
       QFile file(path);
       if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
@@ -62,20 +69,25 @@ struct GeneratedRecord {
   }
 };
 
-// 3,650 days, made on first use.
-inline const GeneratedRecord& TenYears() {
-  static const GeneratedRecord record(3650);
-  return record;
+// years * 365 days, made on first use and kept to the end of the program.
+inline const GeneratedRecord& YearsOfPractice(int years) {
+  static std::map<int, std::unique_ptr<GeneratedRecord>> records;
+  auto& record = records[years];
+  if (!record) record = std::make_unique<GeneratedRecord>(years * 365);
+  return *record;
 }
 
-// The history of TenYears(), filled on first use.
-inline const PracticeHistory& FilledHistory() {
-  static const PracticeHistory history = [] {
-    PracticeHistory filled(TenYears().folder);
-    filled.Refresh();
-    return filled;
-  }();
-  return history;
+inline const GeneratedRecord& TenYears() { return YearsOfPractice(10); }
+
+// The history of YearsOfPractice(years), filled on first use.
+inline const PracticeHistory& FilledHistory(int years = 10) {
+  static std::map<int, std::unique_ptr<PracticeHistory>> histories;
+  auto& history = histories[years];
+  if (!history) {
+    history = std::make_unique<PracticeHistory>(YearsOfPractice(years).folder);
+    history->Refresh();
+  }
+  return *history;
 }
 
 }  // namespace bench

@@ -1,5 +1,6 @@
 #include "practice/comment_search.h"
 
+#include <QStringMatcher>
 #include <algorithm>
 #include <utility>
 
@@ -10,18 +11,29 @@ QString SearchForm(const QString& text) {
 void CommentSearch::Update(const PracticeHistory& history) {
   if (history.revision() == revision_) return;
   const auto days = history.AllDays();
-  std::vector<Entry> entries;
-  entries.reserve(days.size());
+  CommentSearch known = std::exchange(*this, {});
+  entries_.reserve(days.size());
+  folded_.reserve(known.folded_.size());
+  lines_.reserve(known.lines_.size());
+  lineStarts_.reserve(known.lineStarts_.size());
   // Both in date order: the entry kept for a day, if there is one, is where this stops.
-  size_t known = 0;
+  size_t at = 0;
   for (size_t i = 0; i < days.size(); ++i) {
-    while (known < entries_.size() && entries_[known].date < days[i].date()) ++known;
-    if (known < entries_.size() && entries_[known].revision == history.DayRevision(i))
-      entries.push_back(std::move(entries_[known]));
-    else
-      entries.push_back(EntryOf(days[i], history.DayRevision(i)));
+    while (at < known.entries_.size() && known.entries_[at].date < days[i].date()) ++at;
+    if (at < known.entries_.size() && known.entries_[at].revision == history.DayRevision(i)) {
+      Entry entry = known.entries_[at];
+      const auto first = known.lines_.begin() + std::ptrdiff_t(entry.firstLine);
+      const auto starts = known.lineStarts_.begin() + std::ptrdiff_t(entry.firstLine);
+      entry.foldedStart = folded_.size();
+      entry.firstLine = std::uint32_t(lines_.size());
+      entries_.push_back(entry);
+      folded_ += known.FoldedOf(at);
+      std::move(first, first + entry.lineCount, std::back_inserter(lines_));
+      lineStarts_.insert(lineStarts_.end(), starts, starts + entry.lineCount);
+    } else {
+      Append(days[i], history.DayRevision(i));
+    }
   }
-  entries_ = std::move(entries);
   revision_ = history.revision();
 }
 
@@ -29,28 +41,39 @@ std::vector<CommentMatch> CommentSearch::Find(const QString& text) const {
   std::vector<CommentMatch> matches;
   const QString wanted = SearchForm(text);
   if (wanted.isEmpty()) return matches;
-  for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry) {
-    const qsizetype at = entry->folded.indexOf(wanted);
+  // Prepared once for all the days, not for each day's text.
+  const QStringMatcher matcher(wanted);
+  for (size_t i = entries_.size(); i-- > 0;) {
+    const qsizetype at = matcher.indexIn(FoldedOf(i));
     if (at < 0) continue;
-    const auto line = std::upper_bound(entry->lineStarts.begin(), entry->lineStarts.end(), at) -
-                      entry->lineStarts.begin() - 1;
-    matches.push_back({entry->date, entry->rate, entry->lines[line]});
+    const Entry& entry = entries_[i];
+    const auto starts = lineStarts_.begin() + std::ptrdiff_t(entry.firstLine);
+    const auto line = std::upper_bound(starts, starts + entry.lineCount, at) - 1;
+    matches.push_back({entry.date, entry.rate, lines_[size_t(line - lineStarts_.begin())]});
   }
   return matches;
 }
 
-CommentSearch::Entry CommentSearch::EntryOf(const RecordedDay& day, std::uint64_t revision) {
-  Entry entry{day.date(), revision, day.figures().results.rate(), {}, {}, day.comment()};
+void CommentSearch::Append(const RecordedDay& day, std::uint64_t revision) {
+  QStringList lines = day.comment();
+  entries_.push_back({day.date(), revision, day.figures().results.rate(), folded_.size(),
+                      std::uint32_t(lines_.size()), std::uint32_t(lines.size())});
   // One conversion for the whole comment. Neither NFKC nor case folding touches a line
   // break, so the breaks then show where each line begins; they are left out of the text.
-  const QString joined = SearchForm(entry.lines.join(u'\n'));
-  entry.folded.reserve(joined.size());
-  entry.lineStarts.push_back(0);
-  for (const QChar character : joined) {
-    if (character == u'\n')
-      entry.lineStarts.push_back(entry.folded.size());
-    else
-      entry.folded += character;
+  const QString folded = SearchForm(lines.join(u'\n'));
+  std::move(lines.begin(), lines.end(), std::back_inserter(lines_));
+  if (!lines.isEmpty()) lineStarts_.push_back(0);
+  qsizetype lineStart = 0;
+  for (qsizetype end; (end = folded.indexOf(u'\n', lineStart)) >= 0; lineStart = end + 1) {
+    folded_ += QStringView(folded).sliced(lineStart, end - lineStart);
+    lineStarts_.push_back(folded_.size() - entries_.back().foldedStart);
   }
-  return entry;
+  folded_ += QStringView(folded).sliced(lineStart);
+}
+
+QStringView CommentSearch::FoldedOf(size_t entry) const {
+  const qsizetype start = entries_[entry].foldedStart;
+  const qsizetype end =
+      entry + 1 < entries_.size() ? entries_[entry + 1].foldedStart : folded_.size();
+  return QStringView(folded_).sliced(start, end - start);
 }

@@ -36,16 +36,26 @@ class CommentSearch {
   std::vector<CommentMatch> Find(const QString& text) const;
 
  private:
+  // What is kept of each day, in date order. The days' folded texts lie back to back in
+  // one text, which every search reads from end to end; each day's lines are
+  // lines_[firstLine, firstLine + lineCount), each beginning in the folded text at
+  // lineStarts_ of the same index. Kept so, a search that matches thousands of days reads
+  // memory in order, not from thousands of small blocks.
   struct Entry {
     QDate date;
     std::uint64_t revision;  // the history's revision of the day
     int rate;
-    QString folded;                     // the lines in SearchForm, joined without a break
-    std::vector<qsizetype> lineStarts;  // where each line begins in folded
-    QStringList lines;                  // as written
+    qsizetype foldedStart;  // in folded_, up to the next entry's start
+    std::uint32_t firstLine;
+    std::uint32_t lineCount;
   };
-  static Entry EntryOf(const RecordedDay& day, std::uint64_t revision);
+  // Appends the entry of day, its folded text, its lines and their starts.
+  void Append(const RecordedDay& day, std::uint64_t revision);
+  QStringView FoldedOf(size_t entry) const;
 
-  std::vector<Entry> entries_;  // date order
+  std::vector<Entry> entries_;
+  QString folded_;              // each day's lines in SearchForm, joined without a break
+  std::vector<QString> lines_;  // as written
+  std::vector<qsizetype> lineStarts_;
   std::uint64_t revision_ = 0;  // the history's, at the last Update()
 };

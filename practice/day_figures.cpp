@@ -14,6 +14,13 @@ HitTally& HitTally::operator+=(const HitTally& other) {
   return *this;
 }
 
+HitTally& HitTally::operator-=(const HitTally& other) {
+  arrows -= other.arrows;
+  hits -= other.hits;
+  faults -= other.faults;
+  return *this;
+}
+
 int ArrowFigures::rounds() const {
   return std::accumulate(roundsByHits.begin(), roundsByHits.end(), 0);
 }

@@ -28,6 +28,7 @@ struct HitTally {
   }
 
   HitTally& operator+=(const HitTally& other);
+  HitTally& operator-=(const HitTally& other);
   friend bool operator==(const HitTally&, const HitTally&) = default;
 
   // part of whole in whole percent, truncated; 0 when whole is 0.

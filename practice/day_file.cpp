@@ -283,7 +283,7 @@ QByteArrayView ReadDayArrows(QByteArrayView bytes, DayRecord& record) {
   return reader.rest();
 }
 
-void ReadDayHits(QByteArrayView bytes, std::array<std::int32_t, ArrowCount>& hit) {
+QByteArrayView ReadDayHits(QByteArrayView bytes, std::array<std::int32_t, ArrowCount>& hit) {
   // Only a line that begins with "[" can be a header, and the last [Hit] section is the
   // one that counts: the headers, found with memchr, show where its entries lie, and in the
   // form this program writes only those lines are read.
@@ -293,6 +293,7 @@ void ReadDayHits(QByteArrayView bytes, std::array<std::int32_t, ArrowCount>& hit
   const char* const end = begin + text.size();
   const char* entries = nullptr;  // of the last [Hit] section so far
   const char* entriesEnd = nullptr;
+  const char* commentPart = end;  // after the comment's header; none without one
   for (const char* p = begin; p < end;) {
     const char* bracket = static_cast<const char*>(std::memchr(p, '[', size_t(end - p)));
     if (bracket == nullptr) break;
@@ -307,24 +308,34 @@ void ReadDayHits(QByteArrayView bytes, std::array<std::int32_t, ArrowCount>& hit
     const bool comment = IsCommentHeader(line);
     if (!comment && (trimmed.data() != bracket || !IsSectionHeader(trimmed))) continue;
     if (entries != nullptr && entriesEnd == nullptr) entriesEnd = lineStart;
-    if (comment) break;
+    if (comment) {
+      commentPart = p;
+      break;
+    }
     if (EqualsIgnoringCase(SectionName(trimmed), "Hit")) {
       entries = p;
       entriesEnd = nullptr;
     }
   }
-  if (entries == nullptr) return;
+  const QByteArrayView comment(commentPart, end - commentPart);
+  if (entries == nullptr) return comment;
   if (entriesEnd == nullptr) entriesEnd = end;
   // As written, the section holds its entries and an empty line; else the general rules,
   // which hand-edited files alone need.
   const char* p = entries;
   if (ReadWrittenEntries(p, end, [&hit](int index, std::int32_t value) { hit[index] = value; }) &&
       QByteArrayView(p, entriesEnd - p) == "\r\n")
-    return;
+    return comment;
   LineReader reader(bytes);
   DayRecord record;
   ReadDataPart(reader, record);
   hit = record.Hit;
+  return reader.rest();
+}
+
+bool CommentPartHoldsText(QByteArrayView commentPart) {
+  return std::any_of(commentPart.begin(), commentPart.end(),
+                     [](char c) { return c != ' ' && c != '\t' && c != '\r' && c != '\n'; });
 }
 
 QStringList CommentLines(QByteArrayView commentPart) {

@@ -23,9 +23,12 @@ QStringList ReadDayFile(QByteArrayView bytes, DayRecord& record);
 QByteArrayView ReadDayArrows(QByteArrayView bytes, DayRecord& record);
 // The lines of a comment part.
 QStringList CommentLines(QByteArrayView commentPart);
-// The Hit array alone, as ReadDayFile reads it, without reading the other arrays: the
-// calendar reads a month of days for their results.
-void ReadDayHits(QByteArrayView bytes, std::array<std::int32_t, ArrowCount>& hit);
+// The Hit array alone, as ReadDayFile reads it, without reading the other arrays, and the
+// comment part as ReadDayArrows returns it: the calendar reads a month of days for their
+// results.
+QByteArrayView ReadDayHits(QByteArrayView bytes, std::array<std::int32_t, ArrowCount>& hit);
+// Whether a comment part holds anything but blanks and line ends.
+bool CommentPartHoldsText(QByteArrayView commentPart);
 
 // The new content of a day file: the data part of previous (the file as it is on disk,
 // empty for a new day) with every arrow's entries set from record, then the comment.

@@ -68,9 +68,7 @@ QString DayFilePath(const QString& dataFolder, QDate date) {
 bool IsDayFileName(QStringView name) {
   return name.size() == KeyLength + Extension.size() &&
          std::all_of(name.begin(), name.begin() + KeyLength, IsDigit) &&
-         name.sliced(KeyLength).compare(Extension, Qt::CaseInsensitive) == 0 &&
-         QDate::isValid(Number(name.first(4)), Number(name.sliced(4, 2)),
-                        Number(name.sliced(6, 2)));
+         name.sliced(KeyLength).compare(Extension, Qt::CaseInsensitive) == 0;
 }
 
 QDate DateOfDayFileName(QStringView name) {
@@ -81,16 +79,24 @@ QDate DateOfDayFileName(QStringView name) {
 DayFileListing ListDayFiles(const QString& dataFolder) {
   DayFileListing listing;
   listing.error = VisitFolder(dataFolder, [&listing](const FolderEntry& entry) {
+    if (!IsDayFileName(entry.name())) return;
     const QDate date = DateOfDayFileName(entry.name());
-    if (date.isValid()) listing.files.push_back({date, entry.name().toString()});
+    if (date.isValid())
+      listing.files.push_back({date, entry.name().toString()});
+    else
+      listing.undated.append(entry.name().toString());
   });
-  if (!listing.error.isEmpty()) listing.files.clear();
+  if (!listing.error.isEmpty()) {
+    listing.files.clear();
+    listing.undated.clear();
+  }
   std::sort(listing.files.begin(), listing.files.end(),
             [](const DayFileName& a, const DayFileName& b) {
               if (a.date != b.date) return a.date < b.date;
               if (IsOwnName(a) != IsOwnName(b)) return IsOwnName(a);
               return a.name < b.name;
             });
+  listing.undated.sort();
   return listing;
 }
 

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <optional>
 #include <vector>
@@ -18,12 +19,13 @@ QString DayKey(QDate date);
 // dataFolder ends with "/": dataFolder + YYYYMMDD + ".kyd", the day's own name.
 QString DayFilePath(const QString& dataFolder, QDate date);
 
-// The day that a day file's name stands for; invalid for any other name. Names of eight
-// digits that are no date (20261332.kyd) are not day files.
-QDate DateOfDayFileName(QStringView name);
-// Whether name is a day file's, without working out the day: a large folder's listing asks
-// it of every name.
+// Whether name is a day file's: eight digits and ".kyd" in any letter case, whether or not
+// the digits are a date. One whose digits are no date (20260230.kyd) is the file of no
+// day: the program never writes it, and a listing names it as a file it cannot read.
 bool IsDayFileName(QStringView name);
+// The day that a day file's name stands for; invalid for any other name and for eight
+// digits that are no date.
+QDate DateOfDayFileName(QStringView name);
 
 // An entry of a data folder named like a day file. A folder so named is one too; reading
 // it fails.
@@ -35,6 +37,9 @@ struct DayFileName {
 struct DayFileListing {
   // By date; for one date, the day's own name first, then the others by name.
   std::vector<DayFileName> files;
+  // Names of eight digits that are no date (20260230.kyd), by name: no day's file, but
+  // named as one, so a file that cannot be read.
+  QStringList undated;
   // The system's message when the folder could not be listed; else empty.
   QString error;
 };

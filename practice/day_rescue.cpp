@@ -1,12 +1,15 @@
 #include "practice/day_rescue.h"
 
+#include <stdlib.h>
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 #include "practice/day_file.h"
 #include "practice/day_files.h"
 #include "practice/file_error.h"
 #include "practice/file_io.h"
+#include "practice/folder_creation.h"
 #include "practice/shift_jis.h"
 
 namespace {
@@ -32,12 +35,36 @@ QByteArray ComposeForRescue(QByteArrayView previous, const DayRecord& record,
   }
 }
 
+const QString RescueNameMark = QStringLiteral("-rescued-");
+
 // A name that no earlier rescue has taken.
 QString NewRescuePath(const QString& folder, QDate day, const QDateTime& time) {
-  const QString stem = folder + DayKey(day) + QStringLiteral("-rescued-") +
-                       time.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+  const QString stem =
+      folder + DayKey(day) + RescueNameMark + time.toString(QStringLiteral("yyyyMMdd-HHmmss"));
   QString path = stem + QStringLiteral(".kyd");
   for (int n = 2; QFileInfo::exists(path); ++n) path = stem + QStringLiteral("-%1.kyd").arg(n);
+  return path;
+}
+
+// The runtime folder's, ending with "/"; empty without one.
+QString RuntimeRescueFolder() {
+  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  return QDir::isAbsolutePath(runtime) ? runtime + QStringLiteral("/kazenoki/") : QString();
+}
+
+// A new folder in the temporary folder, which only the user can enter: a name that
+// anyone could have made there first is never written through. Ends with "/".
+QString NewTemporaryRescueFolder() {
+  const QString pattern = QDir::tempPath() + QStringLiteral("/kazenoki-XXXXXX");
+  QByteArray folder = QFile::encodeName(pattern);
+  if (::mkdtemp(folder.data()) == nullptr) throw FileError(CannotMakeFolderMessage(pattern, errno));
+  return QFile::decodeName(folder) + u'/';
+}
+
+QString RescueIn(const QString& folder, QDate day, const QDateTime& time, const QByteArray& bytes) {
+  QDir().mkpath(folder);
+  const QString path = NewRescuePath(folder, day, time);
+  WriteFileAtomically(path, bytes);
   return path;
 }
 
@@ -54,9 +81,24 @@ QString RescueFolder() {
 
 QString RescueDayFile(const QString& dayFile, const DayRecord& record,
                       const QStringList& commentLines, const QDateTime& time) {
-  const QString folder = RescueFolder();
-  QDir().mkpath(folder);
-  const QString path = NewRescuePath(folder, record.CurrentDate, time);
-  WriteFileAtomically(path, ComposeForRescue(ReadableContent(dayFile), record, commentLines));
-  return path;
+  const QByteArray bytes = ComposeForRescue(ReadableContent(dayFile), record, commentLines);
+  QStringList failures;
+  for (const auto folder : {RescueFolder, RuntimeRescueFolder, NewTemporaryRescueFolder}) {
+    try {
+      if (const QString made = folder(); !made.isEmpty())
+        return RescueIn(made, record.CurrentDate, time, bytes);
+    } catch (const FileError& error) {
+      failures.append(error.message());
+    }
+  }
+  throw FileError(failures.join(u'\n'));
+}
+
+bool IsRescueFileName(QStringView name) {
+  constexpr qsizetype KeyLength = 8;
+  return name.size() > KeyLength + RescueNameMark.size() &&
+         std::all_of(name.begin(), name.begin() + KeyLength,
+                     [](QChar c) { return c >= u'0' && c <= u'9'; }) &&
+         name.sliced(KeyLength).startsWith(RescueNameMark, Qt::CaseInsensitive) &&
+         name.endsWith(QStringLiteral(".kyd"), Qt::CaseInsensitive);
 }

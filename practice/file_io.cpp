@@ -4,21 +4,26 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 #include <cerrno>
 
+#include "practice/atomic_file.h"
 #include "practice/file_error.h"
+#include "practice/system_error_text.h"
 
-QString CannotOpenMessage(const QString& path) {
-  return QStringLiteral("ファイル %1 は開けません").arg(path);
+QString CannotOpenMessage(const QString& path, const QString& cause) {
+  return WithCause(QStringLiteral("ファイル %1 は開けません").arg(path), cause);
 }
 
-QString CannotCreateMessage(const QString& path) {
-  return QStringLiteral("ファイル %1 を作成できません").arg(path);
+QString CannotCreateMessage(const QString& path, const QString& cause) {
+  return WithCause(QStringLiteral("ファイル %1 を作成できません").arg(path), cause);
 }
 
 namespace {
+
+[[noreturn]] void FailToRead(const QString& path, const QString& cause) {
+  throw FileError(CannotOpenMessage(path, cause), cause);
+}
 
 FileStamp StampOf(const struct stat& info) {
   return {qint64(info.st_size), qint64(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
@@ -38,11 +43,16 @@ QByteArray ReadFileBytes(const QString& path, FileStamp* stamp) {
   // than asked for is the end of a regular file. Anything else named like a file (a
   // folder, a pipe, a device behind a link) is refused without waiting on it.
   const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) throw FileError(CannotOpenMessage(path));
+  if (fd < 0) FailToRead(path, SystemErrorText(errno));
   struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+  if (::fstat(fd, &info) != 0) {
+    const int error = errno;
     ::close(fd);
-    throw FileError(CannotOpenMessage(path));
+    FailToRead(path, SystemErrorText(error));
+  }
+  if (!S_ISREG(info.st_mode)) {
+    ::close(fd);
+    FailToRead(path, S_ISDIR(info.st_mode) ? SystemErrorText(EISDIR) : SpecialFileInPlaceText());
   }
   if (stamp != nullptr) *stamp = StampOf(info);
   // Room for the file as it is now and one byte more, so that one read ends it; a file
@@ -51,27 +61,37 @@ QByteArray ReadFileBytes(const QString& path, FileStamp* stamp) {
   constexpr off_t MostAtOnce = 1 << 20;
   QByteArray bytes(qsizetype(std::min(info.st_size, MostAtOnce)) + 1, Qt::Uninitialized);
   qsizetype done = 0;
-  bool ok = true;
+  int error = 0;
   for (;;) {
     const ssize_t n = ::read(fd, bytes.data() + done, size_t(bytes.size() - done));
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) ok = false;
+    if (n < 0) error = errno;
     if (n <= 0) break;
     done += n;
     if (done < bytes.size()) break;
     bytes.resize(bytes.size() * 2);
   }
   ::close(fd);
-  if (!ok) throw FileError(CannotOpenMessage(path));
+  if (error != 0) FailToRead(path, SystemErrorText(error));
   bytes.truncate(done);
   return bytes;
 }
 
-void WriteFileAtomically(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
-  // Unbuffered, so that a short write (a full disk) is seen here: QSaveFile's commit
-  // does not report a failure of its final flush.
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
-      file.write(bytes) != bytes.size() || !file.commit())
-    throw FileError(CannotCreateMessage(path));
+int WriteAll(int descriptor, QByteArrayView bytes) {
+  const char* next = bytes.data();
+  size_t left = size_t(bytes.size());
+  while (left > 0) {
+    const ssize_t written = ::write(descriptor, next, left);
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0) return errno;
+    next += written;
+    left -= size_t(written);
+  }
+  return 0;
+}
+
+void WriteFileAtomically(const QString& path, QByteArrayView bytes) {
+  AtomicFile file(path);
+  file.Write(bytes);
+  file.Commit();
 }

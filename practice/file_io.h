@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QtGlobal>
 #include <optional>
@@ -17,14 +18,19 @@ std::optional<FileStamp> StampOfFile(const QString& path);
 
 // Whole-file reads and writes. Both throw FileError with the text the user sees.
 
-// "ファイル %s は開けません" when the file cannot be read. stamp, when given, receives
+// "ファイル %s は開けません（cause）" when the file cannot be read. stamp, when given, receives
 // the stamp of the very file read.
 QByteArray ReadFileBytes(const QString& path, FileStamp* stamp = nullptr);
 
-// Writes to a temporary file in the same folder and renames it over path only when
-// complete and flushed to disk, so a failure at any point leaves the old file whole.
-// "ファイル %s を作成できません" when it cannot be written.
-void WriteFileAtomically(const QString& path, const QByteArray& bytes);
+// Writes through an AtomicFile: a failure at any point leaves the old file whole.
+// "ファイル %s を作成できません（cause）" when it cannot be written.
+void WriteFileAtomically(const QString& path, QByteArrayView bytes);
 
-QString CannotOpenMessage(const QString& path);
-QString CannotCreateMessage(const QString& path);
+// Writes all of bytes to an open file descriptor, as many calls as it takes; the errno of
+// a failure, 0 on success.
+int WriteAll(int descriptor, QByteArrayView bytes);
+
+// "ファイル %s は開けません", and the cause in brackets when one is given.
+QString CannotOpenMessage(const QString& path, const QString& cause = {});
+// "ファイル %s を作成できません", and the cause in brackets when one is given.
+QString CannotCreateMessage(const QString& path, const QString& cause = {});

@@ -5,9 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
-#include <cstring>
 
 #include "practice/file_error.h"
+#include "practice/system_error_text.h"
 
 namespace {
 
@@ -24,16 +24,18 @@ QString InputOutputErrorMessage(int error) {
   }
 }
 
-QString Message(const QString& folder, FolderErrorText text, int error) {
-  if (text == FolderErrorText::InputOutputError) return InputOutputErrorMessage(error);
-  return QStringLiteral("フォルダ %1 を作成できません（%2）")
-      .arg(QDir::toNativeSeparators(folder), QString::fromLocal8Bit(std::strerror(error)));
-}
-
 }  // namespace
+
+QString CannotMakeFolderMessage(const QString& folder, int error) {
+  return WithCause(
+      QStringLiteral("フォルダ %1 を作成できません").arg(QDir::toNativeSeparators(folder)),
+      SystemErrorText(error));
+}
 
 void CreateFolderIfMissing(const QString& folder, FolderErrorText text) {
   if (QFileInfo(folder).isDir()) return;
   if (::mkdir(QFile::encodeName(folder).constData(), 0777) != 0)
-    throw FileError(Message(folder, text, errno));
+    throw FileError(text == FolderErrorText::InputOutputError
+                        ? InputOutputErrorMessage(errno)
+                        : CannotMakeFolderMessage(folder, errno));
 }

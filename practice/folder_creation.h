@@ -12,6 +12,9 @@ enum class FolderErrorText {
   InputOutputError,
 };
 
+// "フォルダ %s を作成できません（cause）", the cause told by the system's error number.
+QString CannotMakeFolderMessage(const QString& folder, int error);
+
 // Makes a folder, one level deep (its parent must exist), unless a folder is there already.
 // Throws FileError with the chosen text when it cannot be made.
 void CreateFolderIfMissing(const QString& folder, FolderErrorText text);

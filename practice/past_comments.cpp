@@ -6,6 +6,7 @@
 
 #include "practice/day_file.h"
 #include "practice/day_files.h"
+#include "practice/file_error.h"
 #include "practice/file_io.h"
 #include "practice/folder_listing.h"
 #include "practice/shift_jis.h"
@@ -15,10 +16,10 @@ namespace {
 
 constexpr qsizetype ShownDays = 10;
 
-// The names of the days to show, largest first in the user's collation without regard to
-// case. Only these ten are kept while the folder is listed: a century of day files would
-// otherwise be held, and sorted, for nothing.
-QStringList LatestDayFileNames(const QString& dataFolder) {
+// The names of the days to show, the count largest first in the user's collation without
+// regard to case. Only these are kept while the folder is listed: a century of day files
+// would otherwise be held, and sorted, for nothing.
+QStringList LatestDayFileNames(const QString& dataFolder, qsizetype count) {
   QCollator collator;
   collator.setCaseSensitivity(Qt::CaseInsensitive);
   const auto larger = [&collator](QStringView a, QStringView b) {
@@ -30,8 +31,8 @@ QStringList LatestDayFileNames(const QString& dataFolder) {
   };
   QStringList latest;
   VisitFilesByMask(dataFolder + QStringLiteral("*.kyd"), 0, [&](QStringView name) {
-    if (latest.size() == ShownDays && !larger(name, latest.back())) return;
-    if (latest.size() == ShownDays) latest.removeLast();
+    if (latest.size() == count && !larger(name, latest.back())) return;
+    if (latest.size() == count) latest.removeLast();
     latest.insert(std::upper_bound(latest.begin(), latest.end(), name, larger), name.toString());
   });
   return latest;
@@ -44,8 +45,14 @@ QString Heading(const QString& name) {
          QString(45, u'-') + u'\n';
 }
 
-void AppendBlock(const QString& dataFolder, const QString& name, QString& digest) {
-  const QByteArray bytes = ReadFileBytes(dataFolder + name);
+// False, and nothing appended, when the file cannot be read.
+bool AppendBlock(const QString& dataFolder, const QString& name, QString& digest) {
+  QByteArray bytes;
+  try {
+    bytes = ReadFileBytes(dataFolder + name);
+  } catch (const FileError&) {
+    return false;
+  }
   digest += Heading(name);
   // The comment: every line after the first marker line.
   LineReader reader(bytes);
@@ -58,10 +65,18 @@ void AppendBlock(const QString& dataFolder, const QString& name, QString& digest
       inComment = IsCommentHeader(line);
   }
   digest += QStringLiteral("\n\n");
+  return true;
 }
 
 }  // namespace
 
 void AppendPastComments(const QString& dataFolder, QString& digest) {
-  for (const QString& name : LatestDayFileNames(dataFolder)) AppendBlock(dataFolder, name, digest);
+  // Names are listed again, as many more as were skipped, only when one cannot be read.
+  qsizetype done = 0;  // names read or skipped, largest first
+  qsizetype shown = 0;
+  while (shown < ShownDays) {
+    const QStringList names = LatestDayFileNames(dataFolder, done + ShownDays - shown);
+    if (names.size() <= done) return;
+    for (; done < names.size(); ++done) shown += AppendBlock(dataFolder, names[done], digest);
+  }
 }

@@ -1,11 +1,14 @@
 #include "practice/period_figures.h"
 
-PeriodFigures FiguresOfPeriod(QDate first, QDate last, std::span<const RecordedDay> days) {
+namespace {
+
+template <typename Day>
+PeriodFigures FiguresOfDays(QDate first, QDate last, std::span<const Day> days) {
   PeriodFigures figures;
   figures.first = first;
   figures.last = last;
   std::array<PositionSum, PositionGroupCount> sums{};
-  for (const RecordedDay& day : days) {
+  for (const Day& day : days) {
     const DayFigures& dayFigures = day.figures();
     figures += dayFigures;
     if (dayFigures.results.arrows > 0) ++figures.practiceDays;
@@ -16,4 +19,14 @@ PeriodFigures FiguresOfPeriod(QDate first, QDate last, std::span<const RecordedD
   figures.positions = FiguresOfPositions(days, sums);
   figures.trend = TrendOf(first, last, days);
   return figures;
+}
+
+}  // namespace
+
+PeriodFigures FiguresOfPeriod(QDate first, QDate last, std::span<const RecordedDay> days) {
+  return FiguresOfDays(first, last, days);
+}
+
+PeriodFigures FiguresOfPeriod(QDate first, QDate last, std::span<const FiguresDay> days) {
+  return FiguresOfDays(first, last, days);
 }

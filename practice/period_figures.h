@@ -27,5 +27,6 @@ struct PeriodFigures : ArrowFigures {
 };
 
 // A pure function of the days: days are the recorded days from first to last, in date
-// order (PracticeHistory::Days gives them).
+// order (PracticeHistory::Days gives them), whole or as FiguresDay.
 PeriodFigures FiguresOfPeriod(QDate first, QDate last, std::span<const RecordedDay> days);
+PeriodFigures FiguresOfPeriod(QDate first, QDate last, std::span<const FiguresDay> days);

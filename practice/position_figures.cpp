@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <numbers>
 #include <vector>
 
@@ -32,8 +33,8 @@ double SquaredDistance(const ShotPosition& position, QPointF centre) {
 
 // Calls visit(group, run) for each run of positions of the groups asked for, in every
 // stride-th day. Day by day: a day's positions are read from memory once for all groups.
-template <typename Visit>
-void ForEachRun(std::span<const RecordedDay> days, size_t stride,
+template <typename Day, typename Visit>
+void ForEachRun(std::span<const Day> days, size_t stride,
                 const std::array<bool, PositionGroupCount>& asked, Visit visit) {
   for (size_t d = 0; d < days.size(); d += stride) {
     for (int g = 0; g < PositionGroupCount; ++g)
@@ -56,16 +57,16 @@ class Bracket {
   // Takes the squared distances of a run from centre. Without a branch on them: they come
   // in no order that a branch could guess.
   void Take(Run run, QPointF centre) {
-    if (inside_.size() < kept_ + run.size())
-      inside_.resize(std::max(2 * inside_.size(), kept_ + run.size()));
+    if (room_ < kept_ + run.size()) Grow(kept_ + run.size());
     const double lo = lo_;
     const double hi = hi_;
     int below = below_;
     size_t kept = kept_;
+    double* const inside = inside_.get();
     for (const ShotPosition& position : run) {
       const double squared = SquaredDistance(position, centre);
       below += squared < lo;
-      inside_[kept] = squared;  // kept only when it lies inside
+      inside[kept] = squared;  // kept only when it lies inside
       kept += (squared >= lo) & (squared <= hi);
     }
     below_ = below;
@@ -76,7 +77,7 @@ class Bracket {
   }
   // The median distance of all count values; reorders those inside.
   double MedianOf(int count) {
-    const auto begin = inside_.begin();
+    double* const begin = inside_.get();
     const auto upper = begin + (count / 2 - below_);
     std::nth_element(begin, upper, begin + kept_);
     if (count % 2 != 0) return std::sqrt(*upper);
@@ -88,7 +89,19 @@ class Bracket {
   double hi_ = Infinity;
   int below_ = 0;
   size_t kept_ = 0;
-  std::vector<double> inside_;  // the first kept_ hold the distances inside
+  // Room for room_ distances, of which the first kept_ are those inside. Left unwritten
+  // until used: of a long period, most of the room that its growth leaves is never touched,
+  // and costs no memory.
+  std::unique_ptr<double[]> inside_;
+  size_t room_ = 0;
+
+  void Grow(size_t needed) {
+    const size_t room = std::max(2 * room_, needed);
+    auto grown = std::make_unique_for_overwrite<double[]>(room);
+    std::copy_n(inside_.get(), kept_, grown.get());
+    inside_ = std::move(grown);
+    room_ = room;
+  }
 };
 
 using Brackets = std::array<Bracket, PositionGroupCount>;
@@ -98,7 +111,8 @@ using Brackets = std::array<Bracket, PositionGroupCount>;
 constexpr size_t SampleDays = 128;
 constexpr size_t SmallestSample = 256;
 
-void OpenSampledBrackets(std::span<const RecordedDay> days, const Centres& centres,
+template <typename Day>
+void OpenSampledBrackets(std::span<const Day> days, const Centres& centres,
                          const std::array<int, PositionGroupCount>& counts, Brackets& brackets) {
   std::array<bool, PositionGroupCount> asked;
   for (int g = 0; g < PositionGroupCount; ++g) asked[g] = counts[g] > 0;
@@ -130,7 +144,8 @@ void OpenSampledBrackets(std::span<const RecordedDay> days, const Centres& centr
 }
 
 // Fills in the groups' spreads: the median distance of their positions from the centre.
-void FindSpreads(std::span<const RecordedDay> days,
+template <typename Day>
+void FindSpreads(std::span<const Day> days,
                  std::array<PositionFigures, PositionGroupCount>& groups) {
   Centres centres;
   std::array<int, PositionGroupCount> counts;
@@ -156,27 +171,40 @@ void FindSpreads(std::span<const RecordedDay> days,
     if (counts[g] > 0) groups[g].spread = brackets[g].MedianOf(counts[g]);
 }
 
-}  // namespace
-
-double PositionFigures::Cm(double pixels) { return pixels / TargetPixelsPerCm; }
-
-PeriodPositions FiguresOfPositions(std::span<const RecordedDay> days,
-                                   const std::array<PositionSum, PositionGroupCount>& sums) {
+template <typename Day>
+PeriodPositions PositionsOf(std::span<const Day> days,
+                            const std::array<PositionSum, PositionGroupCount>& sums) {
   std::array<PositionFigures, PositionGroupCount> groups;
-  for (int g = 0; g < PositionGroupCount; ++g) {
-    PositionFigures& group = groups[g];
-    const PositionSum& sum = sums[g];
-    group.count = sum.count;
-    if (sum.count == 0) continue;
-    group.centre = QPointF(double(sum.x) / sum.count, double(sum.y) / sum.count);
-    // Exact in integers: the centre is the target's when the sums are.
-    const std::int64_t dx = sum.x - std::int64_t(TargetCentre.x()) * sum.count;
-    const std::int64_t dy = sum.y - std::int64_t(TargetCentre.y()) * sum.count;
-    group.offset = std::hypot(double(dx), double(dy)) / sum.count;
-    group.clock = ClockOf(double(dx), double(dy));
-  }
+  for (int g = 0; g < PositionGroupCount; ++g) groups[g] = CentreOfPositions(sums[g]);
   FindSpreads(days, groups);
   PeriodPositions positions{groups[pgAll], groups[pgHits], groups[pgMisses], {}};
   for (int k = 0; k < ArrowsPerRound; ++k) positions.byArrow[k] = groups[pgFirstArrow + k];
   return positions;
+}
+
+}  // namespace
+
+double PositionFigures::Cm(double pixels) { return pixels / TargetPixelsPerCm; }
+
+PositionFigures CentreOfPositions(const PositionSum& sum) {
+  PositionFigures group;
+  group.count = sum.count;
+  if (sum.count == 0) return group;
+  group.centre = QPointF(double(sum.x) / sum.count, double(sum.y) / sum.count);
+  // Exact in integers: the centre is the target's when the sums are.
+  const std::int64_t dx = sum.x - std::int64_t(TargetCentre.x()) * sum.count;
+  const std::int64_t dy = sum.y - std::int64_t(TargetCentre.y()) * sum.count;
+  group.offset = std::hypot(double(dx), double(dy)) / sum.count;
+  group.clock = ClockOf(double(dx), double(dy));
+  return group;
+}
+
+PeriodPositions FiguresOfPositions(std::span<const RecordedDay> days,
+                                   const std::array<PositionSum, PositionGroupCount>& sums) {
+  return PositionsOf(days, sums);
+}
+
+PeriodPositions FiguresOfPositions(std::span<const FiguresDay> days,
+                                   const std::array<PositionSum, PositionGroupCount>& sums) {
+  return PositionsOf(days, sums);
 }

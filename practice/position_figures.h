@@ -6,6 +6,7 @@
 #include <span>
 
 #include "practice/day_figures.h"
+#include "practice/figures_day.h"
 #include "practice/recorded_day.h"
 
 // 矢所 of a group of positions. Distances are in pixels of the target picture; Cm()
@@ -35,6 +36,12 @@ struct PeriodPositions {
   std::array<PositionFigures, ArrowsPerRound> byArrow;
 };
 
+// The count, centre, offset and clock of the positions that sum holds; their spread, which
+// takes a pass over the positions themselves, is left at 0.
+PositionFigures CentreOfPositions(const PositionSum& sum);
+
 // sums: the days' positionSums added up.
 PeriodPositions FiguresOfPositions(std::span<const RecordedDay> days,
+                                   const std::array<PositionSum, PositionGroupCount>& sums);
+PeriodPositions FiguresOfPositions(std::span<const FiguresDay> days,
                                    const std::array<PositionSum, PositionGroupCount>& sums);

@@ -5,24 +5,7 @@
 
 #include "practice/day_file.h"
 #include "practice/day_files.h"
-#include "practice/file_error.h"
-
-namespace {
-
-// Reads a day file and appends its day to days; false when it cannot be read.
-bool ReadDay(const QString& path, QDate date, std::vector<RecordedDay>& days, FileStamp& stamp) {
-  try {
-    const QByteArray bytes = ReadFileBytes(path, &stamp);
-    DayRecord record;
-    const QByteArrayView commentPart = ReadDayArrows(bytes, record);
-    days.emplace_back(date, record, commentPart.toByteArray());
-    return true;
-  } catch (const FileError&) {
-    return false;
-  }
-}
-
-}  // namespace
+#include "practice/day_reading.h"
 
 PracticeHistory::PracticeHistory(QString dataFolder) : dataFolder_(std::move(dataFolder)) {}
 
@@ -62,12 +45,15 @@ void PracticeHistory::Refresh() {
       continue;
     }
     FileStamp stamp;
-    if (ReadDay(path, file.date, days, stamp))
+    if (std::optional<RecordedDay> day = ReadRecordedDay(path, file.date, &stamp)) {
+      days.push_back(std::move(*day));
       sources.push_back({file.date, file.name, stamp, ++revision_});
-    else
+    } else {
       skipped.append(file.name);
+    }
   }
   passKnownBefore(QDate());
+  skipped.append(listing.undated);
   // Days dropped or read again, or other files that could not be read.
   if (keptDays < sources_.size() || skipped != skippedFileNames_) ++revision_;
   days_ = std::move(days);

@@ -12,10 +12,10 @@
 #include "practice/recorded_day.h"
 
 // Every recorded day of a data folder, in memory. A day file is named by its day key and
-// ".kyd" in any letter case (20261213.kyd, 20261213.KYD); other names, and eight digits
-// that are no date, are not day files. Where one day has several such files, the exact
-// lower-case name is tried first, then the others by name: the first that can be read
-// holds the day.
+// ".kyd" in any letter case (20261213.kyd, 20261213.KYD); other names are not day files,
+// and a name of eight digits that are no date (20260230.kyd) is a file that cannot be read. Where
+// one day has several such files, the exact lower-case name is tried first, then the others by
+// name: the first that can be read holds the day.
 //
 // Nothing is read until the first Refresh(), which reads every day file. After that the
 // day cycle keeps the history current (DayWritten, DayErased), the window tells it the

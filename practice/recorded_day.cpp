@@ -1,5 +1,6 @@
 #include "practice/recorded_day.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "practice/day_file.h"
@@ -21,4 +22,13 @@ RecordedDay RecordedDay::Unwritten(QDate date, const DayRecord& record, QStringL
 
 QStringList RecordedDay::comment() const {
   return commentPart_.isEmpty() ? unwrittenComment_ : CommentLines(commentPart_);
+}
+
+bool RecordedDay::commented() const {
+  // The same blanks as a comment part's.
+  const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
+  return CommentPartHoldsText(commentPart_) ||
+         std::any_of(unwrittenComment_.begin(), unwrittenComment_.end(), [&](const QString& line) {
+           return !std::all_of(line.begin(), line.end(), blank);
+         });
 }

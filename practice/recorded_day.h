@@ -25,6 +25,8 @@ class RecordedDay {
   const DayRecord& record() const { return record_; }
   // The comment's lines, decoded on each call.
   QStringList comment() const;
+  // Whether the comment holds any text; without decoding it.
+  bool commented() const;
   const DayFigures& figures() const { return figures_; }
   // The arrows that have a position and its show flag.
   const ShownPositions& positions() const { return positions_; }

@@ -2,31 +2,38 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
+#include <vector>
 
+#include "practice/atomic_file.h"
+#include "practice/file_trash.h"
 #include "practice/folder_listing.h"
+#include "practice/written_files.h"
 
 namespace {
 
-// What a folder's leftovers are named like: the files written there, then the six letters
-// of Qt's temporary name.
-void RemoveLeftovers(const QString& folder, const QString& writtenFiles) {
-  const QRegularExpression leftover(QStringLiteral("^(%1)\\.[A-Za-z]{6}$").arg(writtenFiles));
-  QStringList names;
-  ListFilesByMask(folder + QStringLiteral("*.??????"), 0, names, false);
-  for (const QString& name : names) {
-    const QFileInfo entry(folder + name);
-    if (leftover.match(name).hasMatch() && entry.isFile() && !entry.isSymLink())
-      QFile::remove(entry.filePath());
-  }
-}
+struct Leftover {
+  QString path;
+  WrittenFile of;  // what the file being written held
+};
 
 }  // namespace
 
 void RemoveSaveLeftovers(const QString& dataFolder) {
-  RemoveLeftovers(dataFolder,
-                  QStringLiteral("[0-9]{8}\\.[Kk][Yy][Dd]|Setting\\.ini|Print\\.htm|Period\\.htm"));
-  RemoveLeftovers(dataFolder + QStringLiteral("Print.files/"), QStringLiteral("Hitting\\.bmp"));
-  RemoveLeftovers(dataFolder + QStringLiteral("Period.files/"),
-                  QStringLiteral("trend\\.png|positions\\.png"));
+  for (const QString& folder : WrittenFolders()) {
+    std::vector<Leftover> leftovers;
+    VisitFilesByMask(dataFolder + folder + u'*', 0, [&](QStringView name) {
+      const std::optional<QStringView> written = TemporaryFileOf(name);
+      const WrittenFile of =
+          written ? WrittenFileAt(folder + written->toString()) : WrittenFile::None;
+      if (of != WrittenFile::None) leftovers.push_back({dataFolder + folder + name.toString(), of});
+    });
+    for (const Leftover& leftover : leftovers) {
+      const QFileInfo entry(leftover.path);
+      if (!entry.isFile() || entry.isSymLink()) continue;
+      if (leftover.of == WrittenFile::Record)
+        MoveToTrashOrDelete(leftover.path);
+      else
+        QFile::remove(leftover.path);
+    }
+  }
 }

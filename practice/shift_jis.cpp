@@ -3,6 +3,7 @@
 #include <iconv.h>
 
 #include <QList>
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -103,6 +104,10 @@ class DecodeTable {
   std::array<std::unique_ptr<std::array<char16_t, 256>>, 256> rows_;
 };
 
+// glibc gives ¥ (U+00A5) and ‾ (U+203E) the codes of \ and ~, which read back as those:
+// they have no code of their own.
+bool ReadsBackAsAnother(char16_t c) { return c == u'\u00A5' || c == u'\u203E'; }
+
 // Encodes with iconv in as few calls as possible; at a character iconv refuses, a
 // raw-byte stand-in becomes its byte again and anything else goes to onUnencodable.
 template <typename OnUnencodable>
@@ -112,13 +117,18 @@ QByteArray Encode(QStringView text, OnUnencodable onUnencodable) {
   const char* in = reinterpret_cast<const char*>(text.utf16());
   size_t inLeft = size_t(text.size()) * 2;
   while (inLeft > 0) {
-    int error = 0;
-    size_t left = inLeft;
-    written += qsizetype(
-        Encoder().Convert(in, left, bytes.data() + written, size_t(bytes.size() - written), error));
-    in += inLeft - left;
-    inLeft = left;
-    if (error == 0) continue;
+    const auto* rest = reinterpret_cast<const char16_t*>(in);
+    const size_t clean =
+        size_t(std::find_if(rest, rest + inLeft / 2, ReadsBackAsAnother) - rest) * 2;
+    int error = EILSEQ;  // where the text begins with such a character
+    if (clean > 0) {
+      size_t left = clean;
+      written += qsizetype(Encoder().Convert(in, left, bytes.data() + written,
+                                             size_t(bytes.size() - written), error));
+      in += clean - left;
+      inLeft -= clean - left;
+      if (error == 0) continue;
+    }
     if (error == E2BIG) {
       bytes.resize(bytes.size() * 2);
       continue;

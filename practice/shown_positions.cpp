@@ -11,7 +11,7 @@ ShownPositions::ShownPositions(const DayRecord& record) {
     constexpr std::array<Kind, 4> KindOfResult{NotEntered, Hits, Misses, Misses};
     const std::uint32_t result = std::uint32_t(record.Hit[i]) < 4 ? record.Hit[i] : arNone;
     const Kind kind = KindOfResult[result];
-    shown[count] = {record.HittingX[i], record.HittingY[i], std::uint8_t(i), std::uint8_t(result)};
+    shown[count] = {record.HittingX[i], record.HittingY[i]};
     runOf[count] = std::uint8_t(RunOf(i % ArrowsPerRound, kind));
     ++starts_[runOf[count] + 1];
     ++count;

@@ -13,13 +13,11 @@
 enum PositionGroup : int { pgAll, pgHits, pgMisses, pgFirstArrow };
 constexpr int PositionGroupCount = pgFirstArrow + ArrowsPerRound;
 
-// The shown position of an arrow: where it struck, which arrow of the day it was and
-// what became of it.
+// The shown position of an arrow: where it struck. Which arrow it was and what became of
+// it are told by the run it is in.
 struct ShotPosition {
   std::int32_t x;
   std::int32_t y;
-  std::uint8_t arrow;   // index 0..199 of the day
-  std::uint8_t result;  // arHit, arMiss, arFault, or arNone for an arrow not entered
 };
 
 // The arrows of a day that have a position and its show flag, in runs: for each arrow of
@@ -27,6 +25,8 @@ struct ShotPosition {
 // run in arrow order. So every position group is one run or a few.
 class ShownPositions {
  public:
+  enum Kind { Hits, Misses, NotEntered, KindCount };  // 外れ: × and 失
+
   explicit ShownPositions(const DayRecord& record);
 
   std::span<const ShotPosition> all() const { return positions_; }
@@ -45,8 +45,15 @@ class ShownPositions {
     }
   }
 
+  // Calls visit(Kind, std::span<const ShotPosition>) with each run, in the order of all().
+  template <typename Visit>
+  void ForEachRun(Visit visit) const {
+    for (int arrow = 0; arrow < ArrowsPerRound; ++arrow)
+      for (int kind = Hits; kind < KindCount; ++kind)
+        visit(Kind(kind), Runs(RunOf(arrow, Kind(kind)), 1));
+  }
+
  private:
-  enum Kind { Hits, Misses, NotEntered, KindCount };
   static int RunOf(int arrowOfRound, Kind kind) { return arrowOfRound * KindCount + kind; }
   std::span<const ShotPosition> Runs(int first, int count) const {
     return std::span(positions_).subspan(starts_[first], starts_[first + count] - starts_[first]);

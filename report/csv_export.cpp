@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "practice/file_io.h"
+#include "practice/output_file.h"
 
 namespace {
 
@@ -10,13 +10,30 @@ namespace {
 class CsvRow {
  public:
   CsvRow& operator<<(const QString& text) {
-    fields_.append(Quoted(text));
+    fields_.append(Quoted(Inert(text)));
     return *this;
   }
-  CsvRow& operator<<(int number) { return *this << QString::number(number); }
+  // A number, negative or not, is no formula and needs no quotes.
+  CsvRow& operator<<(int number) {
+    fields_.append(QString::number(number));
+    return *this;
+  }
   QString Text() const { return fields_.join(u',') + QStringLiteral("\r\n"); }
 
  private:
+  // A text that a spreadsheet would take for a formula (=HYPERLINK(…), @SUM(…), +1+1,
+  // -2+3) gets a leading apostrophe, which keeps it text: one that begins with =, +, @, a
+  // tab or a CR, or with - followed by a digit, (, =, +, @ or a letter. "- 会を長く" and
+  // "−" stay as they are.
+  static QString Inert(const QString& text) {
+    const QChar first = text.isEmpty() ? QChar() : text[0];
+    const QChar second = text.size() < 2 ? QChar() : text[1];
+    const bool formula = QStringView(u"=+@\t\r").contains(first) ||
+                         (first == u'-' && (second.isDigit() || second.isLetter() ||
+                                            QStringView(u"(=+@").contains(second)));
+    return formula ? u'\'' + text : text;
+  }
+
   static QString Quoted(QString text) {
     if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\r') &&
         !text.contains(u'\n'))
@@ -29,50 +46,72 @@ class CsvRow {
 
 QString DateText(QDate date) { return date.toString(Qt::ISODate); }
 
-QString ArrowsTable(std::span<const RecordedDay> days) {
-  static const QString Results[] = {QString(), QStringLiteral("○"), QStringLiteral("×"),
-                                    QStringLiteral("失")};
-  QString text = QStringLiteral("日付,立,本目,結果,X,Y,表示\r\n");
-  for (const RecordedDay& day : days) {
-    const DayRecord& record = day.record();
-    const QString date = DateText(day.date());
-    for (int i = 0; i < ArrowCount; ++i) {
-      const std::int32_t result = record.Hit[i];
-      const bool entered = IsEntered(result);
-      if (!entered && !record.HasPosition(i)) continue;
-      CsvRow row;
-      row << date << i / ArrowsPerRound + 1 << i % ArrowsPerRound + 1
-          << Results[entered ? result : arNone];
-      if (record.HasPosition(i))
-        row << record.HittingX[i] << record.HittingY[i];
-      else
-        row << QString() << QString();
-      text += (row << int(record.HittingShow[i])).Text();
-    }
-  }
-  return text;
+// A day without arrows has no 的中率: its cell is empty, not 0.
+QString RateCell(const HitTally& results) {
+  return results.arrows > 0 ? QString::number(results.rate()) : QString();
 }
 
-QString DaysTable(std::span<const RecordedDay> days) {
-  QString text = QStringLiteral("日付,総本数,的中数,外れ数,失,的中率,皆中,コメント\r\n");
-  for (const RecordedDay& day : days) {
-    const DayFigures& figures = day.figures();
-    const HitTally& results = figures.results;
-    text += (CsvRow() << DateText(day.date()) << results.arrows << results.hits << results.misses()
-                      << results.faults << results.rate() << figures.allHitRounds()
-                      << day.comment().join(u'\n'))
-                .Text();
+const QString ArrowsHead = QStringLiteral("日付,立,本目,結果,X,Y,表示\r\n");
+const QString DaysHead = QStringLiteral("日付,総本数,的中数,外れ数,失,的中率,皆中,コメント\r\n");
+
+void AppendArrowRows(const RecordedDay& day, QString& text) {
+  static const QString Results[] = {QString(), QStringLiteral("○"), QStringLiteral("×"),
+                                    QStringLiteral("失")};
+  const DayRecord& record = day.record();
+  const QString date = DateText(day.date());
+  for (int i = 0; i < ArrowCount; ++i) {
+    const std::int32_t result = record.Hit[i];
+    const bool entered = IsEntered(result);
+    if (!entered && !record.HasPosition(i)) continue;
+    CsvRow row;
+    row << date << i / ArrowsPerRound + 1 << i % ArrowsPerRound + 1
+        << Results[entered ? result : arNone];
+    if (record.HasPosition(i))
+      row << record.HittingX[i] << record.HittingY[i];
+    else
+      row << QString() << QString();
+    text += (row << int(record.HittingShow[i])).Text();
   }
-  return text;
+}
+
+void AppendDayRow(const RecordedDay& day, QString& text) {
+  const DayFigures& figures = day.figures();
+  const HitTally& results = figures.results;
+  text += (CsvRow() << DateText(day.date()) << results.arrows << results.hits << results.misses()
+                    << results.faults << RateCell(results) << figures.allHitRounds()
+                    << day.comment().join(u'\n'))
+              .Text();
+}
+
+// Writes the table a day at a time: the byte-order mark and the header row, then each
+// day's rows as the days come.
+void WriteTable(CsvTable table, const DaySource& days,
+                const std::function<void(QByteArrayView)>& write) {
+  write("\xEF\xBB\xBF");
+  write((table == CsvTable::Arrows ? ArrowsHead : DaysHead).toUtf8());
+  const auto appendRows = table == CsvTable::Arrows ? AppendArrowRows : AppendDayRow;
+  QString rows;
+  days([&](const RecordedDay& day) {
+    rows.resize(0);
+    appendRows(day, rows);
+    write(rows.toUtf8());
+  });
 }
 
 }  // namespace
 
 QByteArray CsvBytes(CsvTable table, std::span<const RecordedDay> days) {
-  const QString text = table == CsvTable::Arrows ? ArrowsTable(days) : DaysTable(days);
-  return "\xEF\xBB\xBF" + text.toUtf8();
+  QByteArray bytes;
+  WriteTable(table, SourceOf(days), [&](QByteArrayView piece) { bytes += piece; });
+  return bytes;
 }
 
 void SaveCsv(const QString& path, CsvTable table, std::span<const RecordedDay> days) {
-  WriteFileAtomically(path, CsvBytes(table, days));
+  SaveCsv(path, table, SourceOf(days));
+}
+
+void SaveCsv(const QString& path, CsvTable table, const DaySource& days) {
+  OutputFile file(path);
+  WriteTable(table, days, [&](QByteArrayView piece) { file.Write(piece); });
+  file.Commit();
 }

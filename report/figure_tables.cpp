@@ -14,7 +14,7 @@ QString Count(int number) {
 QString ArrowLabel(int arrow) { return QString::number(arrow + 1) + QStringLiteral("本目"); }
 
 QStringList ResultsRow(const QString& label, const HitTally& tally) {
-  return {label, Count(tally.arrows), Count(tally.hits), FigurePercent(tally.rate())};
+  return {label, Count(tally.arrows), Count(tally.hits), FigureRate(tally)};
 }
 
 QString Cm(double pixels) {
@@ -68,8 +68,21 @@ FigureTables TablesOfFigures(const PeriodFigures& figures) {
   return tables;
 }
 
+FigureTable TableOfMonths(std::span<const MonthPositions> months) {
+  FigureTable table{
+      {QString(), QStringLiteral("本数"), QStringLiteral("中心のずれ"), QStringLiteral("ばらつき")},
+      {}};
+  for (const MonthPositions& month : months)
+    table.rows.append(PositionsRow(month.month.toString(QStringLiteral("yyyy/MM")), month.group));
+  return table;
+}
+
 QString FigureDate(QDate date) {
   return date.isValid() ? date.toString(QStringLiteral("yyyy/MM/dd")) : None;
 }
 
 QString FigurePercent(int percent) { return QString::number(percent) + QStringLiteral("％"); }
+
+QString FigureRate(const HitTally& tally) {
+  return tally.arrows > 0 ? FigurePercent(tally.rate()) : None;
+}

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QStringList>
 
+#include "practice/monthly_positions.h"
 #include "practice/period_figures.h"
 
 // A small table of figures as texts. The first cell of a row is its label; the other
@@ -23,7 +24,13 @@ struct FigureTables {
 
 FigureTables TablesOfFigures(const PeriodFigures& figures);
 
+// 矢所 month by month: a row for each month (2026/12), with 本数, 中心のずれ and ばらつき.
+FigureTable TableOfMonths(std::span<const MonthPositions> months);
+
 // A date as the figures show it, YYYY/MM/DD; "—" when not valid.
 QString FigureDate(QDate date);
 // A rate as the figures show it: "66％".
 QString FigurePercent(int percent);
+// The 的中率 of some arrows as the figures show it: "66％"; "—" without an entered arrow,
+// which has no rate.
+QString FigureRate(const HitTally& tally);

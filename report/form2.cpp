@@ -8,6 +8,7 @@
 #include <QRadioButton>
 
 #include "practice/file_error.h"
+#include "practice/written_files.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ TForm2::TForm2(const QString& applicationFolder, ShowError showError, QWidget* p
   CheckBox4->setFocus();
 
   IniStore.SetDefaultDir(ddApplication);
-  IniStore.SetFileName(QStringLiteral("data/Setting.ini"));
+  IniStore.SetFileName(QStringLiteral("data/") + SettingsFileName);
   IniStore.SetFence(fnNone);
   IniStore.Loaded();
   FormCreate();

@@ -65,12 +65,14 @@ void AppendPosition(QStringList& lines, const QString& pictureReference) {
                pictureReference + QStringLiteral("\"></center></td></tr>");
 }
 
-// The lines pass unescaped: markup in the comment is the user's own.
+// The comment is text: a day file from elsewhere (a club's, a synchronised folder's) must
+// not run script in the browser nor break the table.
 void AppendComment(QStringList& lines, const ReportContent& content) {
   lines << QStringLiteral(
       "<tr><td colspan=\"6\"></td></tr><tr><th colspan=\"6\">コメント</th></tr>"
       "<tr><td colspan=\"6\">");
-  for (const QString& line : content.commentLines) lines << line + QStringLiteral("<br>");
+  for (const QString& line : content.commentLines)
+    lines << line.toHtmlEscaped() + QStringLiteral("<br>");
   lines << QStringLiteral("</td></tr>");
 }
 

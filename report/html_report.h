@@ -25,6 +25,7 @@ QByteArray HtmlReportBytes(const ReportContent& content, const QString& pictureR
 
 // Writes the report at path, and its picture (DrawReportPicture) in the companion folder
 // beside it (made one level deep when missing). Throws FileError: "不正なファイル名です" when the
-// folder of path does not exist, "ファイル %s を作成できません" for a file that cannot be written.
+// folder of path does not exist, "ファイル %s を作成できません（cause）" for a file that cannot be
+// written.
 // The picture is written first; when it fails, the HTML file is not touched.
 void SaveHtmlReport(const QString& path, const ReportContent& content);

@@ -6,6 +6,7 @@
 #include "practice/file_error.h"
 #include "practice/file_io.h"
 #include "practice/shift_jis.h"
+#include "practice/system_error_text.h"
 #include "practice/text_lines.h"
 
 namespace {
@@ -97,8 +98,8 @@ QByteArray WithIniEntries(QByteArrayView text, const QList<IniEntry>& entries) {
   return JoinLines(lines);
 }
 
-QString CannotWriteIniMessage(const QString& path) {
-  return QStringLiteral("%1 に書き込めません").arg(path);
+QString CannotWriteIniMessage(const QString& path, const QString& cause) {
+  return WithCause(QStringLiteral("%1 に書き込めません").arg(path), cause);
 }
 
 QString IniFile::ReadString(const QString& section, const QString& key) const {
@@ -115,7 +116,7 @@ void IniFile::Write(const QList<IniEntry>& entries) const {
   try {
     const QByteArray previous = QFileInfo::exists(path_) ? ReadFileBytes(path_) : QByteArray();
     WriteFileAtomically(path_, WithIniEntries(previous, entries));
-  } catch (const FileError&) {
-    throw FileError(CannotWriteIniMessage(path_));
+  } catch (const FileError& error) {
+    throw FileError(CannotWriteIniMessage(path_, error.cause()), error.cause());
   }
 }

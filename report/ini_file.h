@@ -33,11 +33,12 @@ class IniFile {
   // Empty when the file cannot be read, as when it, the section or the key is missing.
   QString ReadString(const QString& section, const QString& key) const;
   // Sets all entries in one atomic write, creating a missing file but no folder. Throws
-  // FileError "%s に書き込めません"; the file is then as it was.
+  // FileError "%s に書き込めません（cause）"; the file is then as it was.
   void Write(const QList<IniEntry>& entries) const;
 
  private:
   QString path_;
 };
 
-QString CannotWriteIniMessage(const QString& path);
+// "%s に書き込めません", and the cause in brackets when one is given.
+QString CannotWriteIniMessage(const QString& path, const QString& cause = {});

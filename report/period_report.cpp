@@ -1,13 +1,19 @@
 #include "report/period_report.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 #include <QUrl>
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "practice/file_error.h"
 #include "practice/file_io.h"
 #include "practice/folder_creation.h"
+#include "practice/output_file.h"
+#include "practice/written_files.h"
 #include "report/figure_tables.h"
 #include "report/period_report_tables.h"
 #include "report/positions_legend.h"
@@ -44,33 +50,34 @@ article p { margin: 0; }
 }
 )");
 
-// legend: rich text under the picture; none when empty.
+// legend: rich text under the picture; none when empty. table: HTML under the legend.
 QString PictureSection(const QImage& image, const QString& heading, const QString& source,
-                       const QString& legend = {}) {
+                       const QString& legend = {}, const QString& table = {}) {
   if (image.isNull()) return {};
   const QSizeF size = image.deviceIndependentSize();
   return QStringLiteral(
              "<section>\n<h2>%1</h2>\n<img src=\"%2\" width=\"%3\" height=\"%4\" "
-             "alt=\"%1\">\n%5</section>\n")
+             "alt=\"%1\">\n%5%6</section>\n")
       .arg(heading, source, QString::number(qRound(size.width())),
            QString::number(qRound(size.height())),
-           legend.isEmpty() ? QString() : QStringLiteral("<p>%1</p>\n").arg(legend));
+           legend.isEmpty() ? QString() : QStringLiteral("<p>%1</p>\n").arg(legend), table);
 }
 
-QString CommentsSection(std::span<const RecordedDay> days) {
-  QString html = QStringLiteral("<section>\n<h2>コメント</h2>\n");
+// Writes the comments section a day at a time.
+void WriteCommentsSection(const DaySource& days, const std::function<void(const QString&)>& write) {
+  write(QStringLiteral("<section>\n<h2>コメント</h2>\n"));
   bool any = false;
-  for (const RecordedDay& day : days) {
+  days([&](const RecordedDay& day) {
     const QStringList lines = day.comment();
-    if (lines.isEmpty()) continue;
+    if (lines.isEmpty()) return;
     any = true;
     QStringList escaped;
     for (const QString& line : lines) escaped.append(line.toHtmlEscaped());
-    html += QStringLiteral("<article>\n<h3>%1</h3>\n<p>%2</p>\n</article>\n")
-                .arg(FigureDate(day.date()), escaped.join(QStringLiteral("<br>\n")));
-  }
-  if (!any) html += QStringLiteral("<p>コメントはありません。</p>\n");
-  return html + QStringLiteral("</section>\n");
+    write(QStringLiteral("<article>\n<h3>%1</h3>\n<p>%2</p>\n</article>\n")
+              .arg(FigureDate(day.date()), escaped.join(QStringLiteral("<br>\n"))));
+  });
+  if (!any) write(QStringLiteral("<p>コメントはありません。</p>\n"));
+  write(QStringLiteral("</section>\n"));
 }
 
 QByteArray PngBytes(const QImage& image, const QString& path) {
@@ -81,44 +88,80 @@ QByteArray PngBytes(const QImage& image, const QString& path) {
   return bytes;
 }
 
-}  // namespace
-
-QByteArray PeriodReportHtml(const PeriodReportContent& content, const QString& pictureFolder) {
+// Writes the page in order, its days' table and comments a day at a time; write takes
+// each piece as UTF-8.
+void WritePage(const PeriodReportContent& content, const DaySource& days,
+               const QString& pictureFolder, const std::function<void(QByteArrayView)>& write) {
+  const auto writeText = [&](const QString& text) { write(text.toUtf8()); };
   const PeriodFigures& figures = content.figures;
   const QString period =
       QStringLiteral("%1～%2").arg(FigureDate(figures.first), FigureDate(figures.last));
-  const QString html =
-      QStringLiteral(
-          "<!DOCTYPE html>\n<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\">\n"
-          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-          "<title>カゼノキ　期間レポート　%1</title>\n<style>%2</style>\n</head>\n"
-          "<body>\n<header>\n<h1>カゼノキ　期間レポート</h1>\n"
-          "<p>期間：%1　作成：%3</p>\n</header>\n")
+  writeText(
+      QStringLiteral("<!DOCTYPE html>\n<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\">\n"
+                     "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+                     "<title>カゼノキ　期間レポート　%1</title>\n<style>%2</style>\n</head>\n"
+                     "<body>\n<header>\n<h1>カゼノキ　期間レポート</h1>\n"
+                     "<p>期間：%1　作成：%3</p>\n</header>\n")
           .arg(period, StyleSheet, FigureDate(content.made)) +
       QStringLiteral("<section>\n<h2>成績</h2>\n<div class=\"figures\">\n%1</div>\n</section>\n")
           .arg(FigureTablesHtml(figures)) +
-      PictureSection(content.trendChart, QStringLiteral("推移"),
-                     pictureFolder + QLatin1String(TrendChartFile)) +
+      PictureSection(content.trendChart, QStringLiteral("推移"), pictureFolder + TrendChartName) +
       PictureSection(content.positionsPicture, QStringLiteral("矢所"),
-                     pictureFolder + QLatin1String(PositionsPictureFile), PositionsLegendHtml()) +
-      QStringLiteral("<section class=\"days\">\n<h2>日ごと</h2>\n%1</section>\n")
-          .arg(DayTableHtml(content.days)) +
-      CommentsSection(content.days) + QStringLiteral("</body>\n</html>\n");
-  return html.toUtf8();
+                     pictureFolder + PositionsPictureName, PositionsLegendHtml()) +
+      PictureSection(content.centresPicture, QStringLiteral("中心の推移"),
+                     pictureFolder + CentresPictureName, CentresLegendHtml(),
+                     MonthsTableHtml(content.months)) +
+      QStringLiteral("<section class=\"days\">\n<h2>日ごと</h2>\n"));
+  WriteDayTable(days, writeText);
+  writeText(QStringLiteral("</section>\n"));
+  WriteCommentsSection(days, writeText);
+  writeText(QStringLiteral("</body>\n</html>\n"));
+}
+
+}  // namespace
+
+QByteArray PeriodReportHtml(const PeriodReportContent& content, const QString& pictureFolder) {
+  QByteArray html;
+  WritePage(content, SourceOf(content.days), pictureFolder,
+            [&](QByteArrayView piece) { html += piece; });
+  return html;
 }
 
 void SavePeriodReport(const QString& path, const PeriodReportContent& content) {
+  SavePeriodReport(path, content, SourceOf(content.days));
+}
+
+void SavePeriodReport(const QString& path, const PeriodReportContent& content,
+                      const DaySource& days) {
+  // The page first, in full, so that a page that cannot be written leaves no pictures.
+  OutputFile page(path);
+  PeriodReportContent shown = content;
+  if (page.isStream()) shown.trendChart = shown.positionsPicture = shown.centresPicture = QImage();
   const ReportPaths paths = DeriveReportPaths(path);
-  const std::pair<const QImage&, const char*> pictures[] = {
-      {content.trendChart, TrendChartFile}, {content.positionsPicture, PositionsPictureFile}};
-  for (const auto& [image, name] : pictures) {
-    if (image.isNull()) continue;
-    CreateFolderIfMissing(paths.companionFolder, FolderErrorText::NamesTheFolder);
-    const QString file = paths.companionFolder + QLatin1String(name);
-    WriteFileAtomically(file, PngBytes(image, file));
-  }
   const QString pictureFolder =
       QString::fromLatin1(QUrl::toPercentEncoding(paths.baseName + QStringLiteral(".files"))) +
       u'/';
-  WriteFileAtomically(path, PeriodReportHtml(content, pictureFolder));
+  WritePage(shown, days, pictureFolder, [&](QByteArrayView piece) { page.Write(piece); });
+
+  const std::pair<const QImage&, const QString&> pictures[] = {
+      {shown.trendChart, TrendChartName},
+      {shown.positionsPicture, PositionsPictureName},
+      {shown.centresPicture, CentresPictureName}};
+  const bool folderWasThere = QFileInfo(paths.companionFolder).isDir();
+  try {
+    std::vector<std::unique_ptr<OutputFile>> written;
+    for (const auto& [image, name] : pictures) {
+      if (image.isNull()) continue;
+      CreateFolderIfMissing(paths.companionFolder, FolderErrorText::NamesTheFolder);
+      const QString file = paths.companionFolder + name;
+      written.push_back(std::make_unique<OutputFile>(file));
+      written.back()->Write(PngBytes(image, file));
+    }
+    for (const auto& picture : written) picture->Commit();
+  } catch (const FileError&) {
+    // The pictures' files went with their writers; a folder made for them goes too.
+    if (!folderWasThere) QDir().rmdir(paths.companionFolder);
+    throw;
+  }
+  page.Commit();
 }

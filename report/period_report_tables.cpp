@@ -8,24 +8,34 @@ namespace {
 
 QString Escaped(const QString& text) { return text.toHtmlEscaped(); }
 
-// A table of texts: its caption (none when empty), the column heads (none for a table of
-// labelled values), and rows whose first cell names the row.
-QString TableHtml(const FigureTable& table, const QString& caption = {}) {
+QString RowHtml(const QStringList& row) {
+  QString html = QStringLiteral("<tr><th scope=\"row\">%1</th>").arg(Escaped(row.value(0)));
+  for (const QString& cell : row.sliced(1))
+    html += QStringLiteral("<td>%1</td>").arg(Escaped(cell));
+  return html + QStringLiteral("</tr>\n");
+}
+
+// The start of a table: its caption (none when empty) and the column heads (none for a
+// table of labelled values).
+QString TableStartHtml(const QStringList& heads, const QString& caption = {}) {
   QString html = QStringLiteral("<table>\n");
   if (!caption.isEmpty()) html += QStringLiteral("<caption>%1</caption>\n").arg(Escaped(caption));
-  if (!table.heads.isEmpty()) {
+  if (!heads.isEmpty()) {
     html += QStringLiteral("<thead><tr>");
-    for (const QString& head : table.heads)
+    for (const QString& head : heads)
       html += QStringLiteral("<th scope=\"col\">%1</th>").arg(Escaped(head));
     html += QStringLiteral("</tr></thead>\n");
   }
-  for (const QStringList& row : table.rows) {
-    html += QStringLiteral("<tr><th scope=\"row\">%1</th>").arg(Escaped(row.value(0)));
-    for (const QString& cell : row.sliced(1))
-      html += QStringLiteral("<td>%1</td>").arg(Escaped(cell));
-    html += QStringLiteral("</tr>\n");
-  }
-  return html + QStringLiteral("</table>\n");
+  return html;
+}
+
+const QString TableEnd = QStringLiteral("</table>\n");
+
+// A table of texts whose rows' first cells name the rows.
+QString TableHtml(const FigureTable& table, const QString& caption = {}) {
+  QString html = TableStartHtml(table.heads, caption);
+  for (const QStringList& row : table.rows) html += RowHtml(row);
+  return html + TableEnd;
 }
 
 }  // namespace
@@ -39,16 +49,20 @@ QString FigureTablesHtml(const PeriodFigures& figures) {
                                                     "ばらつき：半数が入る半径）"));
 }
 
-QString DayTableHtml(std::span<const RecordedDay> days) {
-  FigureTable table{{QStringLiteral("日付"), QStringLiteral("総本数"), QStringLiteral("的中数"),
-                     QStringLiteral("的中率（％）"), QStringLiteral("皆中")},
-                    {}};
-  for (const RecordedDay& day : days) {
+void WriteDayTable(const DaySource& days, const std::function<void(const QString&)>& write) {
+  write(TableStartHtml({QStringLiteral("日付"), QStringLiteral("総本数"), QStringLiteral("的中数"),
+                        QStringLiteral("的中率（％）"), QStringLiteral("皆中")}));
+  days([&](const RecordedDay& day) {
     const DayFigures& figures = day.figures();
-    table.rows.append({FigureDate(day.date()), QString::number(figures.results.arrows),
-                       QString::number(figures.results.hits),
-                       QString::number(figures.results.rate()),
-                       QString::number(figures.allHitRounds())});
-  }
-  return TableHtml(table);
+    write(RowHtml(
+        {FigureDate(day.date()), QString::number(figures.results.arrows),
+         QString::number(figures.results.hits),
+         figures.results.arrows > 0 ? QString::number(figures.results.rate()) : QStringLiteral("—"),
+         QString::number(figures.allHitRounds())}));
+  });
+  write(TableEnd);
+}
+
+QString MonthsTableHtml(std::span<const MonthPositions> months) {
+  return TableHtml(TableOfMonths(months));
 }

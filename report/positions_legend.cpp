@@ -16,3 +16,10 @@ QString PositionsLegendHtml() {
          Dot(NotEnteredDotColour, QStringLiteral("未入力")) +
          QStringLiteral("<br>＋ 中心　○ ばらつき（半数が入る円）");
 }
+
+QString CentresLegendHtml() {
+  return QStringLiteral(
+             "<span style=\"color:%1\">●</span> 月ごとの中心（古い月ほど薄く）"
+             "<br>◎ 最新の月の中心<br>○ 最新の月のばらつき（半数が入る円）")
+      .arg(CentreTrailColour.name());
+}

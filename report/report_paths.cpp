@@ -1,5 +1,7 @@
 #include "report/report_paths.h"
 
+#include "practice/written_files.h"
+
 namespace {
 
 QString EscapedForReference(const QString& baseName) {
@@ -24,9 +26,9 @@ ReportPaths DeriveReportPaths(const QString& path) {
   const qsizetype dot = fileName.lastIndexOf(u'.');
   paths.baseName = dot < 0 ? fileName : fileName.left(dot);
   paths.companionFolder = paths.folder + paths.baseName + QStringLiteral(".files/");
-  paths.bitmapFile = paths.companionFolder + QStringLiteral("Hitting.bmp");
+  paths.bitmapFile = paths.companionFolder + DayReportPictureName;
   paths.pictureReference =
-      EscapedForReference(paths.baseName) + QStringLiteral(".files\\Hitting.bmp");
+      EscapedForReference(paths.baseName) + QStringLiteral(".files\\") + DayReportPictureName;
   return paths;
 }
 

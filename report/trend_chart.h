@@ -3,16 +3,25 @@
 #include <QColor>
 #include <QImage>
 #include <QSize>
+#include <QStringList>
 
 #include "practice/period_trend.h"
 
-// The colours of the rate's line and of the arrows' bars.
+// The colours of the rate's points, of its moving average and of the arrows' bars.
+inline const QColor RatePointColour(129, 199, 132);
 inline const QColor RateLineColour(46, 125, 50);
 inline const QColor ArrowBarColour(181, 196, 214);
 
-// The 推移 chart of a period: each point's 的中率 as a line on the left axis (0 to 100 %),
-// its entered arrows as bars on the right axis. A point without arrows has a bar of none
-// and no rate: the line passes over it. Drawn on a white picture of size pixels, its text
-// in the Gothic face sized to match: the analysis page shows it, and a report can print it
-// at any size. Needs a QApplication (offscreen will do), as every chart does.
+// The 推移 chart of a period: each point's 的中率 as a dot on the left axis (0 to 100 %),
+// their moving average as a smooth line through them, and each point's entered arrows as
+// bars on the right axis. A point without arrows has a bar of none and no rate. Drawn on a
+// white picture of size pixels, its text in the Gothic face sized to match: the analysis
+// page shows it, and a report can print it at any size. Needs a QApplication (offscreen
+// will do), as every chart does.
 QImage DrawTrendChart(const Trend& trend, QSize size);
+
+// The names under the chart drawn at size, left to right: as many as fit side by side, the
+// first and the last point always among them. A period that spans two years or more names
+// the year on its first name and wherever the year changes: "2025/12/15", "12/29",
+// "2026/1/12"; months otherwise read "12月".
+QStringList TrendPointNames(const Trend& trend, QSize size);

@@ -9,17 +9,16 @@
 
 class CommentResultsView;
 class DayCalendar;
-class FigureTableView;
+class PeriodFiguresView;
 class PracticeHistory;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStackedWidget;
-class QToolButton;
 
 // The 分析 page: the figures of a chosen period in small tables, and one picture that
-// shows either their 推移 or their 矢所; buttons that take the period out of the program
-// (its report, shown or saved, and CSV) and one to the data folder's backups; and a
+// shows their 推移, their 矢所 or the 中心の推移; buttons that take the period out of the
+// program (its report, shown or saved, and CSV) and one to the data folder's backups; and a
 // search of every comment of the history, whose results take the figures' place while the
 // search field holds a text. It reads the days from the practice history, which it brings
 // up to date with the folder whenever it is shown or its window is activated, and which the
@@ -60,8 +59,6 @@ class AnalysisPage : public QWidget {
 
  private:
   QLayout* CreateExportButtons();
-  QWidget* CreateFiguresView();
-  QWidget* CreatePositionsPanel();
   QWidget* CreateEmptyView();
   // Takes in what other programs changed in the folder and the open day's entries, then
   // shows the figures.
@@ -72,8 +69,6 @@ class AnalysisPage : public QWidget {
   // Shows the search's results while the field holds a text, else the figures, or the
   // empty state when the period has none.
   void ShowContent();
-  // Draws the picture that is shown, unless it shows the figures already.
-  void DrawShownPicture();
 
   PracticeHistory& history_;
   const DayCalendar& calendar_;
@@ -85,30 +80,17 @@ class AnalysisPage : public QWidget {
   QPushButton* backupsButton_;
   QLineEdit* search_;
   CommentResultsView* results_;
-  QToolButton* trendButton_;
-  QToolButton* positionsButton_;
   QStackedWidget* content_;
-  QWidget* figuresView_;
+  PeriodFiguresView* figuresView_;
   QWidget* emptyView_;
   QLabel* emptyHint_;
-  QStackedWidget* pictures_;
-  QLabel* trendPicture_;
-  QWidget* positionsPanel_;
-  QLabel* positionsPicture_;
-  FigureTableView* resultsTable_;
-  FigureTableView* summaryTable_;
-  FigureTableView* roundsTable_;
-  FigureTableView* positionsTable_;
   QLabel* notice_;
 
   // What is shown: the figures of a period at a revision of the history.
   bool figuresShown_ = false;
   Period shownPeriod_;
   std::uint64_t shownRevision_ = 0;
-  PeriodFigures figures_;
   bool periodEmpty_ = true;  // no entered arrow, no position: the empty state
   CommentSearch commentSearch_;
   std::uint64_t searchedRevision_ = 0;  // of the history, when the results were found
-  bool trendDrawn_ = false;
-  bool positionsDrawn_ = false;
 };

@@ -3,28 +3,49 @@
 #include <QTextCharFormat>
 #include <array>
 
-#include "practice/month_results.h"
 #include "practice/practice_history.h"
 #include "ui/day_calendar.h"
 
 namespace {
 
-// Green, from 0–19 % up to 80–100 %; dark enough at the top for the weekend's red and the
-// weekdays' black numbers to stay readable.
-const std::array<QColor, 5> RateSteps{QColor(232, 245, 226), QColor(205, 233, 195),
-                                      QColor(172, 217, 157), QColor(138, 199, 117),
-                                      QColor(101, 178, 80)};
+constexpr int YearDays = 365;
 
-QTextCharFormat MarkOf(const HitTally& results) {
+// Green, from the lowest step up to the highest; dark enough at the top for the weekend's
+// red and the weekdays' black numbers to stay readable.
+const std::array<QColor, RateSteps::Count> StepColours{QColor(232, 245, 226), QColor(205, 233, 195),
+                                                       QColor(172, 217, 157), QColor(138, 199, 117),
+                                                       QColor(101, 178, 80)};
+
+// Where a day's rate stands in the archer's range: its step, and where the step begins.
+QString StepText(const RateSteps& steps, int step) {
+  if (step == 0) return QStringLiteral("下位20％（%1％未満）").arg(steps.Lowest(1));
+  return QStringLiteral("上位%1％（%2％以上）")
+      .arg((RateSteps::Count - step) * 100 / RateSteps::Count)
+      .arg(steps.Lowest(step));
+}
+
+QTextCharFormat MarkOf(const DayResults& day, const RateSteps& steps) {
+  const HitTally& results = day.results;
   QTextCharFormat mark;
-  mark.setToolTip(QStringLiteral("%1本中 %2中（%3％）")
-                      .arg(QString::number(results.arrows), QString::number(results.hits),
-                           QString::number(results.rate())));
-  if (results.arrows == 0)
+  QString tip =
+      QStringLiteral("%1本中 %2中（%3）")
+          .arg(QString::number(results.arrows), QString::number(results.hits),
+               results.arrows > 0 ? QString::number(results.rate()) + u'％' : QStringLiteral("—"));
+  if (results.arrows > 0) {
+    const int step = steps.StepOf(results.rate());
+    mark.setBackground(StepColours[size_t(step)]);
+    if (steps.personal()) tip += u'\n' + StepText(steps, step);
+  } else if (day.commented) {
+    mark.setFontUnderline(true);
+  } else {
     mark.setFontWeight(QFont::Bold);
-  else
-    mark.setBackground(RateSteps[std::min(results.rate() / 20, int(RateSteps.size()) - 1)]);
+  }
+  mark.setToolTip(tip);
   return mark;
+}
+
+DayResults ResultsOf(const RecordedDay& day) {
+  return {day.date(), day.figures().results, day.commented()};
 }
 
 }  // namespace
@@ -33,15 +54,46 @@ CalendarMarks::CalendarMarks(DayCalendar& calendar, const PracticeHistory& histo
     : calendar_(calendar), history_(history) {}
 
 void CalendarMarks::Show() {
-  const int year = calendar_.yearShown();
-  const int month = calendar_.monthShown();
-  calendar_.setDateTextFormat(QDate(), QTextCharFormat());  // drops every mark
+  const QDate first(calendar_.yearShown(), calendar_.monthShown(), 1);
+  const QDate last = first.addMonths(1).addDays(-1);
+  std::vector<DayResults> month;
   if (history_.isFilled()) {
-    const QDate first(year, month, 1);
-    for (const RecordedDay& day : history_.Days(first, first.addMonths(1).addDays(-1)))
-      calendar_.setDateTextFormat(day.date(), MarkOf(day.figures().results));
+    for (const RecordedDay& day : history_.Days(first, last)) month.push_back(ResultsOf(day));
   } else {
-    for (const DayResults& day : ReadMonthResults(history_.dataFolder(), year, month))
-      calendar_.setDateTextFormat(day.date, MarkOf(day.results));
+    month = ReadDayResults(history_.dataFolder(), first, last);
   }
+  const RateSteps steps = StepsOfTheYear(first, last, month);
+  calendar_.setDateTextFormat(QDate(), QTextCharFormat());  // drops every mark
+  for (const DayResults& day : month) calendar_.setDateTextFormat(day.date, MarkOf(day, steps));
+}
+
+RateSteps CalendarMarks::StepsOfTheYear(QDate monthFirst, QDate monthLast,
+                                        const std::vector<DayResults>& shownMonth) {
+  const QDate today = calendar_.today();
+  if (!today.isValid()) return RateSteps();
+  const QDate first = today.addDays(1 - YearDays);
+  std::vector<int> rates;
+  if (history_.isFilled()) {
+    for (const RecordedDay& day : history_.Days(first, today))
+      if (day.figures().results.arrows > 0) rates.push_back(day.figures().results.rate());
+    return RateSteps(std::move(rates));
+  }
+  if (!yearRead_) {
+    TakeFiles(first, today, ReadDayResults(history_.dataFolder(), first, today));
+    yearRead_ = true;
+  }
+  TakeFiles(monthFirst, monthLast, shownMonth);
+  // The day cycle writes and erases the open day alone, which the page may have turned from.
+  const QDate open = calendar_.selectedDate();
+  if (open < monthFirst || open > monthLast)
+    TakeFiles(open, open, ReadDayResults(history_.dataFolder(), open, open));
+  for (auto day = filesRead_.lower_bound(first); day != filesRead_.end() && day->first <= today;
+       ++day)
+    if (day->second.results.arrows > 0) rates.push_back(day->second.results.rate());
+  return RateSteps(std::move(rates));
+}
+
+void CalendarMarks::TakeFiles(QDate first, QDate last, const std::vector<DayResults>& read) {
+  filesRead_.erase(filesRead_.lower_bound(first), filesRead_.upper_bound(last));
+  for (const DayResults& day : read) filesRead_.emplace(day.date, day);
 }

@@ -1,20 +1,42 @@
 #pragma once
 
+#include <QDate>
+#include <QString>
+#include <map>
+#include <vector>
+
+#include "practice/day_results.h"
+#include "practice/rate_steps.h"
+
 class DayCalendar;
 class PracticeHistory;
 
-// The history on the month calendar: every day of the shown month that has a day file gets
-// a background by its 的中率 in five steps of one hue, light for low and strong for high
-// (a day without entered arrows is only bold), and a tooltip "24本中 15中（62％）".
+// The record on the month calendar. Every day of the shown month that has a day file gets a
+// tooltip "24本中 15中（62％）"; a day with entered arrows also gets a background by its
+// 的中率 in five steps of one hue, light for low and strong for high. The steps are the
+// archer's own (RateSteps, over the practice days of the 365 days up to today), and then the
+// tooltip names the day's step: "上位20％（58％以上）". A day without entered arrows has no
+// rate ("0本中 0中（—）"): a day of a comment alone is underlined, a day of nothing is bold.
 class CalendarMarks {
  public:
   CalendarMarks(DayCalendar& calendar, const PracticeHistory& history);
 
   // Marks the days of the shown month anew: from the history when it is filled, else from
-  // the month's day files in the history's data folder.
+  // the day files in the history's data folder.
   void Show();
 
  private:
+  // The steps of the last year's practice days; shownMonth: the days of the shown month,
+  // monthFirst to monthLast, as just read.
+  RateSteps StepsOfTheYear(QDate monthFirst, QDate monthLast,
+                           const std::vector<DayResults>& shownMonth);
+  // Takes what the files of first to last hold now into filesRead_.
+  void TakeFiles(QDate first, QDate last, const std::vector<DayResults>& read);
+
   DayCalendar& calendar_;
   const PracticeHistory& history_;
+  // Until the history is filled: the year's day files, read once; then each shown month's
+  // and the open day's, read again on every Show, keep it current with the day cycle.
+  bool yearRead_ = false;
+  std::map<QDate, DayResults> filesRead_;
 };

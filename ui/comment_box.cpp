@@ -61,9 +61,12 @@ void CommentBox::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 void CommentBox::insertFromMimeData(const QMimeData* source) {
-  if (!source->hasText() || !HasNul(source->text()))
-    return QPlainTextEdit::insertFromMimeData(source);
-  QMimeData clean;
-  clean.setText(WithoutNul(source->text()));
-  QPlainTextEdit::insertFromMimeData(&clean);
+  // The source is read once, and what the box inserts is its own copy: the clipboard of a
+  // program that is closing may answer one question and then none, and Qt, asking it again,
+  // ended this program.
+  const QString text = source->text();
+  if (text.isEmpty()) return;
+  QMimeData own;
+  own.setText(WithoutNul(text));
+  QPlainTextEdit::insertFromMimeData(&own);
 }

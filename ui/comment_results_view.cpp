@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "practice/practice_history.h"
 #include "report/figure_tables.h"
 
 // The matches as rows of three columns. A model rather than items: a search that matches
@@ -17,9 +18,11 @@ class CommentMatchModel : public QAbstractTableModel {
 
   using QAbstractTableModel::QAbstractTableModel;
 
-  void SetMatches(std::vector<CommentMatch> matches) {
+  // history: where the matches were found, which tells the days without arrows.
+  void SetMatches(std::vector<CommentMatch> matches, const PracticeHistory& history) {
     beginResetModel();
     matches_ = std::move(matches);
+    history_ = &history;
     endResetModel();
   }
   QDate DateAt(int row) const { return matches_[size_t(row)].date; }
@@ -38,7 +41,7 @@ class CommentMatchModel : public QAbstractTableModel {
       case DateColumn:
         return FigureDate(match.date);
       case RateColumn:
-        return FigurePercent(match.rate);
+        return RateOf(match);
       default:
         return match.line;
     }
@@ -59,7 +62,15 @@ class CommentMatchModel : public QAbstractTableModel {
                                 : int(Qt::AlignLeft | Qt::AlignVCenter);
   }
 
+  // Asked for the rows shown alone: a day without arrows has no rate.
+  QString RateOf(const CommentMatch& match) const {
+    const RecordedDay* day = history_->Day(match.date);
+    return day != nullptr && day->figures().results.arrows == 0 ? FigureRate({})
+                                                                : FigurePercent(match.rate);
+  }
+
   std::vector<CommentMatch> matches_;
+  const PracticeHistory* history_ = nullptr;
 };
 
 CommentResultsView::CommentResultsView(QWidget* parent)
@@ -98,13 +109,14 @@ CommentResultsView::CommentResultsView(QWidget* parent)
           [this](const QModelIndex& index) { emit dayChosen(model_->DateAt(index.row())); });
 }
 
-void CommentResultsView::Show(const QString& text, std::vector<CommentMatch> matches) {
+void CommentResultsView::Show(const QString& text, std::vector<CommentMatch> matches,
+                              const PracticeHistory& history) {
   summary_->setText(
       matches.empty()
           ? QStringLiteral("「%1」を含むコメントはありません").arg(text)
           : QStringLiteral("「%1」を含むコメント：%2日（新しい順、ダブルクリックで開く）")
                 .arg(text)
                 .arg(matches.size()));
-  model_->SetMatches(std::move(matches));
+  model_->SetMatches(std::move(matches), history);
   list_->scrollToTop();
 }

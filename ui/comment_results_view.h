@@ -7,18 +7,20 @@
 #include "practice/comment_search.h"
 
 class CommentMatchModel;
+class PracticeHistory;
 class QLabel;
 class QTreeView;
 
 // What a search of the comments found: how many days, then a row for each, newest first,
-// with its date, 的中率 and the comment line where the text begins. Double-clicking a row
-// (or Enter on it) chooses its day.
+// with its date, 的中率 ("—" for a day without arrows) and the comment line where the text
+// begins. Double-clicking a row (or Enter on it) chooses its day.
 class CommentResultsView : public QWidget {
   Q_OBJECT
  public:
   explicit CommentResultsView(QWidget* parent = nullptr);
 
-  void Show(const QString& text, std::vector<CommentMatch> matches);
+  // matches: found in history, which tells the days without arrows; it outlives the view.
+  void Show(const QString& text, std::vector<CommentMatch> matches, const PracticeHistory& history);
 
  signals:
   void dayChosen(QDate date);

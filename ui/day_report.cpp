@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "practice/open_day.h"
+#include "practice/written_files.h"
 #include "report/form2.h"
 #include "report/html_report.h"
 #include "ui/comment_page.h"
@@ -37,7 +38,7 @@ void DayReport::SaveToHTML(const QString& FileName) {
 }
 
 void DayReport::printClick() {
-  const QString path = day_.dataFolder() + QStringLiteral("Print.htm");
+  const QString path = day_.dataFolder() + PrintPageName;
   ShowInBrowser(desktop_, panel_.window(), path, [&] { SaveToHTML(path); });
 }
 

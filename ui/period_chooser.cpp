@@ -2,29 +2,47 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalBlocker>
 
 namespace {
 
-QDateEdit* DateBox(QWidget* parent, const QString& name) {
-  auto* box = new QDateEdit(parent);
-  box->setObjectName(name);
-  box->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
-  box->setCalendarPopup(true);
-  return box;
-}
+// A date typed as digits: a click selects the part of the date under it (year, month or
+// day), so that the digits typed take its place, and the box moves on to the next part when
+// one is full. Without the selection, a full part refuses another digit.
+class DateBox : public QDateEdit {
+ public:
+  DateBox(QWidget* parent, const QString& name) : QDateEdit(parent) {
+    setObjectName(name);
+    setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
+    setCalendarPopup(true);
+    lineEdit()->installEventFilter(this);
+  }
+
+ protected:
+  // The text's own box takes the click and puts the cursor; then the part is selected,
+  // unless the click dragged a selection of its own.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease &&
+        !lineEdit()->hasSelectedText())
+      setSelectedSection(currentSection());
+    return QDateEdit::eventFilter(watched, event);
+  }
+};
 
 }  // namespace
 
 PeriodChooser::PeriodChooser(QWidget* parent)
     : QWidget(parent),
       choices_(new QComboBox(this)),
-      from_(DateBox(this, QStringLiteral("from"))),
-      to_(DateBox(this, QStringLiteral("to"))) {
+      from_(new DateBox(this, QStringLiteral("from"))),
+      to_(new DateBox(this, QStringLiteral("to"))) {
   choices_->addItems({QStringLiteral("今月"), QStringLiteral("直近30日"), QStringLiteral("今年"),
                       QStringLiteral("全期間"), QStringLiteral("期間指定")});
+  choices_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(4);
@@ -32,6 +50,7 @@ PeriodChooser::PeriodChooser(QWidget* parent)
   row->addWidget(from_);
   row->addWidget(new QLabel(QStringLiteral("〜"), this));
   row->addWidget(to_);
+  row->addStretch();
   connect(choices_, &QComboBox::currentIndexChanged, this, [this] {
     ShowPeriod();
     emit changed();
@@ -44,6 +63,9 @@ void PeriodChooser::SetContext(QDate shownMonth, QDate today, Period recorded) {
   shownMonth_ = shownMonth;
   today_ = today;
   recorded_ = recorded;
+  choices_->setItemText(
+      ShownMonth,
+      QStringLiteral("今月（%1年%2月）").arg(shownMonth.year()).arg(shownMonth.month()));
   ShowPeriod();
 }
 

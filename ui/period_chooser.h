@@ -13,10 +13,10 @@ struct Period {
   friend bool operator==(const Period&, const Period&) = default;
 };
 
-// Chooses the period of the analysis page: 今月 (the month the calendar shows), 直近30日
-// (up to today), 今年 (from New Year's Day up to today), 全期間 (the first to the last
-// recorded day) or 期間指定 (two dates). The two date boxes show the period whatever the
-// choice, and take input for 期間指定 alone.
+// Chooses the period of the analysis page: 今月 (the month the calendar shows, which it names:
+// 今月（2026年12月）), 直近30日 (up to today), 今年 (from New Year's Day up to today), 全期間
+// (the first to the last recorded day) or 期間指定 (two dates). The two date boxes show the
+// period whatever the choice, and take input, typed or picked, for 期間指定 alone.
 class PeriodChooser : public QWidget {
   Q_OBJECT
  public:

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "practice/practice_history.h"
+#include "practice/written_files.h"
 #include "report/csv_export.h"
 #include "report/period_report_content.h"
 #include "report/skipped_files.h"
@@ -46,7 +47,7 @@ PeriodExports::PeriodExports(AnalysisPage& page, PracticeHistory& history,
 
 void PeriodExports::PeriodReportViewClick() {
   beforeReading_();
-  const QString path = history_.dataFolder() + QStringLiteral("Period.htm");
+  const QString path = history_.dataFolder() + PeriodPageName;
   ShowInBrowser(desktop_, page_.window(), path,
                 [&] { SavePeriodReportOf(path, history_, page_.period(), calendar_.today()); });
 }

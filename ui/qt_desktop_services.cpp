@@ -6,16 +6,27 @@
 #include <QMessageBox>
 #include <QUrl>
 
+namespace {
+
+// The window a box belongs to: the parent, when its window is on the screen; else none, so
+// that Qt centres the box on the screen rather than about where a window not yet shown
+// would stand (the start-up's errors come before the main window shows).
+QWidget* Owner(QWidget* parent) {
+  return parent != nullptr && parent->window()->isVisible() ? parent : nullptr;
+}
+
+}  // namespace
+
 void QtDesktopServices::ShowError(QWidget* parent, const QString& message) {
-  QMessageBox::critical(parent, QStringLiteral("カゼノキ"), message);
+  QMessageBox::critical(Owner(parent), QStringLiteral("カゼノキ"), message);
 }
 
 void QtDesktopServices::ShowWarning(QWidget* parent, const QString& message) {
-  QMessageBox::warning(parent, QStringLiteral("カゼノキ"), message);
+  QMessageBox::warning(Owner(parent), QStringLiteral("カゼノキ"), message);
 }
 
 bool QtDesktopServices::AskYesNo(QWidget* parent, const QString& caption, const QString& text) {
-  return QMessageBox::question(parent, caption, text, QMessageBox::Yes | QMessageBox::No,
+  return QMessageBox::question(Owner(parent), caption, text, QMessageBox::Yes | QMessageBox::No,
                                QMessageBox::No) == QMessageBox::Yes;
 }
 
@@ -26,7 +37,7 @@ std::optional<QString> QtDesktopServices::AskSaveFileName(QWidget* parent, const
   // The filter's description is shown as written, without Qt's repeat of its patterns. The
   // dialog does not ask about replacing the name typed: the caller decides the file written.
   const QString path = QFileDialog::getSaveFileName(
-      parent, QString(), proposedName, filter, nullptr,
+      Owner(parent), QString(), proposedName, filter, nullptr,
       QFileDialog::HideNameFilterDetails | QFileDialog::DontConfirmOverwrite);
   if (path.isEmpty()) return std::nullopt;
   return path;

@@ -2,7 +2,9 @@
 
 #include "ui/desktop_services.h"
 
-// The real desktop: QMessageBox, QApplication::beep, QFileDialog, QDesktopServices.
+// The real desktop: QMessageBox, QApplication::beep, QFileDialog, QDesktopServices. Every box
+// and dialog is centred on the window it belongs to, or on the screen while that window is
+// not shown.
 class QtDesktopServices : public DesktopServices {
  public:
   void ShowError(QWidget* parent, const QString& message) override;

@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,6 +39,21 @@ Result Run(const QString& program, const QStringList& arguments, const QString& 
   if (!process.waitForFinished(30'000) || process.exitStatus() != QProcess::NormalExit)
     qFatal("%s did not end normally", qPrintable(program));
   return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+// The test's environment with "NAME=value" settings of the locale's variables, "NAME=" to
+// unset one.
+QProcessEnvironment WithLocale(const QStringList& settings) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const QString& setting : settings) {
+    const QString name = setting.section(u'=', 0, 0);
+    const QString value = setting.section(u'=', 1);
+    if (value.isEmpty())
+      environment.remove(name);
+    else
+      environment.insert(name, value);
+  }
+  return environment;
 }
 
 // A day file with the results of its first arrows, arrow 1 shown at firstPosition.
@@ -78,15 +94,23 @@ class CommandLineTest : public QObject {
   void versionIsTheProjects();
   void defaultDataFolder_data();
   void defaultDataFolder();
+  void languageOfTheLocale_data();
+  void languageOfTheLocale();
+  void everyTextInEnglish();
   void outputThatCannotBeWrittenFails();
   void exportWritesTheCsv_data();
   void exportWritesTheCsv();
+  void exportWithoutDataLeavesTheFile();
   void reportWritesThePage();
   void backupThenRestore();
   void restoreRefusedWhileAWindowHasTheRecord();
 
  private:
+  // The data folder's files, and the one a link leads to.
+  QMap<QString, QByteArray> RecordAsItIs() const;
+
   QTemporaryDir dir_;
+  QMap<QString, QByteArray> record_;
 };
 
 void CommandLineTest::initTestCase() {
@@ -97,6 +121,17 @@ void CommandLineTest::initTestCase() {
   QDir(dir_.path()).mkdir("empty");
   QFile file(dir_.filePath("file"));
   QVERIFY(file.open(QIODevice::WriteOnly));
+  QVERIFY(QFile::link(dir_.filePath("data"), dir_.filePath("linked")));
+  QVERIFY(QFile::link(dir_.filePath("file"), dir_.filePath("link.csv")));
+  record_ = RecordAsItIs();
+}
+
+QMap<QString, QByteArray> CommandLineTest::RecordAsItIs() const {
+  QMap<QString, QByteArray> files;
+  for (const QString& name : QDir(dir_.filePath("data")).entryList(QDir::Files | QDir::System))
+    files.insert(name, ReadWholeFile(dir_.filePath("data/" + name)));
+  files.insert("file", ReadWholeFile(dir_.filePath("file")));
+  return files;
 }
 
 void CommandLineTest::commands_data() {
@@ -173,7 +208,30 @@ void CommandLineTest::commands_data() {
       << QByteArray() << QByteArray("kazenoki export: ファイル ");
   QTest::newRow("report: no folder for the page")
       << QStringList{"report", "--data", "DIR/data", "-o", "DIR/none/r.htm"} << 1 << QByteArray()
-      << QByteArray("/none/r.files/ を作成できません");
+      << QByteArray("/none/r.htm を作成できません（ファイルやフォルダが見つかりません）");
+  // The record's own files are never written over, however they are named or reached.
+  const QByteArray recordFile = "は記録のファイルなので書き込みません\n";
+  for (const char* output :
+       {"DIR/data/20261201.kyd", "DIR/data/20261215.KYD", "DIR/data/20261231.kyd",
+        "DIR/data/setting.INI", "DIR/data/kazenoki.lock",
+        "DIR/data/20261215-rescued-20261216-093012.kyd", "DIR/empty/../data/20261201.kyd",
+        "DIR/linked/20261201.kyd"})
+    QTest::newRow(output) << QStringList{"export",   "--csv", "days", "--data",
+                                         "DIR/data", "-o",    output}
+                          << 1 << QByteArray() << recordFile;
+  QTest::newRow("report: over the settings")
+      << QStringList{"report", "--data", "DIR/linked", "-o", "DIR/data/Setting.ini"} << 1
+      << QByteArray() << recordFile;
+  QTest::newRow("export: through a link")
+      << QStringList{"export", "--csv", "days", "--data", "DIR/empty", "-o", "DIR/link.csv"} << 1
+      << QByteArray() << QByteArray("link.csv を作成できません（シンボリックリンクです）");
+  QTest::newRow("export: to standard output")
+      << QStringList{"export", "--csv", "arrows", "--data", "DIR/data", "-o", "-"} << 0
+      << QByteArray("\xEF\xBB\xBF日付,立,本目,結果,X,Y,表示\r\n2026-12-01,1,1,○,,,1\r\n")
+      << QByteArray("20261210.kyd");
+  QTest::newRow("report: to /dev/stdout, without its pictures")
+      << QStringList{"report", "--data", "DIR/data", "-o", "/dev/stdout"} << 0
+      << QByteArray("<!DOCTYPE html>") << QByteArray("20261210.kyd");
   QTest::newRow("report: no data folder")
       << QStringList{"report", "--data", "DIR/none", "-o", "DIR/r.htm"} << 1 << QByteArray()
       << QByteArray("No such file or directory");
@@ -185,6 +243,9 @@ void CommandLineTest::commands_data() {
   QTest::newRow("backup: no data folder")
       << QStringList{"backup", "--data", "DIR/none", "-o", "DIR/b.zip"} << 1 << QByteArray()
       << QByteArray("/none/ を読めません：No such file or directory");
+  QTest::newRow("backup: over a day file")
+      << QStringList{"backup", "--data", "DIR/data", "-o", "DIR/data/20261215.kyd"} << 1
+      << QByteArray() << recordFile;
   QTest::newRow("backup: a folder in place of the archive")
       << QStringList{"backup", "--data", "DIR/data", "-o", "DIR/empty"} << 1 << QByteArray()
       << QByteArray("/empty を作成できません");
@@ -223,6 +284,86 @@ void CommandLineTest::commands() {
   QCOMPARE(result.out.left(out.size()), out);
   QVERIFY2(result.err.contains(err), result.err.constData());
   QCOMPARE(result.err.isEmpty(), err.isEmpty());
+  QCOMPARE(RecordAsItIs(), record_);
+}
+
+void CommandLineTest::languageOfTheLocale_data() {
+  QTest::addColumn<QStringList>("locale");
+  QTest::addColumn<QStringList>("arguments");  // DIR stands for the test's folder
+  QTest::addColumn<int>("status");
+  QTest::addColumn<QByteArray>("out");  // how standard output begins
+  QTest::addColumn<QByteArray>("err");  // how standard error begins
+
+  const QStringList japanese{"LANG=ja_JP.UTF-8", "LC_ALL=", "LC_MESSAGES="};
+  QTest::newRow("LANG ja: the help")
+      << japanese << QStringList{"--help"} << 0
+      << QByteArray(
+             "使い方: kazenoki [コマンド [オプション]]\n"
+             "コマンドなしで起動すると、記録のウィンドウが開きます。")
+      << QByteArray();
+  QTest::newRow("LC_MESSAGES ja before LANG: a command's help")
+      << QStringList{"LANG=C.UTF-8", "LC_ALL=", "LC_MESSAGES=ja_JP.UTF-8"}
+      << QStringList{"export", "--help"} << 0
+      << QByteArray(
+             "使い方: kazenoki export --csv arrows|days [--data DIR] [--from YYYY-MM-DD] "
+             "[--to YYYY-MM-DD] -o FILE\n期間の記録を CSV（UTF-8）で書き出します。\n"
+             "  --data DIR          データフォルダ（既定: プログラムと同じ場所に data/ が\n")
+      << QByteArray();
+  QTest::newRow("LC_ALL before LANG ja: English")
+      << QStringList{"LANG=ja_JP.UTF-8", "LC_ALL=C.UTF-8"} << QStringList{"--help"} << 0
+      << QByteArray("Usage: kazenoki [COMMAND [OPTIONS]]\n") << QByteArray();
+  QTest::newRow("ja: a usage error")
+      << japanese << QStringList{"stats", "--data", "DIR/data"} << 2 << QByteArray()
+      << QByteArray("kazenoki stats: --json を指定してください\n使い方: kazenoki stats ");
+  QTest::newRow("ja: the option parser's own message")
+      << japanese << QStringList{"stats", "--bogus"} << 2 << QByteArray()
+      << QByteArray("kazenoki stats: 'bogus' は未知のオプションです。\n");
+  QTest::newRow("ja: a command it does not know")
+      << japanese << QStringList{"statistics"} << 2 << QByteArray()
+      << QByteArray("kazenoki: 不明なコマンドです: statistics\n使い方: ");
+  QTest::newRow("ja: the JSON as in any language")
+      << japanese << QStringList{"stats", "--data", "DIR/data", "--json"} << 0 << WholeHistory
+      << QByteArray();
+}
+
+// The command line speaks Japanese where the locale's messages are Japanese: the texts only;
+// the exit statuses and the JSON stay as they are.
+void CommandLineTest::languageOfTheLocale() {
+  QFETCH(QStringList, locale);
+  QFETCH(QStringList, arguments);
+  QFETCH(int, status);
+  QFETCH(QByteArray, out);
+  QFETCH(QByteArray, err);
+  arguments.replaceInStrings(QStringLiteral("DIR"), dir_.path());
+  const Result result = Run(KAZENOKI_PROGRAM, arguments, {}, WithLocale(locale));
+  QCOMPARE(result.status, status);
+  QCOMPARE(result.out.left(out.size()), out);
+  QCOMPARE(result.err.left(err.size()), err);
+  if (err.isEmpty()) QCOMPARE(result.err, QByteArray());
+}
+
+// Elsewhere, every text of the command line's is English: its helps and its messages.
+void CommandLineTest::everyTextInEnglish() {
+  const QStringList english{"LANG=C.UTF-8", "LC_ALL=", "LC_MESSAGES="};
+  const QList<QStringList> runs{{"--help"},
+                                {"stats", "--help"},
+                                {"export", "--help"},
+                                {"report", "--help"},
+                                {"backup", "--help"},
+                                {"restore", "--help"},
+                                {"stats", "--from", "2026-12-40"},
+                                {"stats", "--from", "2026-12-02", "--to", "2026-12-01"},
+                                {"export", "-o", "x.csv"},
+                                {"backup", "-o"},
+                                {"restore", "a.zip", "b.zip"},
+                                {"statistics"}};
+  for (const QStringList& arguments : runs) {
+    const Result result = Run(KAZENOKI_PROGRAM, arguments, {}, WithLocale(english));
+    const QByteArray text = result.out + result.err;
+    QVERIFY2(!text.isEmpty(), qPrintable(arguments.join(u' ')));
+    QVERIFY2(std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; }),
+             text.constData());
+  }
 }
 
 void CommandLineTest::versionIsTheProjects() {
@@ -309,6 +450,18 @@ void CommandLineTest::exportWritesTheCsv() {
   QCOMPARE(result.out, QByteArray());
   QCOMPARE(result.err, "次の日のファイルは読めなかったため、含めていません：\n20261210.kyd\n");
   QCOMPARE(ReadWholeFile(path), bytes);
+}
+
+// The rows go to the file as the days are read: a data folder that cannot be read leaves
+// the file as it was.
+void CommandLineTest::exportWithoutDataLeavesTheFile() {
+  const QString path = dir_.filePath("kept.csv");
+  WriteWholeFile(path, "old");
+  const Result result = Run(
+      KAZENOKI_PROGRAM, {"export", "--csv", "days", "--data", dir_.filePath("none"), "-o", path});
+  QCOMPARE(result.status, 1);
+  QVERIFY2(result.err.contains("No such file or directory"), result.err.constData());
+  QCOMPARE(ReadWholeFile(path), "old");
 }
 
 // On a platform that needs a display the machine does not have, as a scheduled job might

@@ -130,7 +130,7 @@ void ManualAndCompletionTest::completion_data() {
 }
 
 // As bash does on Tab: the completion function with the words of the command line, the
-// program found on the PATH.
+// program found on the PATH; in English and in a Japanese locale, where the help is Japanese.
 void ManualAndCompletionTest::completion() {
   QFETCH(QStringList, words);
   QFETCH(QStringList, offered);
@@ -146,11 +146,17 @@ void ManualAndCompletionTest::completion() {
   const QString script = QStringLiteral(
       "source \"$0\"; COMP_WORDS=(\"$@\"); COMP_CWORD=$(($# - 1)); _kazenoki; "
       "printf '%s\\n' \"${COMPREPLY[@]}\"");
-  QStringList reply =
-      RunForOutput("bash", QStringList{"-c", script, KAZENOKI_COMPLETION} + words, environment)
-          .split(u'\n', Qt::SkipEmptyParts);
-  reply.sort();
-  QCOMPARE(reply, offered);
+  for (const QString japanese : {"", "ja_JP.UTF-8"}) {
+    if (!japanese.isEmpty()) {
+      environment.remove("LC_ALL");
+      environment.insert("LANG", japanese);
+    }
+    QStringList reply =
+        RunForOutput("bash", QStringList{"-c", script, KAZENOKI_COMPLETION} + words, environment)
+            .split(u'\n', Qt::SkipEmptyParts);
+    reply.sort();
+    QCOMPARE(reply, offered);
+  }
 }
 
 QTEST_GUILESS_MAIN(ManualAndCompletionTest)

@@ -1,6 +1,7 @@
 #include "common/files.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 
 QByteArray ReadWholeFile(const QString& path) {
@@ -21,6 +22,19 @@ QList<QByteArray> SplitCrLf(const QByteArray& bytes) {
     lines.append(bytes.mid(start, end - start));
   if (start < bytes.size()) lines.append(bytes.sliced(start));
   return lines;
+}
+
+QStringList EntriesBelow(const QString& folder) {
+  const QString root = folder.endsWith(u'/') ? folder : folder + u'/';
+  QStringList entries;
+  QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    it.next();
+    entries.append(it.filePath().sliced(root.size()) + (it.fileInfo().isDir() ? "/" : ""));
+  }
+  entries.sort();
+  return entries;
 }
 
 FolderOfEntries::FolderOfEntries(const QStringList& entries) {

@@ -18,6 +18,9 @@ void WriteWholeFile(const QString& path, const QByteArray& bytes);
 // line, so a missing line end fails the comparisons.
 QList<QByteArray> SplitCrLf(const QByteArray& bytes);
 
+// Everything in a folder and below it, relative to it, sorted; folders end with "/".
+QStringList EntriesBelow(const QString& folder);
+
 // A temporary folder holding empty files, and folders where a name ends in "/".
 class FolderOfEntries {
  public:

@@ -36,6 +36,8 @@ class PositionsPictureTest : public QObject {
   void dotsCrossAndCircle_data();
   void dotsCrossAndCircle();
   void withoutPositionsTheTargetAlone();
+  void centresJoinedInTimeOrder_data();
+  void centresJoinedInTimeOrder();
 };
 
 void PositionsPictureTest::dotsCrossAndCircle_data() {
@@ -103,7 +105,57 @@ void PositionsPictureTest::dotsCrossAndCircle() {
 }
 
 void PositionsPictureTest::withoutPositionsTheTargetAlone() {
-  QCOMPARE(DrawPositionsPicture({}, PositionFigures{}, 170), DrawTargetPicture(170));
+  QCOMPARE(DrawPositionsPicture(std::span<const RecordedDay>(), PositionFigures{}, 170),
+           DrawTargetPicture(170));
+}
+
+void PositionsPictureTest::centresJoinedInTimeOrder_data() {
+  QTest::addColumn<int>("side");
+  QTest::newRow("the page") << 164;
+  QTest::newRow("print") << 400;
+}
+
+// Three months, October to December, in the white between the rings: October at the upper
+// left, then to the right, then down to December, whose spread is 30 pixels.
+void PositionsPictureTest::centresJoinedInTimeOrder() {
+  QFETCH(int, side);
+  const auto month = [](int m, QPointF centre, double spread) {
+    PositionFigures group;
+    group.count = 10;
+    group.centre = centre;
+    group.spread = spread;
+    return MonthPositions{QDate(2026, m, 1), group};
+  };
+  const std::vector<MonthPositions> months{month(10, {94, 90}, 25), month(11, {234, 90}, 25),
+                                           month(12, {234, 230}, 30)};
+  const QImage picture = DrawCentresPicture(months, side);
+  QCOMPARE(picture.size(), QSize(side, side));
+  const double scale = side / 329.0;
+  const auto at = [&](double x, double y) {
+    return picture.pixelColor(int((x + 0.5) * scale), int((y + 0.5) * scale));
+  };
+  // Each centre in the trail's hue, the latest strongest, the oldest faintest.
+  const auto trail = [](QColor pixel) {
+    return std::abs(pixel.hsvHue() - CentreTrailColour.hsvHue()) < 12 && pixel.hsvSaturation() > 30;
+  };
+  const QColor october = at(94, 90);
+  const QColor november = at(234, 90);
+  const QColor december = at(234, 230);
+  for (const QColor& centre : {october, november, december})
+    QVERIFY2(trail(centre), qPrintable(centre.name()));
+  QCOMPARE(december, CentreTrailColour);
+  QVERIFY(december.lightness() < november.lightness());
+  QVERIFY(november.lightness() < october.lightness());
+  // Joined in time order: October to November and November to December, never October to
+  // December.
+  QVERIFY(trail(at(164, 90)));
+  QVERIFY(trail(at(234, 160)));
+  QVERIFY(!trail(at(164, 160)));
+  // The latest month's spread about its centre; none about the others.
+  QVERIFY(trail(at(204, 230)));
+  QVERIFY(!trail(at(94, 115)));
+
+  QCOMPARE(DrawCentresPicture({}, side), DrawTargetPicture(side));
 }
 
 QTEST_MAIN(PositionsPictureTest)

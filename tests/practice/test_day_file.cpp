@@ -162,7 +162,8 @@ void DayFileTest::readingRules() {
   ReadDayFile(file, record);
   // The calendar's reader of the results alone reads them alike, whatever the file.
   std::array<std::int32_t, ArrowCount> hit;
-  ReadDayHits(file, hit);
+  DayRecord arrows;
+  QCOMPARE(ReadDayHits(file, hit), ReadDayArrows(file, arrows));
   QCOMPARE(hit, record.Hit);
   const int read = array == "Hit"        ? record.Hit[index]
                    : array == "HittingX" ? record.HittingX[index]

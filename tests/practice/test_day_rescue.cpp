@@ -5,6 +5,7 @@
 #include "common/files.h"
 #include "practice/day_file.h"
 #include "practice/day_rescue.h"
+#include "practice/file_error.h"
 #include "practice/shift_jis.h"
 
 namespace {
@@ -28,6 +29,8 @@ class DayRescueTest : public QObject {
   void folderIsTheUsersStateFolder();
   void rescueHoldsWhatTheDayFileWouldHold();
   void characterWithoutACodeIsKeptAsAReference();
+  void goesWhereItCanBeWritten_data();
+  void goesWhereItCanBeWritten();
 
  private:
   QTemporaryDir home;
@@ -36,6 +39,8 @@ class DayRescueTest : public QObject {
 void DayRescueTest::init() {
   qputenv("HOME", QFile::encodeName(home.path()));
   qputenv("XDG_STATE_HOME", QFile::encodeName(home.path() + "/state"));
+  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home.path() + "/runtime"));
+  qputenv("TMPDIR", QFile::encodeName(home.path() + "/tmp"));
   QDir(home.path()).removeRecursively();
   QDir().mkpath(home.path());
 }
@@ -83,6 +88,41 @@ void DayRescueTest::characterWithoutACodeIsKeptAsAReference() {
       RescueDayFile(home.filePath("20261215.kyd"), Day(), {QStringLiteral("100€の矢")}, Time);
   QVERIFY(ReadWholeFile(rescued).endsWith("[Comment]\r\n100&#8364;" + EncodeShiftJis(u"の矢") +
                                           "\r\n"));
+}
+
+void DayRescueTest::goesWhereItCanBeWritten_data() {
+  QTest::addColumn<QStringList>("full");  // folders of the home folder that cannot take a file
+  QTest::addColumn<QString>("folder");    // where the rescue goes, below the home folder
+  QTest::newRow("the state folder") << QStringList() << "/state/kazenoki/";
+  QTest::newRow("the runtime folder, when the home folder's disk is full")
+      << QStringList{"state"} << "/runtime/kazenoki/";
+  QTest::newRow("a folder of its own in the temporary folder")
+      << QStringList{"state", "runtime"} << "/tmp/kazenoki-";
+  QTest::newRow("nowhere") << QStringList{"state", "runtime", "tmp"} << QString();
+}
+
+void DayRescueTest::goesWhereItCanBeWritten() {
+  QFETCH(QStringList, full);
+  QFETCH(QString, folder);
+  QVERIFY(QDir(home.path()).mkdir("tmp"));
+  for (const QString& name : full) {  // a file in the folder's place fails as a full disk does
+    QDir(home.filePath(name)).removeRecursively();
+    WriteWholeFile(home.filePath(name), "in the way");
+  }
+  const QString dayFile = home.filePath("20261215.kyd");
+  try {
+    const QString rescued = RescueDayFile(dayFile, Day(), {QStringLiteral("稽古")}, Time);
+    QVERIFY2(rescued.startsWith(home.path() + folder), qPrintable(rescued));
+    QVERIFY(rescued.endsWith("/20261215-rescued-20261216-093012.kyd"));
+    QCOMPARE(ReadWholeFile(rescued), ComposeDayFile({}, Day(), {QStringLiteral("稽古")}));
+    if (folder.endsWith(u'-'))  // the user's alone
+      QVERIFY(!(QFile::permissions(QFileInfo(rescued).path()) &
+                (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                 QFile::WriteOther | QFile::ExeOther)));
+  } catch (const FileError& error) {
+    QVERIFY2(folder.isEmpty(), qPrintable(error.message()));
+    QCOMPARE(error.message().count(QStringLiteral("を作成できません")), 3);
+  }
 }
 
 QTEST_GUILESS_MAIN(DayRescueTest)

@@ -19,6 +19,8 @@ const QDateTime Now(QDate(2026, 12, 16), QTime(9, 30, 12));
 
 // A day file with arrow 1 a hit and a one-line comment.
 const QByteArray DayWithHit = "[Hit]\r\n0=1\r\n[Comment]\r\n稽古\r\n";
+// Why a day file that is a folder can be neither read nor replaced.
+const QString FolderInTheWay = QStringLiteral("同じ名前のフォルダがあります");
 
 // The open day on a data folder of its own, started.
 struct Started {
@@ -242,7 +244,8 @@ void OpenDayTest::failedWriteLeavesFileAndDayAsTheyWere() {
   // A folder in place of the file: it cannot be read first.
   QFile::remove(open.file("20261215.kyd"));
   QDir().mkdir(open.file("20261215.kyd"));
-  QCOMPARE(MessageOf([&] { open.day.Save({}); }), CannotOpenMessage(open.file("20261215.kyd")));
+  QCOMPARE(MessageOf([&] { open.day.Save({}); }),
+           CannotOpenMessage(open.file("20261215.kyd"), FolderInTheWay));
   QCOMPARE(open.day.record().Hit, Results("○○"));
 }
 
@@ -250,7 +253,8 @@ void OpenDayTest::unreadableDayKeepsThePreviousDayOpen() {
   Started open;
   open.day.SetResult(0, arMiss);
   QDir().mkdir(open.file("20261210.kyd"));
-  QCOMPARE(MessageOf([&] { open.day.Open(Other); }), CannotOpenMessage(open.file("20261210.kyd")));
+  QCOMPARE(MessageOf([&] { open.day.Open(Other); }),
+           CannotOpenMessage(open.file("20261210.kyd"), FolderInTheWay));
   QCOMPARE(open.day.date(), Today);
   QCOMPARE(open.day.dayFile(), open.file("20261215.kyd"));
   QVERIFY(open.day.isModified());
@@ -297,19 +301,25 @@ void OpenDayTest::dayThatCannotBeWrittenIsRescued() {
   QDir().mkdir(open.file("20261215.kyd"));
   QVERIFY(open.day.SaveOrRescue({QStringLiteral("救出")}, Now, tell));
   const QString rescued = RescueFolder() + "20261215-rescued-20261216-093012.kyd";
-  QCOMPARE(told, (QStringList{CannotOpenMessage(open.file("20261215.kyd")),
+  QCOMPARE(told, (QStringList{CannotOpenMessage(open.file("20261215.kyd"), FolderInTheWay),
                               QStringLiteral("この日の記録は %1 に保存しました").arg(rescued)}));
   DayRecord record;
   QCOMPARE(ReadDayFile(ReadWholeFile(rescued), record), QStringList{"救出"});
   QCOMPARE(record.Hit, Results("○"));
 
-  // Not even the rescue file: a file in place of the state folder.
+  // Not even the rescue file: a file in place of the state folder, which the runtime and
+  // temporary folders are below too.
   told.clear();
   QDir(RescueFolder()).removeRecursively();
-  WriteWholeFile(RescueFolder().chopped(1), "");
+  const QString inTheWay = RescueFolder().chopped(1);
+  WriteWholeFile(inTheWay, "");
+  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(inTheWay));
+  qputenv("TMPDIR", QFile::encodeName(inTheWay));
   QVERIFY(!open.day.SaveOrRescue({}, Now, tell));
+  qunsetenv("TMPDIR");
+  qunsetenv("XDG_RUNTIME_DIR");
   QCOMPARE(told.size(), 2);
-  QFile::remove(RescueFolder().chopped(1));
+  QFile::remove(inTheWay);
 }
 
 void OpenDayTest::unwrittenEntriesAreToldToTheHistory() {

@@ -5,7 +5,6 @@
 #include <QTest>
 
 #include "common/files.h"
-#include "practice/file_error.h"
 #include "practice/past_comments.h"
 
 namespace {
@@ -53,7 +52,7 @@ class PastCommentsTest : public QObject {
   void digestOfAFolder_data();
   void digestOfAFolder();
   void missingFolderGivesNothing();
-  void unreadableFileStopsAfterTheBlocksBeforeIt();
+  void unreadableFileIsSkipped();
   void filesNotShownAreNotRead();
 };
 
@@ -134,19 +133,20 @@ void PastCommentsTest::missingFolderGivesNothing() {
   QCOMPARE(Digest(folder.path() + "missing/"), QString());
 }
 
-void PastCommentsTest::unreadableFileStopsAfterTheBlocksBeforeIt() {
-  const DataFolder folder({{"20240107.kyd", DayFile("[Comment]\r\nseventh\r\n")},
-                           {"20240105.kyd", DayFile("[Comment]\r\nfifth\r\n")}});
-  QVERIFY(QFile::link(folder.path() + "nowhere", folder.path() + "20240106.kyd"));
-  QString digest;
-  try {
-    AppendPastComments(folder.path(), digest);
-    QFAIL("no error");
-  } catch (const FileError& error) {
-    QCOMPARE(error.message(),
-             QStringLiteral("ファイル %1 は開けません").arg(folder.path() + "20240106.kyd"));
-  }
-  QCOMPARE(digest, QStringLiteral("・2024年01月07日%1\nseventh\n\n\n").arg(Rule));
+// A file that cannot be read is left out, and the next day takes its place among the ten.
+void PastCommentsTest::unreadableFileIsSkipped() {
+  const DataFolder folder(TwelveDays());
+  QFile::remove(folder.path() + "20240110.kyd");
+  QVERIFY(QFile::link(folder.path() + "nowhere", folder.path() + "20240110.kyd"));
+  QFile::remove(folder.path() + "20240111.kyd");
+  QVERIFY(QDir(folder.path()).mkdir("20240111.KYD"));
+  QString expected;
+  for (const int day : {12, 9, 8, 7, 6, 5, 4, 3, 2, 1})
+    expected += QStringLiteral("・2024年01月%1日%2\nday %3\n\n\n")
+                    .arg(day, 2, 10, QChar(u'0'))
+                    .arg(Rule)
+                    .arg(day);
+  QCOMPARE(Digest(folder.path()), expected);
 }
 
 void PastCommentsTest::filesNotShownAreNotRead() {

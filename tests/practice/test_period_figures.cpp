@@ -1,11 +1,15 @@
 #include <QLineF>
 #include <QTest>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <random>
 #include <vector>
 
 #include "common/recorded_days.h"
+#include "practice/figures_day.h"
 #include "practice/figures_json.h"
+#include "practice/monthly_positions.h"
 #include "practice/period_figures.h"
 
 namespace {
@@ -41,6 +45,53 @@ PeriodFigures Figures(QDate first, QDate last, const TestDays& testDays) {
   return FiguresOfPeriod(first, last, days);
 }
 
+// The same from the days kept as FiguresDay, as the commands keep a long record.
+PeriodFigures FiguresOfFiguresDays(QDate first, QDate last, const TestDays& testDays) {
+  std::vector<FiguresDay> days;
+  for (const TestDay& day : testDays) days.emplace_back(Recorded(day));
+  return FiguresOfPeriod(first, last, days);
+}
+
+// A day of random arrows: results, now and then a stored value that is no result, and
+// positions about a centre that wanders from day to day, most of them shown.
+RecordedDay RandomDay(QDate date, std::mt19937& random) {
+  DayRecord record;
+  record.ClearArrows();
+  const int arrows = std::uniform_int_distribution(0, ArrowCount)(random);
+  std::discrete_distribution<int> result({1, 12, 6, 2, 1});
+  const double wander = 30 * std::sin(date.toJulianDay() * 0.01);
+  std::normal_distribution<double> offset(0, 25);
+  for (int i = 0; i < arrows; ++i) {
+    const int drawn = result(random);
+    record.Hit[i] = drawn == 4 ? 7 : drawn;
+    if (random() % 8 == 0) continue;
+    record.HittingX[i] = std::max(0, int(164 + wander + offset(random)));
+    record.HittingY[i] = std::max(0, int(160 + offset(random)));
+    record.HittingShow[i] = random() % 10 != 0;
+  }
+  return RecordedDay(date, record, {});
+}
+
+// The median distance from the mean position, the plain way: all distances, sorted.
+double SortedMedian(const std::vector<QPoint>& points) {
+  double x = 0;
+  double y = 0;
+  for (const QPoint point : points) {
+    x += point.x();
+    y += point.y();
+  }
+  const QPointF centre(x / double(points.size()), y / double(points.size()));
+  std::vector<double> distances;
+  for (const QPoint point : points) {
+    const double dx = point.x() - centre.x();
+    const double dy = point.y() - centre.y();
+    distances.push_back(std::sqrt(dx * dx + dy * dy));
+  }
+  std::sort(distances.begin(), distances.end());
+  const size_t n = distances.size();
+  return (distances[(n - 1) / 2] + distances[n / 2]) / 2;
+}
+
 // Pieces of the JSON that many rows share.
 const QByteArray NoArrows = R"({"arrows": 0, "hits": 0, "rate": 0})";
 const QByteArray NoPositions =
@@ -55,6 +106,7 @@ const QList<Shot> SixShots{{1, 212, 130}, {2, 188, 135}, {3, 200, 125},
 
 Q_DECLARE_METATYPE(TestDays)
 Q_DECLARE_METATYPE(TrendStep)
+Q_DECLARE_METATYPE(QList<HitTally>)
 
 class PeriodFiguresTest : public QObject {
   Q_OBJECT
@@ -64,10 +116,15 @@ class PeriodFiguresTest : public QObject {
   void positionsSplitByResultAndArrow();
   void spreadOfALongPeriod_data();
   void spreadOfALongPeriod();
+  void spreadsAgreeWithSortedMedians_data();
+  void spreadsAgreeWithSortedMedians();
   void clockDirection_data();
   void clockDirection();
   void trendSteps_data();
   void trendSteps();
+  void movingAverage_data();
+  void movingAverage();
+  void positionsMonthByMonth();
 };
 
 void PeriodFiguresTest::figuresAndJson_data() {
@@ -148,6 +205,7 @@ void PeriodFiguresTest::figuresAndJson() {
   QFETCH(QByteArray, json);
 
   QCOMPARE(FiguresJson(Figures(first, last, days), 0), json);
+  QCOMPARE(FiguresJson(FiguresOfFiguresDays(first, last, days), 0), json);
 }
 
 void PeriodFiguresTest::positionsSplitByResultAndArrow() {
@@ -214,6 +272,50 @@ void PeriodFiguresTest::spreadOfALongPeriod() {
   QCOMPARE(figures.spread, median);
 }
 
+void PeriodFiguresTest::spreadsAgreeWithSortedMedians_data() {
+  QTest::addColumn<int>("dayCount");
+  QTest::addColumn<unsigned>("seed");
+  QTest::newRow("a day") << 1 << 1u;
+  QTest::newRow("a month") << 30 << 2u;
+  QTest::newRow("three years: measured against a sample first") << 1100 << 3u;
+  QTest::newRow("three years, other arrows") << 1100 << 4u;
+}
+
+// Every group's spread, of random days, from the days whole and kept as FiguresDay.
+void PeriodFiguresTest::spreadsAgreeWithSortedMedians() {
+  QFETCH(int, dayCount);
+  QFETCH(unsigned, seed);
+  std::mt19937 random(seed);
+  std::vector<RecordedDay> days;
+  std::vector<FiguresDay> figuresDays;
+  std::array<std::vector<QPoint>, PositionGroupCount> groups;
+  for (int d = 0; d < dayCount; ++d) {
+    days.push_back(RandomDay(QDate(2024, 1, 1).addDays(d), random));
+    figuresDays.emplace_back(days.back());
+    const DayRecord& record = days.back().record();
+    for (int i = 0; i < ArrowCount; ++i) {
+      if (!record.HasShownPosition(i)) continue;
+      const QPoint point(record.HittingX[i], record.HittingY[i]);
+      groups[pgAll].push_back(point);
+      if (record.Hit[i] == arHit) groups[pgHits].push_back(point);
+      if (record.Hit[i] == arMiss || record.Hit[i] == arFault) groups[pgMisses].push_back(point);
+      groups[pgFirstArrow + i % ArrowsPerRound].push_back(point);
+    }
+  }
+  const QDate first = days.front().date();
+  const QDate last = days.back().date();
+  for (const PeriodPositions& positions : {FiguresOfPeriod(first, last, days).positions,
+                                           FiguresOfPeriod(first, last, figuresDays).positions}) {
+    std::array<const PositionFigures*, PositionGroupCount> figures{&positions.all, &positions.hits,
+                                                                   &positions.misses};
+    for (int k = 0; k < ArrowsPerRound; ++k) figures[pgFirstArrow + k] = &positions.byArrow[k];
+    for (int g = 0; g < PositionGroupCount; ++g) {
+      QCOMPARE(figures[g]->count, int(groups[g].size()));
+      if (!groups[g].empty()) QCOMPARE(figures[g]->spread, SortedMedian(groups[g]));
+    }
+  }
+}
+
 void PeriodFiguresTest::clockDirection_data() {
   QTest::addColumn<QPoint>("centre");
   QTest::addColumn<int>("clock");
@@ -247,17 +349,19 @@ void PeriodFiguresTest::trendSteps_data() {
 
   QTest::newRow("four days: a point a day")
       << D(12, 1) << D(12, 4) << TrendStep::Day << 4 << D(12, 1) << D(12, 4);
-  QTest::newRow("sixty days: a point a day")
-      << D(1, 1) << D(3, 1) << TrendStep::Day << 60 << D(1, 1) << D(3, 1);
-  QTest::newRow("61 days: a point a week, weeks from Monday")
-      << D(1, 1) << D(3, 2) << TrendStep::Week << 10 << D(1, 4) << D(3, 2);
-  QTest::newRow("over 60 weeks: a point a month")
-      << QDate(2025, 1, 15) << D(12, 14) << TrendStep::Month << 24 << QDate(2025, 1, 31)
+  QTest::newRow("a month of 31 days: a point a day")
+      << D(12, 1) << D(12, 31) << TrendStep::Day << 31 << D(12, 1) << D(12, 31);
+  QTest::newRow("32 days: a point a week, weeks from Monday")
+      << D(1, 1) << D(2, 1) << TrendStep::Week << 5 << D(1, 4) << D(1, 26);
+  QTest::newRow("31 weeks: a point a week")
+      << D(1, 1) << D(8, 2) << TrendStep::Week << 31 << D(1, 4) << D(7, 27);
+  QTest::newRow("32 weeks: a point a month")
+      << D(1, 1) << D(8, 3) << TrendStep::Month << 8 << D(1, 31) << D(8, 1);
+  QTest::newRow("a year across New Year: a point a month")
+      << QDate(2025, 12, 16) << D(12, 15) << TrendStep::Month << 13 << QDate(2025, 12, 31)
       << D(12, 1);
-  QTest::newRow("five years: a point a month")
-      << QDate(2022, 1, 1) << D(12, 31) << TrendStep::Month << 60 << QDate(2022, 1, 31) << D(12, 1);
-  QTest::newRow("over 60 months: a point a year")
-      << QDate(2021, 12, 31) << D(12, 31) << TrendStep::Year << 6 << QDate(2021, 12, 31) << D(1, 1);
+  QTest::newRow("ten years: a point a month") << QDate(2017, 1, 15) << D(12, 14) << TrendStep::Month
+                                              << 120 << QDate(2017, 1, 31) << D(12, 1);
 }
 
 void PeriodFiguresTest::trendSteps() {
@@ -282,6 +386,74 @@ void PeriodFiguresTest::trendSteps() {
     QCOMPARE(trend.points[i].first, trend.points[i - 1].last.addDays(1));
     QCOMPARE(trend.points[i].results.arrows, 0);
   }
+}
+
+void PeriodFiguresTest::movingAverage_data() {
+  QTest::addColumn<TrendStep>("step");
+  QTest::addColumn<int>("span");
+  QTest::addColumn<QList<HitTally>>("recent");  // at each point
+
+  // 12/1 4 of 4, 12/3 0 of 2, 12/9 1 of 2, 12/31 3 of 3.
+  QTest::newRow("days: the last 7 days' arrows")
+      << TrendStep::Day << 7
+      << QList<HitTally>{{4, 4, 0}, {4, 4, 0}, {6, 4, 0}, {6, 4, 0}, {6, 4, 0},
+                         {6, 4, 0}, {6, 4, 0}, {2, 0, 0}, {4, 1, 0}, {2, 1, 0}};
+  QTest::newRow("weeks: the last 4 weeks' arrows")
+      << TrendStep::Week << 4
+      << QList<HitTally>{{6, 4, 0}, {8, 5, 0}, {8, 5, 0}, {8, 5, 0}, {5, 4, 0}};
+  QTest::newRow("months: the last 3 months' arrows")
+      << TrendStep::Month << 3 << QList<HitTally>{{11, 8, 0}};
+}
+
+// The moving average weighs each point by its arrows: a point's recent tally holds the hits
+// and arrows of the span that ends with it.
+void PeriodFiguresTest::movingAverage() {
+  QFETCH(TrendStep, step);
+  QFETCH(int, span);
+  QFETCH(QList<HitTally>, recent);
+  std::vector<RecordedDay> days;
+  for (const TestDay& day :
+       TestDays{{D(12, 1), "○○○○"}, {D(12, 3), "××"}, {D(12, 9), "○×"}, {D(12, 31), "○○○"}})
+    days.push_back(Recorded(day));
+  // By days, the first ten days: the last day lies after them.
+  const bool byDay = step == TrendStep::Day;
+  const Trend trend =
+      TrendOf(D(12, 1), byDay ? D(12, 10) : D(12, 31), std::span(days).first(byDay ? 3 : 4), step);
+  QCOMPARE(trend.averageSpan, span);
+  QCOMPARE(int(trend.points.size()), int(recent.size()));
+  for (int i = 0; i < recent.size(); ++i) QCOMPARE(trend.points[size_t(i)].recent, recent[i]);
+}
+
+// Each month with shown positions has its own group: centre, clock and spread; a month
+// whose days show none has no entry, and a position kept but not shown counts nowhere.
+void PeriodFiguresTest::positionsMonthByMonth() {
+  std::vector<RecordedDay> days;
+  for (const TestDay& day : TestDays{{D(10, 5), "○○", {{1, 10, 10, false}}},
+                                     {D(11, 2), "○×", {{1, 64, 160}, {2, 84, 160}}},
+                                     {D(11, 30), "○", {{1, 74, 160}}},
+                                     {D(12, 1), "○", SixShots}})
+    days.push_back(Recorded(day));
+  const std::vector<MonthPositions> months = PositionsByMonth(days);
+  QCOMPARE(int(months.size()), 2);
+  QCOMPARE(months[0].month, D(11, 1));
+  QCOMPARE(months[0].group.count, 3);
+  QCOMPARE(months[0].group.centre, QPointF(74, 160));
+  QCOMPARE(months[0].group.clock.value_or(0), 9);
+  QCOMPARE(months[0].group.spread, 10.0);
+  QCOMPARE(months[1].month, D(12, 1));
+  QCOMPARE(months[1].group.count, 6);
+  QCOMPARE(months[1].group.centre, QPointF(200, 130));
+  QCOMPARE(months[1].group.spread, 5.5);
+
+  // The spreads of the first and the latest months alone: the same, and none between them.
+  days.insert(days.begin() + 1, Recorded({D(10, 20), "○", {{1, 64, 160}, {2, 84, 160}}}));
+  const std::vector<MonthPositions> ends = PositionsByMonth(days, MonthSpreads::FirstAndLatest);
+  QCOMPARE(int(ends.size()), 3);
+  QCOMPARE(ends[0].group.spread, 10.0);
+  QCOMPARE(ends[1].group.centre, months[0].group.centre);
+  QCOMPARE(ends[1].group.clock, months[0].group.clock);
+  QCOMPARE(ends[1].group.spread, 0.0);
+  QCOMPARE(ends[2].group.spread, 5.5);
 }
 
 QTEST_GUILESS_MAIN(PeriodFiguresTest)

@@ -8,7 +8,9 @@
 
 #include "common/files.h"
 #include "common/recorded_days.h"
+#include "practice/day_file.h"
 #include "practice/day_files.h"
+#include "practice/day_reading.h"
 #include "practice/file_io.h"
 #include "practice/practice_history.h"
 
@@ -40,13 +42,17 @@ class DataFolder {
   QTemporaryDir dir;
 };
 
-// Each day of the history as "date:hits:comment".
+// A day as "date:hits:comment".
+QString Line(const RecordedDay& day) {
+  return QStringLiteral("%1:%2:%3")
+      .arg(day.date().toString(Qt::ISODate), QString::number(day.figures().results.hits),
+           day.comment().join(u'|'));
+}
+
+// Each day of the history.
 QStringList Summary(const PracticeHistory& history) {
   QStringList days;
-  for (const RecordedDay& day : history.AllDays())
-    days.append(QStringLiteral("%1:%2:%3")
-                    .arg(day.date().toString(Qt::ISODate),
-                         QString::number(day.figures().results.hits), day.comment().join(u'|')));
+  for (const RecordedDay& day : history.AllDays()) days.append(Line(day));
   return days;
 }
 
@@ -64,6 +70,8 @@ class PracticeHistoryTest : public QObject {
   void periodsAndDays();
   void folderThatCannotBeListed();
   void revisionGrowsWithEveryChangeAlone();
+  void readsEachDayAsTheHistoryHoldsIt_data();
+  void readsEachDayAsTheHistoryHoldsIt();
 };
 
 void PracticeHistoryTest::fillsFromDayFilesOnly() {
@@ -73,9 +81,12 @@ void PracticeHistoryTest::fillsFromDayFilesOnly() {
   folder.Write("20261203.Kyd", DayFileOf(9, "mixed case, second"));
   folder.Write("20261203.kyd", DayFileOf(3, "lower case wins"));
   for (const char* odd : {"2026120.kyd", "202612040.kyd", "x20261205.kyd", "20261206.kyd.bak",
-                          "20261332.kyd", "20261207.txt", "Setting.ini", ".20261208.kyd"})
+                          "20261207.txt", "Setting.ini", ".20261208.kyd"})
     folder.Write(odd, DayFileOf(5, "not a day"));
   QDir(folder.path()).mkdir("20261209.kyd");
+  // Named as a day file, but no day's: a file that cannot be read.
+  folder.Write("20260230.kyd", DayFileOf(5, "no such day"));
+  folder.Write("20261332.KYD", DayFileOf(5, "no such day"));
 
   PracticeHistory history(folder.path());
   QVERIFY(!history.isFilled());
@@ -84,8 +95,9 @@ void PracticeHistoryTest::fillsFromDayFilesOnly() {
   QVERIFY(history.isFilled());
   QCOMPARE(Summary(history), (QStringList{"2026-12-01:1:first", "2026-12-02:2:upper case",
                                           "2026-12-03:3:lower case wins"}));
-  QCOMPARE(history.skippedFiles(), 1);
-  QCOMPARE(history.skippedFileNames(), QStringList{"20261209.kyd"});
+  QCOMPARE(history.skippedFiles(), 3);
+  QCOMPARE(history.skippedFileNames(),
+           (QStringList{"20261209.kyd", "20260230.kyd", "20261332.KYD"}));
   QCOMPARE(history.folderError(), QString());
 }
 
@@ -276,6 +288,9 @@ void PracticeHistoryTest::folderThatCannotBeListed() {
   QVERIFY(history.isFilled());
   QVERIFY(history.AllDays().empty());
   QVERIFY(!history.folderError().isEmpty());
+  const DayReading reading =
+      ReadEachDay(folder.path() + "data/", {}, {}, [](const RecordedDay&) { QFAIL("a day read"); });
+  QCOMPARE(reading.folderError, history.folderError());
 }
 
 void PracticeHistoryTest::revisionGrowsWithEveryChangeAlone() {
@@ -319,3 +334,45 @@ void PracticeHistoryTest::revisionGrowsWithEveryChangeAlone() {
 
 QTEST_GUILESS_MAIN(PracticeHistoryTest)
 #include "test_practice_history.moc"
+
+void PracticeHistoryTest::readsEachDayAsTheHistoryHoldsIt_data() {
+  QTest::addColumn<QDate>("first");  // invalid: open
+  QTest::addColumn<QDate>("last");
+  QTest::addColumn<QStringList>("days");
+  QTest::addColumn<QStringList>("skipped");
+
+  const QStringList all{"2026-12-01:1:first", "2026-12-03:3:lower case wins",
+                        "2026-12-04:4:read after the folder"};
+  QTest::newRow("the whole record")
+      << QDate() << QDate() << all << QStringList{"20261202.kyd", "20261204.kyd"};
+  QTest::newRow("from a day on") << D(3) << QDate() << all.sliced(1) << QStringList{"20261204.kyd"};
+  QTest::newRow("up to a day") << QDate() << D(2) << all.first(1) << QStringList{"20261202.kyd"};
+  QTest::newRow("between days") << D(5) << D(30) << QStringList() << QStringList();
+}
+
+// Day by day, by the history's rules: of several files of a date, the first that can be
+// read holds the day, and those that cannot are named.
+void PracticeHistoryTest::readsEachDayAsTheHistoryHoldsIt() {
+  QFETCH(QDate, first);
+  QFETCH(QDate, last);
+  QFETCH(QStringList, days);
+  QFETCH(QStringList, skipped);
+  DataFolder folder;
+  folder.Write("20261201.kyd", DayFileOf(1, "first"));
+  QDir(folder.path()).mkdir("20261202.kyd");
+  folder.Write("20261203.Kyd", DayFileOf(9, "mixed case, second"));
+  folder.Write("20261203.kyd", DayFileOf(3, "lower case wins"));
+  QDir(folder.path()).mkdir("20261204.kyd");
+  folder.Write("20261204.KYD", DayFileOf(4, "read after the folder"));
+
+  QStringList read;
+  const DayReading reading = ReadEachDay(folder.path(), first, last,
+                                         [&](const RecordedDay& day) { read.append(Line(day)); });
+  QCOMPARE(read, days);
+  QCOMPARE(reading.skippedFileNames, skipped);
+  QCOMPARE(reading.folderError, QString());
+
+  PracticeHistory history(folder.path());
+  history.Refresh();
+  if (!first.isValid() && !last.isValid()) QCOMPARE(Summary(history), days);
+}

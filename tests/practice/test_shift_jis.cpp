@@ -11,6 +11,7 @@ class ShiftJisTest : public QObject {
   void encodesLookAlikesAsWindowsDoes();
   void undecodableBytesSurviveARoundTrip_data();
   void undecodableBytesSurviveARoundTrip();
+  void unencodableCharacterIsNamed_data();
   void unencodableCharacterIsNamed();
   void htmlWritesUnencodableAsReference();
 };
@@ -71,18 +72,28 @@ void ShiftJisTest::undecodableBytesSurviveARoundTrip() {
   QCOMPARE(EncodeShiftJis(DecodeShiftJis(bytes)), bytes);
 }
 
+void ShiftJisTest::unencodableCharacterIsNamed_data() {
+  QTest::addColumn<QString>("character");
+  QTest::newRow("an emoji") << QStringLiteral("😀");
+  QTest::newRow("euro sign") << QStringLiteral("€");
+  // glibc gives these the codes of \ and ~, which would read back as those.
+  QTest::newRow("yen sign U+00A5") << QStringLiteral("\u00A5");
+  QTest::newRow("overline U+203E") << QStringLiteral("\u203E");
+}
+
 void ShiftJisTest::unencodableCharacterIsNamed() {
+  QFETCH(QString, character);
   try {
-    EncodeShiftJis(QStringLiteral("的中😀"));
-    QFAIL("an emoji has no code");
+    EncodeShiftJis(QStringLiteral("的中") + character + QStringLiteral("あ"));
+    QFAIL("no code");
   } catch (const UnencodableCharacter& error) {
-    QCOMPARE(error.characterText(), QStringLiteral("😀"));
+    QCOMPARE(error.characterText(), character);
   }
-  QVERIFY_THROWS_EXCEPTION(UnencodableCharacter, EncodeShiftJis(QStringLiteral("€")));
 }
 
 void ShiftJisTest::htmlWritesUnencodableAsReference() {
-  QCOMPARE(EncodeShiftJisWithReferences(QStringLiteral("a€😀<")), QByteArray("a&#8364;&#128512;<"));
+  QCOMPARE(EncodeShiftJisWithReferences(QStringLiteral("a€😀<¥\\‾~")),
+           QByteArray("a&#8364;&#128512;<&#165;\\&#8254;~"));
 }
 
 QTEST_GUILESS_MAIN(ShiftJisTest)

@@ -16,6 +16,7 @@
 #include "practice/day_file.h"
 #include "practice/day_save.h"
 #include "practice/file_io.h"
+#include "practice/save_leftovers.h"
 #include "report/ini_file.h"
 
 namespace {
@@ -118,6 +119,8 @@ class CrashSafetyTest : public QObject {
 void CrashSafetyTest::killedWriterLeavesEveryFileWhole() {
   QTemporaryDir dir;
   const QString folder = dir.path() + u'/';
+  QTemporaryDir userData;  // its trash takes what the sweep clears of day files
+  qputenv("XDG_DATA_HOME", QFile::encodeName(userData.path()));
   const QList<Target> targets = Targets(folder);
   QStringList targetNames;
   for (const Target& target : targets) {
@@ -125,6 +128,7 @@ void CrashSafetyTest::killedWriterLeavesEveryFileWhole() {
     QCOMPARE(ReadFileBytes(target.path), target.contents[0]);
     targetNames.append(QFileInfo(target.path).fileName());
   }
+  targetNames.sort();
 
   const int kills = KillCount();
   QRandomGenerator random(20261215);
@@ -157,15 +161,14 @@ void CrashSafetyTest::killedWriterLeavesEveryFileWhole() {
                  qlonglong(bytes.size()));
       }
     }
-    // A kill between naming the finished temporary file and renaming it leaves it beside
-    // the target; the target itself is whole.
-    const QStringList entries = QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot);
-    for (const QString& entry : entries) {
-      if (targetNames.contains(entry)) continue;
-      ++leftovers;
-      qInfo("left by a cut-off write: %s", qPrintable(entry));
-      QFile::remove(folder + entry);
-    }
+    // A kill during a write leaves its temporary file beside the target, which is whole:
+    // the start-up's sweep clears it.
+    const QStringList entries = QDir(folder).entryList(QDir::Files);
+    leftovers += int(entries.size() - targetNames.size());
+    for (const QString& entry : entries)
+      if (!targetNames.contains(entry)) qInfo("left by a cut-off write: %s", qPrintable(entry));
+    RemoveSaveLeftovers(folder);
+    QCOMPARE(QDir(folder).entryList(QDir::Files), targetNames);
   }
   qInfo(
       "kills: %d, after at least one write: %d, writes completed: %lld, files checked: %lld, "

@@ -41,7 +41,10 @@ class CsvExportTest : public QObject {
  private slots:
   void tables_data();
   void tables();
+  void formulasStayText_data();
+  void formulasStayText();
   void savedAtomically();
+  void longPeriodSavedInPieces();
   void skippedFilesAreNamed();
 };
 
@@ -61,13 +64,14 @@ void CsvExportTest::tables_data() {
                                  "2026-12-03,1,2,○,,,1\r\n"
                                  "2026-12-03,1,3,○,,,1\r\n"
                                  "2026-12-03,1,4,○,,,1\r\n";
+  // A day without arrows has no 的中率.
   QTest::newRow("日ごと") << CsvTable::Days << size_t(3)
                           << Bom +
                                  "日付,総本数,的中数,外れ数,失,的中率,皆中,コメント\r\n"
                                  "2026-12-01,4,1,3,1,25,0,\"He said \"\"aim, then release\"\"\n"
                                  "二行目\"\r\n"
                                  "2026-12-03,4,4,0,0,100,1,\r\n"
-                                 "2026-12-05,0,0,0,0,0,0,\"一行目\n二行目\"\r\n";
+                                 "2026-12-05,0,0,0,0,,0,\"一行目\n二行目\"\r\n";
   QTest::newRow("no days") << CsvTable::Days << size_t(0)
                            << Bom + "日付,総本数,的中数,外れ数,失,的中率,皆中,コメント\r\n";
 }
@@ -77,6 +81,35 @@ void CsvExportTest::tables() {
   QFETCH(size_t, dayCount);
   QFETCH(QByteArray, bytes);
   QCOMPARE(CsvBytes(table, std::span(Period).first(dayCount)), bytes);
+}
+
+void CsvExportTest::formulasStayText_data() {
+  QTest::addColumn<QString>("comment");
+  QTest::addColumn<QByteArray>("cell");
+  QTest::newRow("=") << "=HYPERLINK(\"http://x\",\"y\")"
+                     << QByteArray("\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\"");
+  QTest::newRow("@") << "@SUM(A1)" << QByteArray("'@SUM(A1)");
+  QTest::newRow("+") << "+1+1" << QByteArray("'+1+1");
+  QTest::newRow("- and a digit") << "-2+3" << QByteArray("'-2+3");
+  QTest::newRow("- and (") << "-(1)" << QByteArray("'-(1)");
+  QTest::newRow("- and =") << "-=1" << QByteArray("'-=1");
+  QTest::newRow("- and a letter") << "-A1" << QByteArray("'-A1");
+  QTest::newRow("- and a kanji") << "-会" << QByteArray("'-会");
+  QTest::newRow("a tab") << "\tx" << QByteArray("'\tx");
+  QTest::newRow("- and a blank") << "- 会を長く" << QByteArray("- 会を長く");
+  QTest::newRow("full-width minus") << "－１" << QByteArray("－１");
+  QTest::newRow("- alone") << "-" << QByteArray("-");
+  QTest::newRow("= later") << "a=1" << QByteArray("a=1");
+}
+
+// A comment that a spreadsheet would run begins with an apostrophe, which keeps it text.
+void CsvExportTest::formulasStayText() {
+  QFETCH(QString, comment);
+  QFETCH(QByteArray, cell);
+  const std::vector<RecordedDay> day{HandMadeDay().Comment({comment}).Recorded(QDate(2026, 12, 1))};
+  QCOMPARE(CsvBytes(CsvTable::Days, day),
+           Bom + "日付,総本数,的中数,外れ数,失,的中率,皆中,コメント\r\n2026-12-01,0,0,0,0,,0," +
+               cell + "\r\n");
 }
 
 void CsvExportTest::savedAtomically() {
@@ -93,10 +126,41 @@ void CsvExportTest::savedAtomically() {
     SaveCsv(blocked, CsvTable::Arrows, Period);
     QFAIL("no error");
   } catch (const FileError& error) {
-    QCOMPARE(error.message(), QStringLiteral("ファイル %1 を作成できません").arg(blocked));
+    QCOMPARE(error.message(),
+             QStringLiteral("ファイル %1 を作成できません（同じ名前のフォルダがあります）")
+                 .arg(blocked));
   }
   QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
            (QStringList{"blocked.csv", "記録.csv"}));
+}
+
+// Four years of days: rows beyond one block of the file, handed over a day at a time, as
+// the export command reads them.
+void CsvExportTest::longPeriodSavedInPieces() {
+  std::vector<RecordedDay> years;
+  for (int d = 0; d < 1500; ++d)
+    years.push_back(HandMadeDay()
+                        .Result(0, arHit)
+                        .Shot(0, {d % 329, 7})
+                        .Result(1, arMiss)
+                        .Result(199, arFault)
+                        .Comment({QStringLiteral("%1日目、\"弓返り\"").arg(d + 1)})
+                        .Recorded(QDate(2026, 1, 1).addDays(d)));
+  QTemporaryDir dir;
+  for (const CsvTable table : {CsvTable::Arrows, CsvTable::Days}) {
+    const QString path = dir.filePath("years.csv");
+    int handedOver = 0;
+    SaveCsv(path, table, [&](const DayVisitor& visit) {
+      for (const RecordedDay& day : years) {
+        ++handedOver;
+        visit(day);
+      }
+    });
+    QCOMPARE(handedOver, 1500);
+    const QByteArray bytes = CsvBytes(table, years);
+    QVERIFY(bytes.size() > 64 * 1024);
+    QCOMPARE(ReadWholeFile(path), bytes);
+  }
 }
 
 void CsvExportTest::skippedFilesAreNamed() {

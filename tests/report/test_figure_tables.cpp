@@ -51,11 +51,17 @@ void FigureTablesTest::smallPeriod() {
                                                       {"2本目", "0", "—", "—"},
                                                       {"3本目", "0", "—", "—"},
                                                       {"4本目", "0", "—", "—"}}));
+  // Month by month, the one month of them all.
+  const FigureTable months = TableOfMonths(PositionsByMonth(std::vector{
+      HandMadeDay("○○○○×").Shot(0, {164, 60}).Shot(4, {264, 160}).Recorded(QDate(2026, 12, 1))}));
+  QCOMPARE(months.heads, tables.positions.heads);
+  QCOMPARE(months.rows, (QList<QStringList>{{"2026/12", "2", "2時 12.7cm", "12.7cm"}}));
 }
 
 void FigureTablesTest::emptyPeriod() {
   const FigureTables tables = TablesOf({});
-  QCOMPARE(tables.results.rows.first(), (QStringList{"全体", "0", "0", "0％"}));
+  // No arrow, no rate.
+  QCOMPARE(tables.results.rows.first(), (QStringList{"全体", "0", "0", "—"}));
   QCOMPARE(tables.summary.rows.first(), (QStringList{"練習日数", "0日"}));
   QCOMPARE(tables.summary.rows.last(), (QStringList{"最長連続的中", "—"}));
   QCOMPARE(tables.rounds.rows.first(), (QStringList{"立", "0", "0", "0", "0", "0", "0"}));
@@ -64,6 +70,7 @@ void FigureTablesTest::emptyPeriod() {
   const FigureTables centred =
       TablesOf({HandMadeDay("○").Shot(0, {164, 160}).Recorded(QDate(2026, 12, 1))});
   QCOMPARE(centred.positions.rows.first(), (QStringList{"全体", "1", "0.0cm", "0.0cm"}));
+  QCOMPARE(centred.results.rows[2], (QStringList{"2本目", "0", "0", "—"}));
 }
 
 void FigureTablesTest::largeCountsAreGrouped() {

@@ -124,13 +124,25 @@ void HtmlReportTest::documentMatchesLineByLine_data() {
                    {12, QStringLiteral("的中率：33％")},
                    {17, QStringLiteral("<td>＿＿○失</td>")},
                    {84, QStringLiteral("<td>＿＿＿×</td>")}};
-  QTest::newRow("comment of three lines, markup as it stands")
+  QTest::newRow("comment of three lines")
       << "C" << Results()
-      << QStringList{QStringLiteral("一行目"), QString(), QStringLiteral("a < b <i>c</i>")} << 16
+      << QStringList{QStringLiteral("一行目"), QString(), QStringLiteral("的中 & 残心 'よし'")}
+      << 16
       << LineTexts{{9, QStringLiteral("一行目<br>")},
                    {10, QStringLiteral("<br>")},
-                   {11, QStringLiteral("a < b <i>c</i><br>")},
+                   {11, QStringLiteral("的中 &amp; 残心 'よし'<br>")},
                    {12, QStringLiteral("</td></tr>")}};
+  // A day file from elsewhere runs no script and keeps the table whole.
+  QTest::newRow("markup in the comment is text")
+      << "C" << Results()
+      << QStringList{QStringLiteral("<script>document.title='PWNED'</script>"),
+                     QStringLiteral("<img src=x onerror=\"alert(1)\"></td></tr></table>")}
+      << 15
+      << LineTexts{
+             {9, QStringLiteral("&lt;script&gt;document.title='PWNED'&lt;/script&gt;<br>")},
+             {10, QStringLiteral("&lt;img src=x onerror=&quot;alert(1)&quot;&gt;&lt;/td&gt;&lt;/"
+                                 "tr&gt;&lt;/table&gt;<br>")},
+             {11, QStringLiteral("</td></tr>")}};
 }
 
 void HtmlReportTest::documentMatchesLineByLine() {

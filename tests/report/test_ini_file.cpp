@@ -184,7 +184,9 @@ void IniFileTest::writeCreatesTheFileButNoFolder() {
     store.WriteBool(QStringLiteral("Print"), QStringLiteral("Comment"), false);
     QFAIL("a write into a missing folder succeeded");
   } catch (const FileError& error) {
-    QCOMPARE(error.message(), store.FilePath() + QStringLiteral(" に書き込めません"));
+    QCOMPARE(error.message(),
+             store.FilePath() +
+                 QStringLiteral(" に書き込めません（ファイルやフォルダが見つかりません）"));
   }
   QVERIFY(!QFileInfo::exists(folder.path() + QStringLiteral("/data")));
 

@@ -1,9 +1,10 @@
+#include <sys/stat.h>
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+#include <thread>
 
 #include "common/drawing/pixel_count.h"
 #include "common/files.h"
@@ -28,12 +29,17 @@ const std::vector<RecordedDay> Days{
     HandMadeDay().Comment({"休み"}).Recorded(QDate(2026, 12, 5)),
 };
 
-PeriodReportContent Content(QImage trend = {}, QImage positions = {}) {
-  return {FiguresOfPeriod(QDate(2026, 12, 1), QDate(2026, 12, 31), Days), Days, QDate(2027, 1, 5),
-          std::move(trend), std::move(positions)};
+PeriodReportContent Content(QImage trend = {}, QImage positions = {}, QImage centres = {}) {
+  return {FiguresOfPeriod(QDate(2026, 12, 1), QDate(2026, 12, 31), Days),
+          Days,
+          QDate(2027, 1, 5),
+          std::move(trend),
+          std::move(positions),
+          std::move(centres),
+          PositionsByMonth(Days)};
 }
 
-// The page of Content(), written as "期間 #1.htm" with both pictures, from <body> on.
+// The page of Content(), written as "期間 #1.htm" with the three pictures, from <body> on.
 const QByteArray Body = R"(<body>
 <header>
 <h1>カゼノキ　期間レポート</h1>
@@ -86,13 +92,22 @@ const QByteArray Body = R"(<body>
 <img src="%E6%9C%9F%E9%96%93%20%231.files/positions.png" width="329" height="329" alt="矢所">
 <p><span style="color:#005adc">●</span>的中　<span style="color:#eb7800">●</span>外れ　<span style="color:#808080">●</span>未入力<br>＋ 中心　○ ばらつき（半数が入る円）</p>
 </section>
+<section>
+<h2>中心の推移</h2>
+<img src="%E6%9C%9F%E9%96%93%20%231.files/centres.png" width="329" height="329" alt="中心の推移">
+<p><span style="color:#193296">●</span> 月ごとの中心（古い月ほど薄く）<br>◎ 最新の月の中心<br>○ 最新の月のばらつき（半数が入る円）</p>
+<table>
+<thead><tr><th scope="col"></th><th scope="col">本数</th><th scope="col">中心のずれ</th><th scope="col">ばらつき</th></tr></thead>
+<tr><th scope="row">2026/12</th><td>3</td><td>3時 3.0cm</td><td>9.5cm</td></tr>
+</table>
+</section>
 <section class="days">
 <h2>日ごと</h2>
 <table>
 <thead><tr><th scope="col">日付</th><th scope="col">総本数</th><th scope="col">的中数</th><th scope="col">的中率（％）</th><th scope="col">皆中</th></tr></thead>
 <tr><th scope="row">2026/12/01</th><td>5</td><td>3</td><td>60</td><td>0</td></tr>
 <tr><th scope="row">2026/12/02</th><td>4</td><td>4</td><td>100</td><td>1</td></tr>
-<tr><th scope="row">2026/12/05</th><td>0</td><td>0</td><td>0</td><td>0</td></tr>
+<tr><th scope="row">2026/12/05</th><td>0</td><td>0</td><td>—</td><td>0</td></tr>
 </table>
 </section>
 <section>
@@ -118,7 +133,9 @@ class PeriodReportTest : public QObject {
  private slots:
   void pageWithPictures();
   void pageWithoutPictures();
+  void streamedPageGoesWithoutPictures();
   void picturesOfThePeriod();
+  void longRecordMakesTheSamePage();
   void errors_data();
   void errors();
 
@@ -130,7 +147,7 @@ void PeriodReportTest::pageWithPictures() {
   const QString path = dir_.filePath("期間 #1.htm");
   QImage positions(329, 329, QImage::Format_RGB32);
   positions.fill(Qt::yellow);
-  SavePeriodReport(path, Content(QImage(800, 400, QImage::Format_RGB32), positions));
+  SavePeriodReport(path, Content(QImage(800, 400, QImage::Format_RGB32), positions, positions));
 
   const QByteArray page = ReadWholeFile(path);
   QVERIFY(
@@ -144,6 +161,7 @@ void PeriodReportTest::pageWithPictures() {
   const QImage positionsRead(pictures + "positions.png");
   QCOMPARE(positionsRead.size(), QSize(329, 329));
   QCOMPARE(positionsRead.pixel(0, 0), qRgb(255, 255, 0));
+  QCOMPARE(QImage(pictures + "centres.png").size(), QSize(329, 329));
 }
 
 void PeriodReportTest::pageWithoutPictures() {
@@ -153,6 +171,21 @@ void PeriodReportTest::pageWithoutPictures() {
   QVERIFY(!page.contains("<img"));
   QVERIFY(page.contains("</div>\n</section>\n<section class=\"days\">"));
   QVERIFY(!QFileInfo::exists(dir_.filePath("plain.files")));
+}
+
+// A pipe has no folder beside it: nothing is made there, and the page refers to nothing.
+void PeriodReportTest::streamedPageGoesWithoutPictures() {
+  QTemporaryDir dir;
+  const QString pipe = dir.filePath("r.htm");
+  QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+  QByteArray page;
+  std::thread reader([&] { page = ReadWholeFile(pipe); });
+  SavePeriodReport(pipe,
+                   Content(QImage(8, 4, QImage::Format_RGB32), QImage(4, 4, QImage::Format_RGB32)));
+  reader.join();
+  QVERIFY(page.endsWith("</html>\n"));
+  QVERIFY(!page.contains("<img"));
+  QCOMPARE(EntriesBelow(dir.path()), QStringList{"r.htm"});
 }
 
 // The chart and the 矢所 drawn at a size to print; none for a period without arrows or
@@ -165,13 +198,44 @@ void PeriodReportTest::picturesOfThePeriod() {
   QCOMPARE(content.trendChart.size(), QSize(800, 360));
   QVERIFY(PixelsOf(content.trendChart, RateLineColour) > 20);
   QCOMPARE(content.positionsPicture.size(), QSize(400, 400));
+  QCOMPARE(content.centresPicture.size(), QSize(400, 400));
+  QCOMPARE(content.months.size(), size_t(1));
 
   const auto commentOnly = std::span(Days).last(1);
   const PeriodReportContent quiet = MakePeriodReportContent(QDate(2026, 12, 5), QDate(2026, 12, 5),
                                                             commentOnly, QDate(2027, 1, 5));
   QVERIFY(quiet.trendChart.isNull());
   QVERIFY(quiet.positionsPicture.isNull());
+  QVERIFY(quiet.centresPicture.isNull());
   QVERIFY(PeriodReportHtml(quiet, "r.files/").contains("<p>休み</p>"));
+}
+
+// A record too long to hold, as the command writes it: the figures and pictures from the
+// days kept as FiguresDay, the table and comments from the days handed over one at a time.
+void PeriodReportTest::longRecordMakesTheSamePage() {
+  const QDate first(2026, 12, 1);
+  const QDate last(2026, 12, 31);
+  const PeriodReportContent whole = MakePeriodReportContent(first, last, Days, QDate(2027, 1, 5));
+  const PeriodReportContent kept = MakePeriodReportContent(
+      first, last, std::vector<FiguresDay>(Days.begin(), Days.end()), QDate(2027, 1, 5));
+  QCOMPARE(kept.trendChart, whole.trendChart);
+  QCOMPARE(kept.positionsPicture, whole.positionsPicture);
+
+  const QString wholePath = dir_.filePath("whole.htm");
+  const QString keptPath = dir_.filePath("kept.htm");
+  SavePeriodReport(wholePath, whole);
+  int handedOver = 0;
+  SavePeriodReport(keptPath, kept, [&](const DayVisitor& visit) {
+    for (const RecordedDay& day : Days) {
+      ++handedOver;
+      visit(day);
+    }
+  });
+  QCOMPARE(handedOver, 2 * int(Days.size()));
+  QCOMPARE(ReadWholeFile(keptPath).replace("kept.files/", "whole.files/"),
+           ReadWholeFile(wholePath));
+  QCOMPARE(ReadWholeFile(dir_.filePath("kept.files/trend.png")),
+           ReadWholeFile(dir_.filePath("whole.files/trend.png")));
 }
 
 void PeriodReportTest::errors_data() {
@@ -183,19 +247,21 @@ void PeriodReportTest::errors_data() {
       << "r.files"
       << "r.htm"
       << "フォルダ DIR/r.files/ を作成できません（";
-  QTest::newRow("no folder for the page") << QString() << "none/r.htm"
-                                          << "フォルダ DIR/none/r.files/ を作成できません（";
+  QTest::newRow("no folder for the page")
+      << QString() << "none/r.htm"
+      << "ファイル DIR/none/r.htm を作成できません（ファイルやフォルダが見つかりません）";
   QTest::newRow("a folder in place of a picture")
       << "r.files/positions.png/"
       << "r.htm"
-      << "ファイル DIR/r.files/positions.png を作成できません";
-  QTest::newRow("a folder in place of the page") << "r.htm/"
-                                                 << "r.htm"
-                                                 << "ファイル DIR/r.htm を作成できません";
+      << "ファイル DIR/r.files/positions.png を作成できません（同じ名前のフォルダがあります）";
+  QTest::newRow("a folder in place of the page")
+      << "r.htm/"
+      << "r.htm"
+      << "ファイル DIR/r.htm を作成できません（同じ名前のフォルダがあります）";
 }
 
-// Nothing half-written is left under any name: the page keeps its old content, and the
-// folders hold no temporary file.
+// Nothing is left under any name: the page keeps its old content, and the folders hold
+// neither a temporary file nor a picture of a page that was not written.
 void PeriodReportTest::errors() {
   QFETCH(QString, blocked);
   QFETCH(QString, page);
@@ -209,6 +275,8 @@ void PeriodReportTest::errors() {
   if (!QFileInfo(dir.filePath(page)).isDir() && QFileInfo(dir.filePath(page)).dir().exists())
     WriteWholeFile(dir.filePath(page), "old");
 
+  const QStringList before = EntriesBelow(folder);
+
   try {
     SavePeriodReport(dir.filePath(page), Content(QImage(8, 4, QImage::Format_RGB32),
                                                  QImage(4, 4, QImage::Format_RGB32)));
@@ -218,12 +286,7 @@ void PeriodReportTest::errors() {
              qPrintable(error.message()));
   }
   if (QFileInfo(dir.filePath(page)).isFile()) QCOMPARE(ReadWholeFile(dir.filePath(page)), "old");
-  QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-  while (files.hasNext()) {
-    const QString name = QFileInfo(files.next()).fileName();
-    QVERIFY2(QStringList({"r.htm", "r.files", "trend.png", "positions.png"}).contains(name),
-             qPrintable(name));
-  }
+  QCOMPARE(EntriesBelow(folder), before);
 }
 
 QTEST_MAIN(PeriodReportTest)

@@ -140,14 +140,19 @@ void SettingsDialogTest::titleBarCloseKeepsStatesWithoutWriting() {
 void SettingsDialogTest::failingWriteKeepsFileAndDialog_data() {
   QTest::addColumn<QString>("blocker");  // what stands in the way, a folder when it ends in "/"
   QTest::addColumn<bool>("diskFull");    // no file may grow beyond the blocker's size
-  QTest::newRow("a folder where Setting.ini should be") << "data/Setting.ini/" << false;
-  QTest::newRow("a file where data/ should be") << "data" << false;
-  QTest::newRow("no room for more than the file has") << "data/Setting.ini" << true;
+  QTest::addColumn<QString>("cause");    // as the error names it
+  QTest::newRow("a folder where Setting.ini should be")
+      << "data/Setting.ini/" << false << "同じ名前のフォルダがあります";
+  QTest::newRow("a file where data/ should be")
+      << "data" << false << "フォルダの名前のところにファイルがあります";
+  QTest::newRow("no room for more than the file has")
+      << "data/Setting.ini" << true << "ファイルが大きすぎます";
 }
 
 void SettingsDialogTest::failingWriteKeepsFileAndDialog() {
   QFETCH(QString, blocker);
   QFETCH(bool, diskFull);
+  QFETCH(QString, cause);
   DialogFixture fixture;
   const QString blockerPath = fixture.applicationFolder() + blocker;
   const QByteArray before = "; mine\r\n[Print]\r\nComment=1\r\n";
@@ -167,8 +172,8 @@ void SettingsDialogTest::failingWriteKeepsFileAndDialog() {
     if (diskFull) limit.emplace(before.size());
     QTest::mouseClick(form.Button1, Qt::LeftButton);
   }
-  QCOMPARE(fixture.errors,
-           QStringList{fixture.settingsPath() + QStringLiteral(" に書き込めません")});
+  QCOMPARE(fixture.errors, QStringList{fixture.settingsPath() +
+                                       QStringLiteral(" に書き込めません（%1）").arg(cause)});
   QVERIFY(form.isVisible());
   QVERIFY(!form.CheckBox2->isChecked());
   QVERIFY(form.CheckBox3->isChecked());

@@ -13,11 +13,15 @@
 
 #include "common/drawing/pixel_count.h"
 #include "common/ui/window_fixture.h"
+#include "drawing/positions_picture.h"
 #include "drawing/target_picture.h"
+#include "practice/monthly_positions.h"
+#include "practice/practice_history.h"
 #include "report/trend_chart.h"
 #include "ui/analysis_page.h"
 #include "ui/day_calendar.h"
 #include "ui/figure_table_view.h"
+#include "ui/period_chooser.h"
 #include "ui/picture_view.h"
 
 namespace {
@@ -59,7 +63,30 @@ QImage PictureOf(AnalysisPage* page, const char* name) {
 
 QImage Look(QWidget* page) { return page->grab().toImage(); }
 
+QToolButton* ViewButton(AnalysisPage* page, const QString& caption) {
+  for (QToolButton* button : page->findChildren<QToolButton*>())
+    if (button->text() == caption) return button;
+  return nullptr;
+}
+
+// Chooses a period by the start of its name.
+void ChoosePeriod(AnalysisPage* page, const QString& choice) {
+  auto* choices = page->findChild<PeriodChooser*>()->findChild<QComboBox*>();
+  choices->setCurrentIndex(choices->findText(choice, Qt::MatchStartsWith));
+}
+
+// The recorded days of the data folder from first to last, read as the page reads them.
+struct FolderDays {
+  explicit FolderDays(const QString& folder) : history(folder) { history.Refresh(); }
+  std::span<const RecordedDay> Days(const Period& period) const {
+    return history.Days(period.first, period.last);
+  }
+  PracticeHistory history;
+};
+
 }  // namespace
+
+Q_DECLARE_METATYPE(TrendStep)
 
 class AnalysisPageTest : public QObject {
   Q_OBJECT
@@ -70,6 +97,9 @@ class AnalysisPageTest : public QObject {
   void emptyStateSaysWhatToDo_data();
   void emptyStateSaysWhatToDo();
   void picturesOfThePeriod();
+  void trendGroupedAsChosen_data();
+  void trendGroupedAsChosen();
+  void centresMonthByMonth();
   void unreadableFilesAreCounted();
   void periodChoicesChangeTheFigures_data();
   void periodChoicesChangeTheFigures();
@@ -148,10 +178,7 @@ void AnalysisPageTest::picturesOfThePeriod() {
   QVERIFY(PixelsOf(PictureOf(page, "trend"), RateLineColour) > 20);
 
   // The 矢所 at a click: the target with the positions, and their table.
-  QToolButton* positions = nullptr;
-  for (QToolButton* button : page->findChildren<QToolButton*>())
-    if (button->text() == QStringLiteral("矢所")) positions = button;
-  QTest::mouseClick(positions, Qt::LeftButton);
+  QTest::mouseClick(ViewButton(page, QStringLiteral("矢所")), Qt::LeftButton);
   QVERIFY(!trend->isVisible());
   QLabel* target = page->findChild<QLabel*>("target");
   QVERIFY(target->isVisible());
@@ -159,6 +186,74 @@ void AnalysisPageTest::picturesOfThePeriod() {
   QCOMPARE(picture.size(), QSize(164, 164));
   QVERIFY(picture != DrawTargetPicture(164));
   QCOMPARE(Row(page, "positions", 0), (QStringList{"全体", "2", "0.0cm", "0.0cm"}));
+}
+
+void AnalysisPageTest::trendGroupedAsChosen_data() {
+  QTest::addColumn<QStringList>("periods");  // chosen in turn, the figures of the last shown
+  QTest::addColumn<int>("grouping");         // 0 自動, 1 日ごと, 2 週ごと, 3 月ごと
+  QTest::addColumn<QString>("automatic");    // as the list names 自動
+  QTest::addColumn<TrendStep>("step");       // of the chart shown
+
+  QTest::newRow("a month: by day")
+      << QStringList{"今月"} << 0 << "自動（日ごと）" << TrendStep::Day;
+  QTest::newRow("a year and a half: by month")
+      << QStringList{"全期間"} << 0 << "自動（月ごと）" << TrendStep::Month;
+  QTest::newRow("a year and a half, by week as chosen")
+      << QStringList{"全期間"} << 2 << "自動（月ごと）" << TrendStep::Week;
+  QTest::newRow("the choice holds for the next period")
+      << QStringList{"全期間", "今年"} << 3 << "自動（月ごと）" << TrendStep::Month;
+  QTest::newRow("a month by week, as chosen")
+      << QStringList{"全期間", "今月"} << 2 << "自動（日ごと）" << TrendStep::Week;
+}
+
+// The 推移 of the period shown, grouped as chosen beside the view buttons: the chart is the
+// one the report's code draws of the period by that grouping.
+void AnalysisPageTest::trendGroupedAsChosen() {
+  QFETCH(QStringList, periods);
+  QFETCH(int, grouping);
+  QFETCH(QString, automatic);
+  QFETCH(TrendStep, step);
+  WindowFixture fixture(Today);
+  fixture.writeDay(QDate(2025, 6, 1), HitsDay(4));
+  fixture.writeDay(QDate(2026, 11, 20), HitsDay(12));
+  fixture.writeDay(QDate(2026, 12, 1), HandMadeDay("○×○×").File());
+  QVERIFY(fixture.Start());
+  AnalysisPage* page = ShowAnalysis(fixture);
+  auto* steps = page->findChild<QComboBox*>("trendStep");
+  QVERIFY(steps->isVisible());
+  ChoosePeriod(page, periods.takeFirst());
+  steps->setCurrentIndex(grouping);
+  for (const QString& period : periods) ChoosePeriod(page, period);
+
+  QCOMPARE(steps->itemText(0), automatic);
+  const Period period = page->period();
+  const FolderDays days(fixture.dataFolder());
+  QCOMPARE(
+      PictureOf(page, "trend"),
+      DrawTrendChart(TrendOf(period.first, period.last, days.Days(period), step), QSize(405, 164)));
+  // The grouping is the 推移's alone.
+  QTest::mouseClick(ViewButton(page, QStringLiteral("矢所")), Qt::LeftButton);
+  QVERIFY(!steps->isVisible());
+}
+
+// Where the group went, month by month: the trail of the period's month centres, and the
+// first and latest months beside it.
+void AnalysisPageTest::centresMonthByMonth() {
+  WindowFixture fixture(Today);
+  fixture.writeDay(QDate(2026, 10, 5), HandMadeDay("○").Shot(0, {94, 90}).File());
+  fixture.writeDay(QDate(2026, 11, 5), HandMadeDay("○").Shot(0, {234, 90}).File());
+  fixture.writeDay(QDate(2026, 12, 5), HandMadeDay("○").Shot(0, {174, 160}).File());
+  QVERIFY(fixture.Start());
+  AnalysisPage* page = ShowAnalysis(fixture);
+  ChoosePeriod(page, QStringLiteral("今年"));
+  QTest::mouseClick(ViewButton(page, QStringLiteral("中心の推移")), Qt::LeftButton);
+  QVERIFY(page->findChild<QLabel*>("centres")->isVisible());
+  const FolderDays days(fixture.dataFolder());
+  QCOMPARE(PictureOf(page, "centres"),
+           DrawCentresPicture(PositionsByMonth(days.Days(page->period())), 164));
+  QCOMPARE(Row(page, "months", 0), (QStringList{"2026/10", "1", "11時 17.8cm", "0.0cm"}));
+  QCOMPARE(Row(page, "months", 1), (QStringList{"2026/12", "1", "3時 1.8cm", "0.0cm"}));
+  QCOMPARE(page->findChild<FigureTableView*>("months")->rowCount(), 2);
 }
 
 void AnalysisPageTest::unreadableFilesAreCounted() {
@@ -178,14 +273,16 @@ void AnalysisPageTest::periodChoicesChangeTheFigures_data() {
   QTest::addColumn<QString>("from");
   QTest::addColumn<QString>("to");
   const std::function<void(WindowFixture&)> nothing = [](WindowFixture&) {};
-  QTest::newRow("今月") << "今月" << nothing << "36"
+  QTest::newRow("今月") << "今月（2026年12月）" << nothing << "36"
                         << "2026/12/01"
                         << "2026/12/31";
-  QTest::newRow("今月 follows the calendar") << "今月" << std::function([](WindowFixture& fixture) {
-    fixture.form->MonthCalendar->setCurrentPage(2026, 11);
-  }) << "12"
-                                             << "2026/11/01"
-                                             << "2026/11/30";
+  QTest::newRow("今月 follows the calendar and names its month")
+      << "今月（2026年11月）" << std::function([](WindowFixture& fixture) {
+           fixture.form->MonthCalendar->setCurrentPage(2026, 11);
+         })
+      << "12"
+      << "2026/11/01"
+      << "2026/11/30";
   QTest::newRow("直近30日") << "直近30日" << nothing << "48"
                             << "2026/11/16"
                             << "2026/12/15";
@@ -201,6 +298,17 @@ void AnalysisPageTest::periodChoicesChangeTheFigures_data() {
   }) << "20"
                             << "2026/01/01"
                             << "2026/11/30";
+  // A click in a date and its digits, the year, month and day in turn, as an archer types.
+  QTest::newRow("期間指定, typed") << "期間指定" << std::function([](WindowFixture& fixture) {
+    for (const auto& [name, digits] :
+         {std::pair("to", "20261130"), std::pair("from", "20260101")}) {
+      auto* box = fixture.form->findChild<QDateEdit*>(name);
+      QTest::mouseClick(box->findChild<QLineEdit*>(), Qt::LeftButton, {}, QPoint(4, 8));
+      QTest::keyClicks(box, digits);
+    }
+  }) << "20"
+                                   << "2026/01/01"
+                                   << "2026/11/30";
 }
 
 void AnalysisPageTest::periodChoicesChangeTheFigures() {
@@ -219,9 +327,10 @@ void AnalysisPageTest::periodChoicesChangeTheFigures() {
   AnalysisPage* page = ShowAnalysis(fixture);
   QCOMPARE(Arrows(page), QStringLiteral("36"));  // 今月 to begin with
 
-  auto* choices = page->findChild<QComboBox*>();
-  choices->setCurrentIndex(choices->findText(choice));
+  auto* choices = page->findChild<PeriodChooser*>()->findChild<QComboBox*>();
+  choices->setCurrentIndex(choices->findText(choice.section(u'（', 0, 0), Qt::MatchStartsWith));
   before(fixture);
+  QCOMPARE(choices->currentText(), choice);
   QCOMPARE(Arrows(page), arrows);
   QCOMPARE(page->findChild<QDateEdit*>("from")->text(), from);
   QCOMPARE(page->findChild<QDateEdit*>("to")->text(), to);

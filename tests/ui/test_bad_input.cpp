@@ -115,8 +115,8 @@ class BadInputTest : public QObject {
 };
 
 void BadInputTest::badInputIsReadWithoutLoss_data() {
-  QTest::addColumn<QByteArray>("day");       // today's file; empty for none
-  QTest::addColumn<QString>("folder");       // "odd names", "link nowhere", "pipe" or empty
+  QTest::addColumn<QByteArray>("day");  // today's file; empty for none
+  QTest::addColumn<QString>("folder");  // "odd names", "link nowhere", "pipe", "copies" or empty
   QTest::addColumn<QByteArray>("settings");  // Setting.ini; empty for none
   QTest::addColumn<QString>("comment");      // what the comment box shows
   QTest::addColumn<int>("firstArrow");       // arrow 1's result
@@ -128,47 +128,48 @@ void BadInputTest::badInputIsReadWithoutLoss_data() {
   const QStringList many = ManyLines(100000);
   QTest::newRow("day file of several megabytes")
       << SystemDay(many) << QString() << QByteArray() << many.join(u'\n') + u'\n' << int(arHit)
-      << QByteArray() << todayOnly << QString();
+      << QByteArray() << todayOnly;
   QTest::newRow("day file of random bytes")
       << RandomBytes(64 * 1024, 1) << QString() << QByteArray() << QString() << 0 << QByteArray()
-      << todayOnly << QString();
+      << todayOnly;
   const QString longLine = QStringLiteral("弓を引く。").repeated(1024 * 1024 / 10);  // 1 MB
   const QByteArray longEntry = "[Other]\r\nkey=" + QByteArray(1024 * 1024, 'b') + "\r\n";
   QTest::newRow("lines of 1 MB") << longEntry + SystemDay({longLine}) << QString() << QByteArray()
                                  << InParagraphs(longLine, LongestParagraph) << int(arHit)
-                                 << longEntry << todayOnly << QString();
+                                 << longEntry << todayOnly;
   const QString oneWord(1024 * 1024, u'w');
   QTest::newRow("a line of 1 MB without a place to break it")
       << SystemDay({oneWord}) << QString() << QByteArray()
-      << InParagraphs(oneWord, LongestParagraph) << int(arHit) << QByteArray() << todayOnly
-      << QString();
+      << InParagraphs(oneWord, LongestParagraph) << int(arHit) << QByteArray() << todayOnly;
   // A NUL byte ends the text of a day file: what follows it is not read.
   QTest::newRow("NUL bytes") << QByteArray("[Hit]\r\n0=1\r\n[Comment]\r\nbefore\0after\r\n", 33)
                              << QString() << QByteArray() << QStringLiteral("before\n")
-                             << int(arHit) << QByteArray() << todayOnly << QString();
+                             << int(arHit) << QByteArray() << todayOnly;
   QTest::newRow("only CR line ends")
       << QByteArray("[Hit]\r0=2\r[Other]\rkey=kept\r[Comment]\rline one\rline two\r") << QString()
       << QByteArray() << QStringLiteral("line one\nline two\n") << int(arMiss)
-      << QByteArray("[Other]\r\nkey=kept\r\n") << todayOnly << QString();
+      << QByteArray("[Other]\r\nkey=kept\r\n") << todayOnly;
   QTest::newRow("key and value 99999999999")
       << QByteArray("[Hit]\r\n99999999999=1\r\n0=99999999999\r\n[Comment]\r\nnote\r\n") << QString()
       << QByteArray() << QStringLiteral("note\n") << 0 << QByteArray("99999999999=1\r\n")
-      << todayOnly << QString();
+      << todayOnly;
   QStringList latestTen;
   for (int day = 14; day >= 5; --day)
     latestTen.append(Heading(QStringLiteral("202612%1").arg(day, 2, 10, QChar(u'0'))));
   QTest::newRow("data folder of thousands of odd names")
       << QByteArray() << QStringLiteral("odd names") << QByteArray() << QString() << 0
-      << QByteArray() << latestTen << QString();
-  // Named as the newest day, each is the first file the digest reads: it says so and stops,
-  // and waits on nothing.
+      << QByteArray() << latestTen;
+  // Named as the newest day, each is the first file the digest reads: it is left out without
+  // waiting on it, and the days before it are shown.
   for (const char* kind : {"link nowhere", "pipe"})
-    QTest::newRow(kind) << QByteArray() << QString::fromLatin1(kind) << QByteArray() << QString()
-                        << 0 << QByteArray() << QStringList()
-                        << QStringLiteral("ファイル %1 は開けません");
-  QTest::newRow("Setting.ini of random bytes")
-      << QByteArray() << QString() << RandomBytes(4096, 2) << QString() << 0 << QByteArray()
-      << QStringList() << QString();
+    QTest::newRow(kind) << SystemDay({QStringLiteral("稽古")}) << QString::fromLatin1(kind)
+                        << QByteArray() << QStringLiteral("稽古\n") << int(arHit) << QByteArray()
+                        << todayOnly;
+  // Copies made by hand beside the files, named as the program's temporary files once were.
+  QTest::newRow("hand-made copies") << QByteArray() << QStringLiteral("copies") << QByteArray()
+                                    << QString() << 0 << QByteArray() << QStringList();
+  QTest::newRow("Setting.ini of random bytes") << QByteArray() << QString() << RandomBytes(4096, 2)
+                                               << QString() << 0 << QByteArray() << QStringList();
 }
 
 void BadInputTest::badInputIsReadWithoutLoss() {
@@ -179,7 +180,6 @@ void BadInputTest::badInputIsReadWithoutLoss() {
   QFETCH(int, firstArrow);
   QFETCH(QByteArray, kept);
   QFETCH(QStringList, digest);
-  QFETCH(QString, error);
 
   WindowFixture fixture(Today);
   QTemporaryDir outside;
@@ -189,6 +189,9 @@ void BadInputTest::badInputIsReadWithoutLoss() {
   if (folder == u"odd names") LayOddFolder(data, outside.path() + u'/');
   if (folder == u"link nowhere") QFile::link(outside.path() + QStringLiteral("/nowhere"), newest);
   if (folder == u"pipe") ::mkfifo(QFile::encodeName(newest).constData(), 0644);
+  for (const char* copy :
+       {"20261210.kyd.backup", "20261210.kyd.BackUp", "20261210.kyd.zenkai", "Setting.ini.backup"})
+    if (folder == u"copies") WriteWholeFile(data + QLatin1String(copy), "a copy");
   const auto removeNotText = qScopeGuard([&] {
     for (int i = 0; folder == u"odd names" && i < NotTextNames; ++i)
       ::unlink(NotTextName(data, i).constData());
@@ -196,7 +199,6 @@ void BadInputTest::badInputIsReadWithoutLoss() {
   const QString settingsPath = data + QStringLiteral("Setting.ini");
   if (!settings.isEmpty()) WriteWholeFile(settingsPath, settings);
   const QStringList entries = Entries(data);
-  const QStringList errors = error.isEmpty() ? QStringList() : QStringList{error.arg(newest)};
 
   // Loading, showing every page and saving (which reads the digest again), timed together.
   QElapsedTimer elapsed;
@@ -209,7 +211,7 @@ void BadInputTest::badInputIsReadWithoutLoss() {
   TForm2 dialog(fixture.applicationFolder(), [&fixture](QWidget*, const QString& message) {
     fixture.desktop.errors.append(message);
   });
-  QCOMPARE(fixture.desktop.errors, errors);
+  QCOMPARE(fixture.desktop.errors, QStringList());
   QCOMPARE(fixture.form->TabSheet3->Memo->toPlainText(), comment);
   QCOMPARE(fixture.form->openDay().record().Hit[0], firstArrow);
   QCOMPARE(Headings(fixture.form->TabSheet3->PastMemo), digest);
@@ -223,7 +225,7 @@ void BadInputTest::badInputIsReadWithoutLoss() {
   fixture.desktop.errors.clear();
   fixture.form->AllSave();
   QVERIFY2(elapsed.elapsed() < LongestWait, qPrintable(QString::number(elapsed.elapsed())));
-  QCOMPARE(fixture.desktop.errors, errors);  // the digest, rebuilt, meets the same entry
+  QCOMPARE(fixture.desktop.errors, QStringList());  // the digest is rebuilt
   const QByteArray saved = fixture.readDay(Today);
   DayRecord reread;
   QCOMPARE(ReadDayFile(saved, reread).join(QString()), QString(comment).remove(u'\n'));

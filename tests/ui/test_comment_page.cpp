@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
+#include <utility>
 
 #include "common/ui/page_alone.h"
 #include "common/ui/window_fixture.h"
@@ -36,6 +37,27 @@ QStringList StoredComment(const QByteArray& file) {
   tail.chop(2);
   return tail.split(QStringLiteral("\r\n"));
 }
+
+// A clipboard whose owner answers once and leaves, as a program that is closing does: its
+// text can be read once, and then it offers nothing.
+class LeavingClipboard : public QMimeData {
+ public:
+  explicit LeavingClipboard(QString text) : text_(std::move(text)) {}
+  QStringList formats() const override {
+    return gone_ ? QStringList() : QStringList{QStringLiteral("text/plain")};
+  }
+
+ protected:
+  QVariant retrieveData(const QString& format, QMetaType) const override {
+    if (gone_ || format != u"text/plain") return {};
+    gone_ = true;
+    return text_;
+  }
+
+ private:
+  QString text_;
+  mutable bool gone_ = false;
+};
 
 void ShowCommentPage(WindowFixture& fixture) {
   fixture.form->PageControl->setCurrentIndex(2);
@@ -118,6 +140,7 @@ class CommentPageTest : public QObject {
   void compositionMarksTheDayOnlyWhenTheTextChanges();
   void nulNeverEntersTheBox_data();
   void nulNeverEntersTheBox();
+  void pasteFromAClipboardThatLeaves();
   void tabKeyStaysInBothBoxes();
   void splitterStartsWithTheLayoutRule();
   void splitterStopsAtTheLimits_data();
@@ -127,7 +150,7 @@ class CommentPageTest : public QObject {
   void splitterRefusesPanelsOutsideTheLimits();
   void digestFollowsEveryWrite();
   void digestShowsItsTopAfterRebuilding();
-  void unreadableDayFileInTheDigestIsReported();
+  void unreadableDayFileIsLeftOutOfTheDigest();
 };
 
 void CommentPageTest::commentLinesEndAtBreaks_data() {
@@ -397,6 +420,16 @@ void CommentPageTest::nulNeverEntersTheBox() {
   QCOMPARE(fixture.form->TabSheet3->CommentLines(), QStringList({"ab", "second line"}));
 }
 
+void CommentPageTest::pasteFromAClipboardThatLeaves() {
+  WindowFixture fixture(Today);
+  QVERIFY(fixture.Start());
+  ShowCommentPage(fixture);
+  QApplication::clipboard()->setMimeData(new LeavingClipboard(QStringLiteral("会を長く")));
+  QTest::keySequence(fixture.form->TabSheet3->Memo, QKeySequence::Paste);
+  QCOMPARE(fixture.form->TabSheet3->CommentLines(), QStringList{"会を長く"});
+  QVERIFY(fixture.form->openDay().record().DayModified);
+}
+
 void CommentPageTest::tabKeyStaysInBothBoxes() {
   WindowFixture fixture(Today);
   fixture.writeDay(Other, DayWithComment("past"));
@@ -531,17 +564,18 @@ void CommentPageTest::digestShowsItsTopAfterRebuilding() {
   QVERIFY(view->toPlainText().startsWith(QStringLiteral("・2026年12月15日")));
 }
 
-void CommentPageTest::unreadableDayFileInTheDigestIsReported() {
+// A day file that cannot be read is left out of the digest, as from the analysis page; the
+// days after it are shown.
+void CommentPageTest::unreadableDayFileIsLeftOutOfTheDigest() {
   WindowFixture fixture(Today);
   fixture.writeDay(QDate(2026, 12, 20), DayWithComment("later"));
   QVERIFY(QFile::link(fixture.dataFolder() + "nowhere", fixture.dayPath(QDate(2026, 12, 18))));
+  fixture.writeDay(QDate(2026, 12, 16), DayWithComment("earlier"));
   QVERIFY(fixture.Start());
+  QCOMPARE(fixture.desktop.errors, QStringList());
   QCOMPARE(
-      fixture.desktop.errors,
-      QStringList{
-          QStringLiteral("ファイル %1 は開けません").arg(fixture.dayPath(QDate(2026, 12, 18)))});
-  QCOMPARE(fixture.form->TabSheet3->PastMemo->toPlainText(),
-           QStringLiteral("・2026年12月20日%1\nlater\n\n\n").arg(Rule));
+      fixture.form->TabSheet3->PastMemo->toPlainText(),
+      QStringLiteral("・2026年12月20日%1\nlater\n\n\n・2026年12月16日%1\nearlier\n\n\n").arg(Rule));
 }
 
 QTEST_MAIN(CommentPageTest)

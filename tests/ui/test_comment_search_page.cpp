@@ -23,11 +23,12 @@ QByteArray DayFile(int hits, const QStringList& comment) {
   return HandMadeDay(QString(hits, u'○') + QString(4 - hits, u'×')).Comment(comment).File();
 }
 
-// Three days over two years; the 分析 page shown.
+// Three days of practice over two years, and one of a comment alone; the 分析 page shown.
 AnalysisPage* StartOnAnalysis(WindowFixture& fixture) {
   fixture.writeDay(QDate(2025, 3, 2), DayFile(1, {"弓手の角見", "ＡＢＣを確認"}));
   fixture.writeDay(QDate(2026, 11, 20), DayFile(3, {"離れ", "abc 7時に外れた"}));
   fixture.writeDay(QDate(2026, 12, 1), DayFile(4, {"胴造り"}));
+  fixture.writeDay(QDate(2026, 12, 5), HandMadeDay().Comment({"雨。離れを鏡で確かめた"}).File());
   if (!fixture.Start()) return nullptr;
   fixture.form->PageControl->setCurrentIndex(AnalysisTab);
   return fixture.form->findChild<AnalysisPage*>();
@@ -97,6 +98,10 @@ void CommentSearchPageTest::resultsFollowEachKeystroke() {
   QCOMPARE(Rows(results).size(), 2);
   Type(page, "角");
   QCOMPARE(Rows(results), QStringList{"2025/03/02 | 25％ | 弓手の角見"});
+  // A day without arrows has no rate.
+  Type(page, "離れ");
+  QCOMPARE(Rows(results),
+           (QStringList{"2026/12/05 | — | 雨。離れを鏡で確かめた", "2026/11/20 | 75％ | 離れ"}));
   Type(page, "<b>押手");
   QCOMPARE(Rows(results), QStringList());
   bool said = false;

@@ -115,6 +115,8 @@ class DayCalendarTest : public QObject {
   void frameMovesToTheNewDayAlone();
   void midnightTimerWakesWhenTheClockPassesMidnight();
   void recordedDaysShadedByRate();
+  void shadedByTheArchersOwnRange_data();
+  void shadedByTheArchersOwnRange();
   void marksFollowSaveEraseAndPage_data();
   void marksFollowSaveEraseAndPage();
 };
@@ -261,6 +263,7 @@ void DayCalendarTest::recordedDaysShadedByRate() {
   for (int i = 0; i < rates.size(); ++i)
     fixture.writeDay(QDate(2026, 12, 1 + i), HandMadeDay(rates[i]).File());
   fixture.writeDay(QDate(2026, 12, 8), HandMadeDay("").File());  // no entered arrow
+  fixture.writeDay(QDate(2026, 12, 11), HandMadeDay("").Comment({"雨で休み"}).File());
   fixture.writeDay(Today, HandMadeDay("○").File());
   // Named in capitals, as copied from a disk that ignores case: the day's file all the same.
   WriteWholeFile(fixture.dataFolder() + "20261210.KYD", HandMadeDay("○×").File());
@@ -282,10 +285,16 @@ void DayCalendarTest::recordedDaysShadedByRate() {
   QCOMPARE(ToolTip(calendar, QDate(2026, 12, 2)), QStringLiteral("5本中 1中（20％）"));
   QCOMPARE(ToolTip(calendar, QDate(2026, 12, 10)), QStringLiteral("2本中 1中（50％）"));
 
-  // A day without entered arrows is only bold; a day without a file shows nothing.
+  // A day without entered arrows has no rate: a day of nothing is only bold, a day of a
+  // comment alone only underlined; a day without a file shows nothing.
   QCOMPARE(Shade(calendar, QDate(2026, 12, 8)), QColor(Qt::white));
   QVERIFY(CellData(calendar, QDate(2026, 12, 8), Qt::FontRole).value<QFont>().bold());
-  QCOMPARE(ToolTip(calendar, QDate(2026, 12, 8)), QStringLiteral("0本中 0中（0％）"));
+  QCOMPARE(ToolTip(calendar, QDate(2026, 12, 8)), QStringLiteral("0本中 0中（—）"));
+  const QFont commentOnly = CellData(calendar, QDate(2026, 12, 11), Qt::FontRole).value<QFont>();
+  QCOMPARE(Shade(calendar, QDate(2026, 12, 11)), QColor(Qt::white));
+  QVERIFY(!commentOnly.bold());
+  QVERIFY(commentOnly.underline());
+  QCOMPARE(ToolTip(calendar, QDate(2026, 12, 11)), QStringLiteral("0本中 0中（—）"));
   QCOMPARE(Shade(calendar, QDate(2026, 12, 9)), QColor(Qt::white));
   QVERIFY(!CellData(calendar, QDate(2026, 12, 9), Qt::FontRole).value<QFont>().bold());
   QCOMPARE(ToolTip(calendar, QDate(2026, 12, 9)), QString());
@@ -294,6 +303,51 @@ void DayCalendarTest::recordedDaysShadedByRate() {
   const QRect today = CellOf(calendar, Today);
   QVERIFY(Framed(Look(calendar), today));
   QCOMPARE(Shade(calendar, Today), steps[4]);
+}
+
+void DayCalendarTest::shadedByTheArchersOwnRange_data() {
+  QTest::addColumn<bool>("historyFilled");
+  QTest::newRow("from the day files") << false;
+  QTest::newRow("from the practice history") << true;
+}
+
+// Twenty days of November at 40 % to 59 %, and three of December, make the steps of the last
+// 365 days: 43, 47, 51 and 56 % begin the upper four. A month of 0 % days the day before that
+// year began counts for nothing.
+void DayCalendarTest::shadedByTheArchersOwnRange() {
+  QFETCH(bool, historyFilled);
+  const auto dayOf = [](int hits) {
+    return HandMadeDay(QString(hits, u'○') + QString(100 - hits, u'×')).File();
+  };
+  WindowFixture fixture(Today);
+  for (int i = 0; i < 20; ++i) fixture.writeDay(QDate(2026, 11, 1 + i), dayOf(40 + i));
+  for (int i = 0; i < 30; ++i) fixture.writeDay(QDate(2025, 12, 31).addDays(-i), dayOf(0));
+  fixture.writeDay(QDate(2026, 12, 1), dayOf(45));
+  fixture.writeDay(QDate(2026, 12, 2), dayOf(58));
+  fixture.writeDay(QDate(2026, 12, 3), dayOf(30));
+  QVERIFY(fixture.Start());
+  if (historyFilled) {
+    fixture.form->PageControl->setCurrentIndex(3);  // the 分析 page reads the record
+    fixture.form->PageControl->setCurrentIndex(0);
+  }
+  fixture.ClickDate(QDate(2026, 12, 20));
+  DayCalendar* calendar = fixture.form->MonthCalendar;
+  QCOMPARE(ToolTip(calendar, QDate(2026, 12, 1)),
+           QStringLiteral("100本中 45中（45％）\n上位80％（43％以上）"));
+  QCOMPARE(ToolTip(calendar, QDate(2026, 12, 2)),
+           QStringLiteral("100本中 58中（58％）\n上位20％（56％以上）"));
+  QCOMPARE(ToolTip(calendar, QDate(2026, 12, 3)),
+           QStringLiteral("100本中 30中（30％）\n下位20％（43％未満）"));
+  // 45 % and 58 %, one step apart in fixed steps of 20 %, lie four apart in the archer's.
+  const QColor low = Shade(calendar, QDate(2026, 12, 3));
+  const QColor second = Shade(calendar, QDate(2026, 12, 1));
+  const QColor top = Shade(calendar, QDate(2026, 12, 2));
+  QVERIFY(low.lightness() > second.lightness());
+  QVERIFY(second.lightness() > top.lightness());
+  // November: 59 % tops the range, 40 % is below it.
+  calendar->setCurrentPage(2026, 11);
+  QVERIFY(ToolTip(calendar, QDate(2026, 11, 20)).endsWith(u"上位20％（56％以上）"));
+  QVERIFY(ToolTip(calendar, QDate(2026, 11, 1)).endsWith(u"下位20％（43％未満）"));
 }
 
 void DayCalendarTest::marksFollowSaveEraseAndPage_data() {

@@ -58,6 +58,7 @@ class DayCycleTest : public QObject {
   void failedWriteKeepsTheDayOpenAndModified();
   void closingADayThatCannotBeWrittenAsks_data();
   void closingADayThatCannotBeWrittenAsks();
+  void unencodableCommentIsNotWritten_data();
   void unencodableCommentIsNotWritten();
   void missingDataFolderThatCannotBeMadeEndsStartUp();
   void eraseThatFailsChangesNothing();
@@ -179,13 +180,16 @@ void DayCycleTest::startOnDayWithFileLoadsIt() {
   QVERIFY(!fixture.form->openDay().record().DayModified);
 }
 
-// A crash while the day was written left Qt's temporary file beside the day's file.
+// A crash while the day was written left its temporary file beside the day's file; a copy
+// that the user made stays.
 void DayCycleTest::startUpRemovesLeftoversOfCutOffWrites() {
   WindowFixture fixture(Today);
   fixture.writeDay(Today, DayWithHit);
-  WriteWholeFile(fixture.dayPath(Today) + ".BPRmpJ", DayWithHit.first(10));
+  WriteWholeFile(fixture.dayPath(Today) + ".~kazenoki-tmp-BPRmpJ", DayWithHit.first(10));
+  WriteWholeFile(fixture.dayPath(Today) + ".backup", DayWithHit);
   QVERIFY(fixture.Start());
-  QVERIFY(!QFileInfo::exists(fixture.dayPath(Today) + ".BPRmpJ"));
+  QVERIFY(!QFileInfo::exists(fixture.dayPath(Today) + ".~kazenoki-tmp-BPRmpJ"));
+  QCOMPARE(ReadWholeFile(fixture.dayPath(Today) + ".backup"), DayWithHit);
   QCOMPARE(fixture.readDay(Today), DayWithHit);
   QCOMPARE(fixture.form->openDay().record().Hit[0], 1);
 }
@@ -296,7 +300,8 @@ void DayCycleTest::unreadableDayKeepsThePreviousDayOpen() {
   Type(fixture, "kept");
   fixture.ClickDate(Other);
   QCOMPARE(fixture.desktop.errors,
-           QStringList{QStringLiteral("ファイル %1 は開けません").arg(fixture.dayPath(Other))});
+           QStringList{QStringLiteral("ファイル %1 は開けません（同じ名前のフォルダがあります）")
+                           .arg(fixture.dayPath(Other))});
   QCOMPARE(fixture.form->openDay().record().CurrentDate, Today);
   QCOMPARE(fixture.form->MonthCalendar->selectedDate(), Today);
   QCOMPARE(fixture.form->TabSheet3->CommentLines(), QStringList{"kept"});
@@ -326,8 +331,11 @@ void DayCycleTest::failedWriteKeepsTheDayOpenAndModified() {
   QDir(fixture.dataFolder()).removeRecursively();
   QFile(fixture.folder.path() + "/data").open(QIODevice::WriteOnly);
   fixture.ClickDate(Other);
-  QCOMPARE(fixture.desktop.errors,
-           QStringList{QStringLiteral("ファイル %1 を作成できません").arg(fixture.dayPath(Today))});
+  QCOMPARE(
+      fixture.desktop.errors,
+      QStringList{QStringLiteral(
+                      "ファイル %1 を作成できません（フォルダの名前のところにファイルがあります）")
+                      .arg(fixture.dayPath(Today))});
   QCOMPARE(fixture.form->openDay().record().CurrentDate, Today);
   QCOMPARE(fixture.form->MonthCalendar->selectedDate(), Today);
   QVERIFY(fixture.form->openDay().record().DayModified);
@@ -356,21 +364,34 @@ void DayCycleTest::closingADayThatCannotBeWrittenAsks() {
   fixture.desktop.answerYes = answerYes;
   QCOMPARE(fixture.Close(), answerYes);
   QCOMPARE(fixture.desktop.errors,
-           QStringList{QStringLiteral("ファイル %1 は開けません").arg(fixture.dayPath(Today))});
+           QStringList{QStringLiteral("ファイル %1 は開けません（同じ名前のフォルダがあります）")
+                           .arg(fixture.dayPath(Today))});
   QCOMPARE(fixture.desktop.questions, QStringList{"終了確認|変更を保存せずに終了しますか？"});
   QCOMPARE(fixture.form->isVisible(), !answerYes);
   QVERIFY(fixture.form->openDay().record().DayModified);
   QVERIFY(QFileInfo(fixture.dayPath(Today)).isDir());
 }
 
+// ¥ and ‾ too: written as \ and ~, they would read back as those.
+void DayCycleTest::unencodableCommentIsNotWritten_data() {
+  QTest::addColumn<QString>("character");
+  QTest::newRow("euro sign") << QStringLiteral("€");
+  QTest::newRow("yen sign") << QStringLiteral("¥");
+  QTest::newRow("overline") << QStringLiteral("‾");
+}
+
 void DayCycleTest::unencodableCommentIsNotWritten() {
+  QFETCH(QString, character);
   WindowFixture fixture(Today);
   fixture.writeDay(Today, DayWithHit);
   QVERIFY(fixture.Start());
-  Type(fixture, "€");
+  Type(fixture, character);
   fixture.ClickDate(Other);
-  QCOMPARE(fixture.desktop.errors.size(), 1);
-  QVERIFY(fixture.desktop.errors[0].contains("€"));
+  QCOMPARE(
+      fixture.desktop.errors,
+      QStringList{QStringLiteral("ファイル %1 を作成できません\n「%2」はこのファイルに保存できない"
+                                 "文字です。")
+                      .arg(fixture.dayPath(Today), character)});
   QCOMPARE(fixture.readDay(Today), DayWithHit);
   QVERIFY(fixture.form->openDay().record().DayModified);
   QCOMPARE(fixture.form->openDay().record().CurrentDate, Today);

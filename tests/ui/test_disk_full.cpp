@@ -72,7 +72,8 @@ void DiskFullTest::fullDiskKeepsTheOldFileAndTheEdit() {
   fixture.writeDay(Today, before);
   QVERIFY(fixture.Start());
   const QString cannotCreate =
-      QStringLiteral("ファイル %1 を作成できません").arg(fixture.dayPath(Today));
+      QStringLiteral("ファイル %1 を作成できません（ファイルが大きすぎます）")
+          .arg(fixture.dayPath(Today));
 
   const QStringList states = InChild([&] {
     QTest::keyClicks(fixture.form->TabSheet3->Memo, QStringLiteral("written today "));

@@ -26,11 +26,13 @@ QByteArray DayFile(int hits, const QStringList& comment) {
   return HandMadeDay(QString(hits, u'○')).Comment(comment).Shot(0, {164, 110}).File();
 }
 
-// Two days of December with comments, one of November; the 分析 page shown on 今月.
+// Two days of December with arrows, one with a comment, and one of a comment alone; one of
+// November; the 分析 page shown on 今月.
 AnalysisPage* StartOnAnalysis(WindowFixture& fixture) {
   fixture.writeDay(QDate(2026, 11, 20), DayFile(4, {"十一月"}));
   fixture.writeDay(QDate(2026, 12, 1), DayFile(8, {"a<b & c"}));
   fixture.writeDay(QDate(2026, 12, 10), DayFile(4, {}));
+  fixture.writeDay(QDate(2026, 12, 12), HandMadeDay().Comment({"休み"}).File());
   if (!fixture.Start()) return nullptr;
   fixture.form->PageControl->setCurrentIndex(AnalysisTab);
   return fixture.form->findChild<AnalysisPage*>();
@@ -91,6 +93,9 @@ void PeriodExportsTest::showReportWritesAndOpensPeriodHtm() {
   QVERIFY(report.contains(u"<p>期間：2026/12/01～2026/12/31　作成：2026/12/15</p>"));
   QVERIFY(report.contains(u"<tr><th scope=\"row\">全体</th><td>12</td><td>12</td><td>100％</td>"));
   QVERIFY(report.contains(u"<p>a&lt;b &amp; c</p>"));
+  // A day without arrows has no rate.
+  QVERIFY(report.contains(
+      u"<tr><th scope=\"row\">2026/12/12</th><td>0</td><td>0</td><td>—</td><td>0</td></tr>"));
   QVERIFY(!report.contains(u"十一月"));
   QVERIFY(report.contains(u"<img src=\"Period.files/trend.png\""));
   QCOMPARE(QImage(fixture.dataFolder() + "Period.files/trend.png").width(), 800);
@@ -212,7 +217,8 @@ void PeriodExportsTest::csvOfTheChosenTable_data() {
                           << QByteArray(
                                  "\xEF\xBB\xBF日付,総本数,的中数,外れ数,失,的中率,皆中,コメント\r\n"
                                  "2026-12-01,8,8,0,0,100,2,a<b & c\r\n"
-                                 "2026-12-10,4,4,0,0,100,1,\r\n");
+                                 "2026-12-10,4,4,0,0,100,1,\r\n"
+                                 "2026-12-12,0,0,0,0,,0,休み\r\n");
 }
 
 void PeriodExportsTest::csvOfTheChosenTable() {
@@ -243,6 +249,7 @@ void PeriodExportsTest::openDayIsTakenOutAsItStands() {
            QByteArray("\xEF\xBB\xBF日付,総本数,的中数,外れ数,失,的中率,皆中,コメント\r\n"
                       "2026-12-01,8,8,0,0,100,2,a<b & c\r\n"
                       "2026-12-10,4,4,0,0,100,1,\r\n"
+                      "2026-12-12,0,0,0,0,,0,休み\r\n"
                       "2026-12-15,1,1,0,0,100,0,\r\n"));
   QVERIFY(!fixture.dayExists(Today));
 }
@@ -279,22 +286,24 @@ void PeriodExportsTest::nothingToTakeOutWithoutDays() {
 }
 
 // Every control lies inside the page, and none covers another, also with the line that
-// counts unreadable files and with the 矢所 shown.
+// counts unreadable files, in each of the three views.
 void PeriodExportsTest::controlsFitThePage() {
   WindowFixture fixture(Today);
   QVERIFY(QDir(fixture.dataFolder()).mkdir("20261205.kyd"));
   AnalysisPage* page = StartOnAnalysis(fixture);
   QVERIFY(page != nullptr);
   QCOMPARE(page->size(), QSize(417, 414));
-  for (const QString view : {"推移", "矢所"}) {
+  for (const QString view : {"推移", "矢所", "中心の推移"}) {
     QList<QWidget*> controls{page->findChild<PeriodChooser*>(),
-                             page->findChild<QWidget*>("commentSearch")};
+                             page->findChild<QWidget*>("commentSearch"),
+                             page->findChild<QWidget*>("trendStep")};
     for (QAbstractButton* button : page->findChildren<QAbstractButton*>()) {
-      if (button->parentWidget() != page) continue;
+      if (button->text().isEmpty()) continue;  // a part of another control
       controls.append(button);
       if (button->text() == view) button->click();
     }
-    for (const char* name : {"trend", "target", "positions", "results", "summary", "rounds"})
+    for (const char* name :
+         {"trend", "target", "positions", "centres", "months", "results", "summary", "rounds"})
       controls.append(page->findChild<QWidget*>(name));
     for (QLabel* label : page->findChildren<QLabel*>())
       if (label->text().startsWith(u"読めないファイル") || label->text().contains(u"ばらつき"))
@@ -305,10 +314,12 @@ void PeriodExportsTest::controlsFitThePage() {
       if (!control->isVisible()) continue;
       const QRect rect(control->mapTo(page, QPoint(0, 0)), control->size());
       QVERIFY2(page->rect().contains(rect), qPrintable(view + control->objectName()));
-      for (const QRect& other : placed) QVERIFY2(!rect.intersects(other), qPrintable(view));
+      for (const QRect& other : placed)
+        QVERIFY2(!rect.intersects(other), qPrintable(view + control->objectName()));
       placed.append(rect);
     }
-    QCOMPARE(placed.size(), view == "推移" ? 13 : 15);  // the backups button among them
+    // The backups button and the notice among them; the grouping of the 推移 with it alone.
+    QCOMPARE(placed.size(), view == "推移" ? 15 : 16);
   }
 }
 

@@ -107,10 +107,13 @@ void ReportCommandsTest::failingFileStopsTheReport_data() {
   QTest::addColumn<QString>("blocked");
   QTest::addColumn<QString>("error");
   QTest::addColumn<bool>("bitmapWritten");
-  QTest::newRow("bitmap") << "Print.files/Hitting.bmp"
-                          << "ファイル %1Print.files/Hitting.bmp を作成できません" << false;
-  QTest::newRow("HTML file") << "Print.htm/"
-                             << "ファイル %1Print.htm を作成できません" << true;
+  QTest::newRow("bitmap")
+      << "Print.files/Hitting.bmp"
+      << "ファイル %1Print.files/Hitting.bmp を作成できません（同じ名前のフォルダがあります）"
+      << false;
+  QTest::newRow("HTML file")
+      << "Print.htm/"
+      << "ファイル %1Print.htm を作成できません（同じ名前のフォルダがあります）" << true;
   QTest::newRow("companion folder is a file") << "Print.files"
                                               << "I/O エラー (17)" << false;
 }

@@ -84,7 +84,18 @@ void WindowFixture::PressKeys(const QString& keys) {
   for (const QString& word : keys.split(u' ', Qt::SkipEmptyParts)) {
     const QKeyCombination key = QKeySequence(word)[0];
     QVERIFY2(key.key() != Qt::Key_unknown, qPrintable(word));
-    QTest::keyClick(form->windowHandle(), key.key(), key.keyboardModifiers());
+    // Ctrl and a letter carry the control character, as from a keyboard: QTest would give
+    // the letter, which a widget that takes typing (the calendar's date entry) then takes.
+    if (key.keyboardModifiers() == Qt::ControlModifier && key.key() >= Qt::Key_A &&
+        key.key() <= Qt::Key_Z) {
+      const QString control(QChar(char16_t(key.key() - Qt::Key_A + 1)));
+      QTest::sendKeyEvent(QTest::Press, form->windowHandle(), key.key(), control,
+                          key.keyboardModifiers());
+      QTest::sendKeyEvent(QTest::Release, form->windowHandle(), key.key(), control,
+                          key.keyboardModifiers());
+    } else {
+      QTest::keyClick(form->windowHandle(), key.key(), key.keyboardModifiers());
+    }
   }
 }
 

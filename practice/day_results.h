@@ -6,13 +6,14 @@
 
 #include "practice/day_figures.h"
 
-// The results of a day that has a day file.
+// The results of a day that has a day file, and whether its comment holds any text.
 struct DayResults {
   QDate date;
   HitTally results;
+  bool commented = false;
 };
 
-// The days of one month that have a day file in dataFolder (ending with "/"), in date
+// The days from first to last that have a day file in dataFolder (ending with "/"), in date
 // order: read from the files that the day cycle opens (FindDayFile), without listing the
 // folder. A file that cannot be read is left out.
-std::vector<DayResults> ReadMonthResults(const QString& dataFolder, int year, int month);
+std::vector<DayResults> ReadDayResults(const QString& dataFolder, QDate first, QDate last);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDate>
+
+#include "practice/day_figures.h"
+#include "practice/recorded_day.h"
+#include "practice/shown_positions.h"
+
+// A day as the figures of a period, their 推移 and their 矢所 picture use it: its date,
+// figures and shown positions, without its arrows and comment. What a command keeps of a
+// record too long to hold whole; the figures come out the same as from the RecordedDay.
+class FiguresDay {
+ public:
+  explicit FiguresDay(const RecordedDay& day)
+      : date_(day.date()), figures_(day.figures()), positions_(day.positions()) {}
+
+  QDate date() const { return date_; }
+  const DayFigures& figures() const { return figures_; }
+  const ShownPositions& positions() const { return positions_; }
+
+ private:
+  QDate date_;
+  DayFigures figures_;
+  ShownPositions positions_;
+};
