@@ -31,9 +31,12 @@ void DrawChart(PeriodReportContent& content) {
 }  // namespace
 
 PeriodReportContent MakePeriodReportContent(QDate first, QDate last,
-                                            std::span<const RecordedDay> days, QDate made) {
+                                            std::span<const RecordedDay> days, QDate made,
+                                            std::optional<TrendStep> step) {
   PeriodReportContent content = FiguresAndPicture(first, last, days, made);
   content.days = days;
+  if (step && *step != content.figures.trend.step)
+    content.figures.trend = TrendOf(first, last, days, *step);
   DrawChart(content);
   return content;
 }

@@ -103,6 +103,8 @@ QLayout* AnalysisPage::CreateExportButtons() {
   return row;
 }
 
+std::optional<TrendStep> AnalysisPage::trendStep() const { return figuresView_->ChosenStep(); }
+
 QWidget* AnalysisPage::CreateEmptyView() {
   auto* view = new QWidget(this);
   auto* title = new QLabel(QStringLiteral("記録がありません"), view);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 
 #include "practice/comment_search.h"
 #include "practice/period_figures.h"
@@ -37,6 +38,8 @@ class AnalysisPage : public QWidget {
 
   // The period chosen.
   Period period() const { return chooser_->period(); }
+  // The 推移's grouping chosen on the page: none for the one that suits the period.
+  std::optional<TrendStep> trendStep() const;
 
  signals:
   // The page is about to read the history: whoever holds entries not yet written tells

@@ -21,10 +21,13 @@ QString ProposedName(const QString& kind, const Period& period, const QString& e
       .arg(kind, period.first.toString(Qt::ISODate), period.last.toString(Qt::ISODate), extension);
 }
 
-void SavePeriodReportOf(const QString& path, const PracticeHistory& history, const Period& period,
-                        QDate made) {
+// The report of the page's period, its 推移 grouped as the page shows it.
+void SavePeriodReportOf(const QString& path, const PracticeHistory& history,
+                        const AnalysisPage& page, QDate made) {
+  const Period period = page.period();
   SavePeriodReport(path, MakePeriodReportContent(period.first, period.last,
-                                                 history.Days(period.first, period.last), made));
+                                                 history.Days(period.first, period.last), made,
+                                                 page.trendStep()));
 }
 
 }  // namespace
@@ -49,7 +52,7 @@ void PeriodExports::PeriodReportViewClick() {
   beforeReading_();
   const QString path = history_.dataFolder() + PeriodPageName;
   ShowInBrowser(desktop_, page_.window(), path,
-                [&] { SavePeriodReportOf(path, history_, page_.period(), calendar_.today()); });
+                [&] { SavePeriodReportOf(path, history_, page_, calendar_.today()); });
 }
 
 void PeriodExports::PeriodReportSaveClick() {
@@ -58,7 +61,7 @@ void PeriodExports::PeriodReportSaveClick() {
   const std::optional<QString> path = reportSave_.AskPath(
       page_.window(), ProposedName(QStringLiteral("期間レポート"), period, QStringLiteral(".htm")));
   if (path && Guarded(desktop_, page_.window(),
-                      [&] { SavePeriodReportOf(*path, history_, period, calendar_.today()); }))
+                      [&] { SavePeriodReportOf(*path, history_, page_, calendar_.today()); }))
     ShowSkippedFiles();
 }
 

@@ -28,6 +28,9 @@ class PeriodFiguresView : public QWidget {
   // The buttons that choose the picture, and the 推移's grouping, in one row.
   QWidget* controls() const { return controls_; }
 
+  // The 推移's grouping chosen: none for the one that suits the period.
+  std::optional<TrendStep> ChosenStep() const;
+
  protected:
   void showEvent(QShowEvent* event) override;
 
@@ -39,9 +42,6 @@ class PeriodFiguresView : public QWidget {
   void DrawShownPicture();
   void DrawTrend();
   void DrawCentres();
-  // The grouping chosen: none for the one that suits the period.
-  std::optional<TrendStep> ChosenStep() const;
-
   const PracticeHistory& history_;
   PeriodFigures figures_;
 

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -10,6 +11,9 @@
 
 #include "common/files.h"
 #include "common/ui/window_fixture.h"
+#include "practice/practice_history.h"
+#include "report/period_report_content.h"
+#include "report/trend_chart.h"
 #include "ui/analysis_page.h"
 #include "ui/day_calendar.h"
 #include "ui/period_chooser.h"
@@ -68,6 +72,7 @@ class PeriodExportsTest : public QObject {
  private slots:
   void initTestCase() { PrepareGuiTestEnvironment(); }
   void showReportWritesAndOpensPeriodHtm();
+  void reportTrendIsGroupedAsThePageShowsIt();
   void saveReportAsksOnlyAboutTheFileItWrites_data();
   void saveReportAsksOnlyAboutTheFileItWrites();
   void writeErrorsShowThePath_data();
@@ -103,6 +108,25 @@ void PeriodExportsTest::showReportWritesAndOpensPeriodHtm() {
   // No save dialog, no question: the print view's file is the program's own.
   QCOMPARE(fixture.desktop.saveDialogs, QStringList());
   QCOMPARE(fixture.desktop.questions, QStringList());
+}
+
+// 今月 by month on the page: one point in the report's chart too, not the page's automatic days.
+void PeriodExportsTest::reportTrendIsGroupedAsThePageShowsIt() {
+  WindowFixture fixture(Today);
+  AnalysisPage* page = StartOnAnalysis(fixture);
+  QVERIFY(page != nullptr);
+  page->findChild<QComboBox*>("trendStep")->setCurrentText(QStringLiteral("月ごと"));
+  Click(page, QStringLiteral("期間レポートを表示"));
+
+  PracticeHistory history(fixture.dataFolder());
+  history.Refresh();
+  const QDate first(2026, 12, 1);
+  const QDate last(2026, 12, 31);
+  const QImage byMonth = DrawTrendChart(
+      TrendOf(first, last, history.Days(first, last), TrendStep::Month), ReportTrendChartSize);
+  const QImage written(fixture.dataFolder() + "Period.files/trend.png");
+  QCOMPARE(written.convertToFormat(QImage::Format_ARGB32),
+           byMonth.convertToFormat(QImage::Format_ARGB32));
 }
 
 void PeriodExportsTest::saveReportAsksOnlyAboutTheFileItWrites_data() {
