@@ -1,10 +1,13 @@
 // The digest of past comments over ten and a hundred years of day files, and a whole day
-// switch, each against the raw file-system work it cannot avoid.
+// switch, each against the raw file-system work it cannot avoid; the day switch also as the
+// archer waits for it on the 分析 page, until the window has painted its figures, chart,
+// tables and calendar.
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -15,7 +18,9 @@
 #include "bench/ratio.h"
 #include "practice/day_file.h"
 #include "practice/day_files.h"
+#include "ui/analysis_page.h"
 #include "ui/day_calendar.h"
+#include "ui/period_chooser.h"
 
 namespace {
 
@@ -138,6 +143,26 @@ void BM_DaySwitch(benchmark::State& state) {
   }
 }
 
+// The same on the 分析 page, shown with a period (0 今月 ... 3 全期間), until the window is
+// painted: the page's figures follow the day written, and the calendar its marks.
+void BM_DaySwitchOnAnalysis(benchmark::State& state) {
+  const Practice& practice = PracticeOf(3650);
+  const MainWindows windows = StartedWindows(practice);
+  TForm1* form = windows.form.get();
+  form->show();
+  form->PageControl->setCurrentIndex(3);
+  auto* page = form->findChild<AnalysisPage*>();
+  page->findChild<PeriodChooser*>()->findChild<QComboBox*>()->setCurrentIndex(int(state.range(0)));
+  QDate next = Today.addDays(-1);
+  for (auto _ : state) {
+    form->TabSheet3->MemoChange();
+    form->MonthCalendar->setSelectedDate(next);
+    form->MonthCalendarClick();
+    benchmark::DoNotOptimize(form->grab());
+    next = next == Today ? Today.addDays(-1) : Today;
+  }
+}
+
 // What the switch must do on disk: read the day left (its hand-made parts are kept) and
 // write it durably, list the folder and read the ten newest days, read the next day.
 void BM_DaySwitchFloor(benchmark::State& state) {
@@ -172,6 +197,7 @@ void BM_StatMissingDayFile(benchmark::State& state) {
 BENCHMARK(BM_LoadPastComment)->Arg(3650)->Arg(36500)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ListAndReadFloor)->Arg(3650)->Arg(36500)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DaySwitch)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DaySwitchOnAnalysis)->ArgName("period")->Arg(0)->Arg(3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DaySwitchFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindMissingDayFile);
 BENCHMARK(BM_StatMissingDayFile);
@@ -189,5 +215,7 @@ int main(int argc, char** argv) {
                               {{"BM_LoadPastComment/3650", "BM_ListAndReadFloor/3650"},
                                {"BM_LoadPastComment/36500", "BM_ListAndReadFloor/36500"},
                                {"BM_DaySwitch", "BM_DaySwitchFloor"},
+                               {"BM_DaySwitchOnAnalysis/period:0", "BM_DaySwitchFloor"},
+                               {"BM_DaySwitchOnAnalysis/period:3", "BM_DaySwitchFloor"},
                                {"BM_FindMissingDayFile", "BM_StatMissingDayFile"}});
 }
