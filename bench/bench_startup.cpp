@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
@@ -58,7 +59,11 @@ int RunChild(int argc, char** argv, std::string_view role) {
   return app.exec();
 }
 
-// A copy of this program in a temporary folder whose data/ holds years of days up to today.
+// Runs program as role and waits for it; returns the CPU seconds it used.
+double RunProcess(const std::string& program, const char* role);
+
+// A copy of this program in a temporary folder whose data/ holds years of days up to today,
+// started once: the first start of a day backs the record up, which later starts do not.
 struct ProgramWithRecord {
   bench::GeneratedRecord record;
   std::string program;
@@ -69,6 +74,7 @@ struct ProgramWithRecord {
     if (!QFile::copy(QFile::decodeName(selfPath.c_str()), copy))
       qFatal("cannot copy the program to %s", qPrintable(copy));
     program = QFile::encodeName(copy).toStdString();
+    RunProcess(program, "startup");
   }
 };
 
@@ -125,10 +131,14 @@ int main(int argc, char** argv) {
   if (length <= 0) return 1;
   selfPath.assign(path, size_t(length));
   QCoreApplication app(argc, argv);
+  // The children keep their backups and state in a home of their own, not the user's.
+  const QTemporaryDir home;
+  setenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("share"))), 1);
+  setenv("XDG_STATE_HOME", QFile::encodeName(home.filePath(QStringLiteral("state"))), 1);
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
   WithYears(0);
   WithYears(10);
   ::sync();
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
   setenv("BENCHMARK_ENABLE_RANDOM_INTERLEAVING", "true", 0);
   return bench::RunWithRatios(argc, argv,
                               {{"BM_StartUp/years:0", "BM_EmptyWindow"},
