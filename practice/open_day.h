@@ -74,7 +74,14 @@ class OpenDay {
   void SetShown(int arrow, bool shown);
   // An edit that the record does not hold: of the comment, or a click on the grid between
   // its squares.
-  void MarkModified() { record_.DayModified = true; }
+  void MarkModified() {
+    record_.DayModified = true;
+    otherChanges_ = true;
+  }
+  // Every change of the arrows since the day was opened or written has been undone: unless
+  // something else changed it, the day is as its file holds it (or as cleared, without one),
+  // so it is no longer modified, and the history forgets what it was told of the edits.
+  void ArrowChangesUndone();
 
   const DayRecord& record() const { return record_; }
   QDate date() const { return record_.CurrentDate; }
@@ -98,4 +105,7 @@ class OpenDay {
   DayRecord record_;
   QString dayFile_;
   std::optional<DayOnDisk> onDisk_;
+  // What changed the day since it was opened or written: its arrows, or anything else.
+  bool arrowsChanged_ = false;
+  bool otherChanges_ = false;
 };

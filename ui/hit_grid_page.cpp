@@ -145,7 +145,13 @@ const QImage& HitGridPage::Image3() const { return FaultPicture(); }
 
 void HitGridPage::ScrollBarChange() { RedrawHitImage(); }
 
-void HitGridPage::ShowFirstRounds() { ScrollBar->setValue(LastPosition); }
+void HitGridPage::ShowOpenedDay() {
+  {
+    const QSignalBlocker blocker(ScrollBar);  // the day cycle redraws
+    ScrollBar->setValue(LastPosition);
+  }
+  PlaceGridCursor(ArrowAfterLastEntered(day_.record().Hit));
+}
 
 void HitGridPage::HitImageClick(QPoint position) {
   const std::optional<QPoint> square = SquareAt(position);
@@ -196,6 +202,9 @@ void HitGridPage::HitImageKeyPress(GridKey key) {
     case GridKey::Clear:
       EnterResult(arrow, arNone, arrow);
       break;
+    case GridKey::Back:
+      if (arrow > 0) EnterResult(arrow - 1, arNone, arrow - 1);
+      break;
     case GridKey::Cycle:
       EnterResult(arrow, NextResult(day_.record().Hit[arrow]), arrow);
       break;
@@ -207,21 +216,24 @@ int HitGridPage::ArrowUnderGridCursor() const {
 }
 
 void HitGridPage::PutGridCursorOn(int arrow) {
+  PlaceGridCursor(arrow);
+  RedrawHitImage();
+}
+
+void HitGridPage::PlaceGridCursor(int arrow) {
   // Rounds count from 0 here; the rightmost column shows round LastPosition - position.
   const int round = arrow / ArrowsPerRound;
   const int rightmost =
       std::clamp(LastPosition - ScrollBar->value(), round - (GridColumns - 1), round);
   gridCursorCol_ = round - rightmost;
   gridCursorRow_ = arrow % ArrowsPerRound;
-  {
-    const QSignalBlocker blocker(ScrollBar);  // one redraw, below
-    ScrollBar->setValue(LastPosition - rightmost);
-  }
-  RedrawHitImage();
+  const QSignalBlocker blocker(ScrollBar);  // the caller redraws once
+  ScrollBar->setValue(LastPosition - rightmost);
 }
 
 void HitGridPage::EnterResult(int arrow, std::int32_t result, int frameArrow) {
   const std::int32_t before = day_.record().Hit[arrow];
+  if (result == before) return PutGridCursorOn(frameArrow);
   day_.SetResult(arrow, result);
   PutGridCursorOn(frameArrow);
   emit resultEntered(arrow, before, frameArrow);
