@@ -181,6 +181,7 @@ void TForm1::ShowOpenedDay(const QStringList& comment) {
 void TForm1::AllSave() {
   openDay_.Save(TabSheet3->CommentLines());
   arrowUndo_.DayWritten();
+  TabSheet3->DayWritten();
   ShowHistoryChanged();
   // The day is safely written; a damaged file of another day must not undo that.
   Guarded([this] { TabSheet3->LoadPastComment(); });

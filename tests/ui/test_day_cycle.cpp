@@ -277,8 +277,8 @@ void DayCycleTest::closingWritesOnlyAModifiedDay() {
 void DayCycleTest::dayWithEveryEditUndoneIsNotWritten_data() {
   QTest::addColumn<QByteArray>("file");  // the day's file before; none when empty
   // Keys to the grid, and "target" (a click on the target picture), "gap" (a click on the
-  // grid between its squares), "comment" (an x typed into the comment box), "分析" (the
-  // 分析 page shown, which counts the day's edits).
+  // grid between its squares), "comment" (an x typed into the comment box), "comment-undo"
+  // (Ctrl+Z in the comment box), "分析" (the 分析 page shown, which counts the day's edits).
   QTest::addColumn<QString>("edits");
   QTest::addColumn<QByteArray>("fileAfter");  // after the day is left; none when empty
 
@@ -296,6 +296,9 @@ void DayCycleTest::dayWithEveryEditUndoneIsNotWritten_data() {
       << QByteArray() << "gap 1 Ctrl+Z" << HandMadeDay().File();
   QTest::newRow("the comment stays an edit")
       << QByteArray() << "comment 1 Ctrl+Z" << HandMadeDay().Comment({"x"}).File();
+  const QByteArray commented = HandMadeDay("○").Comment({"稽古"}).File();
+  QTest::newRow("the comment's typing undone in its box")
+      << commented << "comment comment comment-undo" << commented;
 }
 
 void DayCycleTest::dayWithEveryEditUndoneIsNotWritten() {
@@ -314,6 +317,8 @@ void DayCycleTest::dayWithEveryEditUndoneIsNotWritten() {
       fixture.ClickGrid({5, 5});
     } else if (edit == "comment") {
       Type(fixture, "x");
+    } else if (edit == "comment-undo") {
+      QTest::keyClick(form.TabSheet3->Memo, Qt::Key_Z, Qt::ControlModifier);
     } else if (edit == "分析") {
       form.PageControl->setCurrentIndex(3);
       form.PageControl->setCurrentWidget(form.TabSheet1);
