@@ -69,10 +69,9 @@ void ArrowUndoTest::undoingEveryChangeGivesBackTheLoadedDay() {
   QCOMPARE(form.openDay().record().Hit, Results("×"));
   QCOMPARE(Figures(form), loadedFigures);
   QCOMPARE(form.TabSheet2->HittingLabel->text(), QStringLiteral("的中結果：×"));
-  QVERIFY(form.openDay().record().DayModified);
-  // The frame stands on arrow 2, the first change; everything else is as loaded.
+  QVERIFY(!form.openDay().record().DayModified);  // as loaded, it has nothing to write
+  // The frame stands on arrow 2, the first change, where the loaded day had it too.
   QCOMPARE(QPoint(form.TabSheet1->GridCursorCol(), form.TabSheet1->GridCursorRow()), QPoint(0, 1));
-  fixture.PressKeys("Home");
   QCOMPARE(Grid(fixture), loadedGrid);
 
   fixture.PressKeys("Ctrl+Y Ctrl+Y Ctrl+Shift+Z Ctrl+Y Ctrl+Y");

@@ -200,7 +200,9 @@ void HitGridTest::picturesInSquares() {
   QCOMPARE(Interior(fixture, 7, 0), Blank(30, 30));
   QCOMPARE(Interior(fixture, 6, 3), Blank(30, 30));
   // The picture goes over the frame's white fill, not under it.
+  fixture.form->TabSheet1->PutGridCursorOn(0);
   QCOMPARE(OutlineColour(fixture, 7, 3), Red);
+  QCOMPARE(Interior(fixture, 7, 3), fixture.form->TabSheet1->Image1());
 }
 
 void HitGridTest::frameStaysOnItsSquareWhenScrolling() {
@@ -361,6 +363,10 @@ void HitGridTest::resultsSurviveSwitchAndRestart() {
   fixture.ClickDate(fixture.today);
   QCOMPARE(fixture.form->openDay().record().Hit[0], int(arMiss));
   QCOMPARE(fixture.form->openDay().record().Hit[199], int(arHit));
+  // The frame on arrow 200, after the last entered one, with its round in view.
+  QCOMPARE(fixture.form->TabSheet1->ScrollBar->value(), 0);
+  QCOMPARE(Interior(fixture, 0, 0), fixture.form->TabSheet1->Image1());
+  fixture.form->TabSheet1->ScrollBar->setValue(42);
   QCOMPARE(Interior(fixture, 7, 3), fixture.form->TabSheet1->Image2());
   QCOMPARE(fixture.form->Panel->PercentLabel->text(), QStringLiteral("的中率：50％"));
 
@@ -369,6 +375,7 @@ void HitGridTest::resultsSurviveSwitchAndRestart() {
   QVERIFY(fixture.Start());
   QCOMPARE(fixture.form->openDay().record().Hit[0], int(arFault));
   QCOMPARE(fixture.form->openDay().record().Hit[199], int(arHit));
+  fixture.form->TabSheet1->ScrollBar->setValue(42);
   QCOMPARE(Interior(fixture, 7, 3), fixture.form->TabSheet1->Image3());
   QVERIFY(!fixture.form->openDay().record().DayModified);
 }
