@@ -80,12 +80,12 @@ void ArrowUndoTest::undoingEveryChangeGivesBackTheLoadedDay() {
   QCOMPARE(Figures(form), editedFigures);
   QCOMPARE(form.TabSheet2->HittingLabel->text(), QStringLiteral("的中結果：失"));
 
-  // Undone again, the day is written as it was loaded.
+  // Undone again, the day is left as it was loaded: its file is not written.
   fixture.PressKeys("Ctrl+Z Ctrl+Z Ctrl+Z Ctrl+Z");
   QVERIFY(fixture.Close());
+  QCOMPARE(fixture.readDay(fixture.today), QByteArray("[Hit]\r\n0=2\r\n"));
   QVERIFY(fixture.Start());
   QCOMPARE(fixture.form->openDay().record().Hit, Results("×"));
-  QVERIFY(fixture.readDay(fixture.today).contains("[Hit]\r\n0=2\r\n1=0\r\n"));
 }
 
 void ArrowUndoTest::positionsUndoWithSelectionAndShowBox() {
