@@ -44,6 +44,14 @@ std::optional<QPoint> SquareAt(QPoint point) {
   return std::nullopt;
 }
 
+// A round's label, centred over its column. Two-digit rounds are set tighter, or the labels
+// of neighbouring columns run into each other ("11立目10立目").
+void WriteRoundLabel(Canvas& canvas, int column, int round) {
+  const QString label = MakeItAString(round) + QStringLiteral("立目");
+  const auto spacing = round >= 10 ? Canvas::Spacing::Tight : Canvas::Spacing::Normal;
+  canvas.CentredTextOut(SquareCorner(column, 0).x() + SquareSide / 2 - 1, 20, label, spacing);
+}
+
 // Not entered, hit, miss, fault, and round again; a stray value from a day file
 // climbs towards the cycle or falls back to its start.
 std::int32_t NextResult(std::int32_t result) { return result >= arFault ? arNone : result + 1; }
@@ -121,8 +129,7 @@ void HitGridPage::RedrawHitImage() {
     for (int row = 0; row < GridRows; ++row)
       canvas.TextOut(20, 50 + Pitch * row, MakeItAString(GridRows - row) + QStringLiteral("本目"));
     for (int column = 0; column < GridColumns; ++column)
-      canvas.TextOut(59 + Pitch * column, 20,
-                     MakeItAString(RoundInColumn(position, column)) + QStringLiteral("立目"));
+      WriteRoundLabel(canvas, column, RoundInColumn(position, column));
     canvas.SetPenColor(Qt::red);
     const QPoint framed =
         SquareCorner(GridColumns - 1 - gridCursorCol_, GridRows - 1 - gridCursorRow_);
