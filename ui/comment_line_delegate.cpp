@@ -12,20 +12,21 @@ namespace {
 constexpr QChar LineBreakMark(u'⏎');
 constexpr QChar Ellipsis(u'…');
 
-// Where the cell's text begins in lines: 0 when the first place fits from the start, else a
-// little before the place, so that it stands in the first third of the cell.
-qsizetype ShownFrom(const QString& lines, const std::vector<TextSpan>& places,
+// Where the cell's text begins: at its start when the first place fits from there, else a
+// little before the place, so that the place begins in the first third of the cell.
+qsizetype ShownFrom(const QString& text, const std::vector<TextSpan>& places,
                     const QFontMetrics& metrics, int width) {
   if (places.empty()) return 0;
-  const qsizetype placeEnd = places.front().start + places.front().length;
+  const TextSpan& place = places.front();
   const int ellipsis = metrics.horizontalAdvance(Ellipsis);
-  if (metrics.horizontalAdvance(lines.first(placeEnd)) + ellipsis <= width) return 0;
-  qsizetype from = places.front().start;
-  while (from > 0 && metrics.horizontalAdvance(lines.sliced(from - 1, places.front().start - from + 1)) +
-                             ellipsis <=
-                         width / 3)
+  if (metrics.horizontalAdvance(text.first(place.start + place.length)) + ellipsis <= width)
+    return 0;
+  qsizetype from = place.start;
+  while (from > 0 &&
+         metrics.horizontalAdvance(text.sliced(from - 1, place.start - from + 1)) + ellipsis <=
+             width / 3)
     --from;
-  if (from > 0 && lines.at(from).isLowSurrogate()) --from;
+  if (from > 0 && text.at(from).isLowSurrogate()) --from;
   return from;
 }
 
@@ -37,7 +38,8 @@ void CommentLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
                                 const QModelIndex& index) const {
   QStyleOptionViewItem item = option;
   initStyleOption(&item, index);
-  const QString lines = item.text;
+  // As the model holds them: the item's text has its line breaks turned into separators.
+  const QString lines = index.data(Qt::DisplayRole).toString();
   item.text.clear();  // the style draws the cell, this the text
   const QWidget* widget = item.widget;
   const QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
@@ -48,11 +50,12 @@ void CommentLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
                          .adjusted(margin, 0, -margin, 0);
   const QFontMetrics& metrics = item.fontMetrics;
   const std::vector<TextSpan> places = PlacesIn(lines, searched_);
-  const qsizetype from = ShownFrom(lines, places, metrics, room.width());
+  // One mark for one break: the places stand where they stood.
+  const QString text = QString(lines).replace(u'\n', LineBreakMark);
+  const qsizetype from = ShownFrom(text, places, metrics, room.width());
   const QString lead = from > 0 ? QString(Ellipsis) : QString();
-  const QString shown = metrics.elidedText(
-      lead + QString(lines).sliced(from).replace(u'\n', LineBreakMark), Qt::ElideRight,
-      room.width());
+  const QString shown =
+      metrics.elidedText(lead + text.sliced(from), Qt::ElideRight, room.width());
 
   QList<QTextLayout::FormatRange> marked;
   for (const TextSpan& place : places) {
