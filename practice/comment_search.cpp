@@ -10,7 +10,9 @@ namespace {
 // ァ to ヶ, and ヽ ヾ, stand 0x60 after their hiragana.
 constexpr char16_t KatakanaOffset = 0x60;
 
-bool IsKatakanaOfAHiragana(char16_t c) { return (c >= u'ァ' && c <= u'ヶ') || c == u'ヽ' || c == u'ヾ'; }
+bool IsKatakanaOfAHiragana(char16_t c) {
+  return (c >= u'ァ' && c <= u'ヶ') || c == u'ヽ' || c == u'ヾ';
+}
 
 }  // namespace
 

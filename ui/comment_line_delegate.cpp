@@ -54,8 +54,7 @@ void CommentLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
   const QString text = QString(lines).replace(u'\n', LineBreakMark);
   const qsizetype from = ShownFrom(text, places, metrics, room.width());
   const QString lead = from > 0 ? QString(Ellipsis) : QString();
-  const QString shown =
-      metrics.elidedText(lead + text.sliced(from), Qt::ElideRight, room.width());
+  const QString shown = metrics.elidedText(lead + text.sliced(from), Qt::ElideRight, room.width());
 
   QList<QTextLayout::FormatRange> marked;
   for (const TextSpan& place : places) {
@@ -74,11 +73,17 @@ void CommentLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
   painter->save();
   const QPalette::ColorGroup group =
       item.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
-  painter->setPen(item.palette.color(group, item.state & QStyle::State_Selected
-                                                ? QPalette::HighlightedText
-                                                : QPalette::Text));
+  painter->setPen(item.palette.color(
+      group, item.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
   painter->setClipRect(room);
   layout.draw(painter, QPointF(room.left(), room.top() + (room.height() - metrics.height()) / 2),
               marked);
   painter->restore();
+}
+
+QSize CommentLineDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                    const QModelIndex& index) const {
+  QSize size = QStyledItemDelegate::sizeHint(option, index);
+  size.setHeight(QStyledItemDelegate::sizeHint(option, index.siblingAtColumn(0)).height());
+  return size;
 }

@@ -83,7 +83,8 @@ void CommentSearchTest::finds_data() {
       << "手の内" << QStringList{"2026-12-05 33 手の内を直した。"};
   QTest::newRow("across the wrap: both lines")
       << "たので手の"
-      << QStringList{"2026-12-05 33 今日は左手の押しが弱く、矢が前に集まったので\n手の内を直した。"};
+      << QStringList{
+             "2026-12-05 33 今日は左手の押しが弱く、矢が前に集まったので\n手の内を直した。"};
   const QStringList glove{"2026-12-08 0 ゆがけを干す", "2026-12-07 100 ﾕｶﾞｹの紐",
                           "2026-12-06 50 ユガケを新調"};
   QTest::newRow("hiragana finds katakana of either width") << "ゆがけ" << glove;
@@ -108,14 +109,14 @@ void CommentSearchTest::placesAsWritten_data() {
   QTest::addColumn<QString>("text");
   QTest::addColumn<QList<int>>("places");  // start and length of each
 
-  QTest::newRow("half-width kana: its four characters")
-      << "新しいﾕｶﾞｹの紐" << "ゆがけ" << QList<int>{3, 4};
+  QTest::newRow("half-width kana: its four characters") << "新しいﾕｶﾞｹの紐"
+                                                        << "ゆがけ" << QList<int>{3, 4};
   QTest::newRow("every place") << "xＡＢＣyabc"
                                << "abc" << QList<int>{1, 3, 5, 3};
-  QTest::newRow("across a line break")
-      << "集まったので\n手の内" << "たので手" << QList<int>{3, 5};
+  QTest::newRow("across a line break") << "集まったので\n手の内"
+                                       << "たので手" << QList<int>{3, 5};
   QTest::newRow("one character for two") << "㍻の記録"
-                                          << "平成" << QList<int>{0, 1};
+                                         << "平成" << QList<int>{0, 1};
   QTest::newRow("none") << "離れ"
                         << "弓" << QList<int>{};
   QTest::newRow("nothing searched") << "離れ"

@@ -140,11 +140,12 @@ void CommentSearchPageTest::theTextIsMarkedWhereItStands_data() {
   QTest::addColumn<int>("marked");     // stretches of it marked, as drawn
 
   QTest::newRow("hiragana: the katakana of both widths marked")
-      << "ゆがけ" << "ﾕｶﾞｹの紐を締め直し、ユガケの具合を見た" << 2;
+      << "ゆがけ"
+      << "ﾕｶﾞｹの紐を締め直し、ユガケの具合を見た" << 2;
   const QString longLine = QStringLiteral("射形を鏡で見直した。").repeated(6) + "弦音が冴えた";
   QTest::newRow("at the end of a long line: shown around it") << "弦音" << longLine << 1;
-  QTest::newRow("across two lines: both shown")
-      << "ので手の" << "矢が前に集まったので\n手の内を直した" << 1;
+  QTest::newRow("across two lines: both shown") << "ので手の"
+                                                << "矢が前に集まったので\n手の内を直した" << 1;
 }
 
 void CommentSearchPageTest::theTextIsMarkedWhereItStands() {
@@ -153,8 +154,9 @@ void CommentSearchPageTest::theTextIsMarkedWhereItStands() {
   QFETCH(int, marked);
   WindowFixture fixture(Today);
   fixture.writeDay(QDate(2026, 12, 10), DayFile(2, {"ﾕｶﾞｹの紐を締め直し、ユガケの具合を見た"}));
-  fixture.writeDay(QDate(2026, 12, 11),
-                   DayFile(3, {QStringLiteral("射形を鏡で見直した。").repeated(6) + "弦音が冴えた"}));
+  fixture.writeDay(
+      QDate(2026, 12, 11),
+      DayFile(3, {QStringLiteral("射形を鏡で見直した。").repeated(6) + "弦音が冴えた"}));
   fixture.writeDay(QDate(2026, 12, 12), DayFile(1, {"矢が前に集まったので", "手の内を直した"}));
   QVERIFY(fixture.Start());
   fixture.form->PageControl->setCurrentIndex(AnalysisTab);
