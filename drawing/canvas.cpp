@@ -9,9 +9,10 @@
 
 namespace {
 
-QFont CanvasFont() {
+QFont CanvasFont(Canvas::Spacing spacing) {
   QFont font = GothicFont();
   font.setStyleStrategy(QFont::NoAntialias);
+  if (spacing == Canvas::Spacing::Tight) font.setLetterSpacing(QFont::AbsoluteSpacing, -1);
   return font;
 }
 
@@ -19,23 +20,24 @@ struct TextKey {
   QString text;
   QRgb ink;
   QRgb ground;
+  Canvas::Spacing spacing;
   bool operator==(const TextKey&) const = default;
 };
 
 size_t qHash(const TextKey& key, size_t seed = 0) {
-  return qHashMulti(seed, key.text, key.ink, key.ground);
+  return qHashMulti(seed, key.text, key.ink, key.ground, int(key.spacing));
 }
 
 // A text on its opaque box, drawn once: laying out and drawing glyphs costs many
 // times more than copying the result, and the same few texts come back on every
 // redraw. A glyph reaching out of its box is cut at the box's edge.
-const QImage& TextPicture(const QString& text, QColor ink, QColor ground) {
+const QImage& TextPicture(const QString& text, QColor ink, QColor ground, Canvas::Spacing spacing) {
   static QHash<TextKey, QImage> cache;
-  const TextKey key{text, ink.rgb(), ground.rgb()};
+  const TextKey key{text, ink.rgb(), ground.rgb(), spacing};
   if (const auto found = cache.constFind(key); found != cache.cend()) return *found;
   constexpr qsizetype MostTexts = 1000;  // far more than the pictures ever show
   if (cache.size() >= MostTexts) cache.clear();
-  const QFont font = CanvasFont();
+  const QFont font = CanvasFont(spacing);
   const QFontMetrics metrics(font);
   QImage picture(metrics.horizontalAdvance(text), metrics.height(), QImage::Format_RGB32);
   picture.fill(ground);
@@ -102,8 +104,13 @@ void Canvas::FillRect(int left, int top, int right, int bottom) {
   painter_.fillRect(QRect(left, top, right - left, bottom - top), brush_);
 }
 
-void Canvas::TextOut(int x, int y, const QString& text) {
-  Draw(x, y, TextPicture(text, fontColor_, brush_));
+void Canvas::TextOut(int x, int y, const QString& text, Spacing spacing) {
+  Draw(x, y, TextPicture(text, fontColor_, brush_, spacing));
+}
+
+void Canvas::CentredTextOut(int x, int y, const QString& text, Spacing spacing) {
+  const QImage& picture = TextPicture(text, fontColor_, brush_, spacing);
+  Draw(x - picture.width() / 2, y, picture);
 }
 
 void Canvas::Draw(int x, int y, const QImage& source) { painter_.drawImage(x, y, source); }

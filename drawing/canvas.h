@@ -14,6 +14,10 @@
 // antialiased, so every pixel is exact. One Canvas lives for one redraw.
 class Canvas {
  public:
+  // How close the characters of a text stand: as the font sets them, or one pixel closer
+  // each, for a label that must fit a narrow room.
+  enum class Spacing { Normal, Tight };
+
   explicit Canvas(QImage& image);
 
   void SetPenColor(QColor color) { pen_ = color; }
@@ -25,7 +29,9 @@ class Canvas {
   void Ellipse(int left, int top, int right, int bottom);
   void FillRect(int left, int top, int right, int bottom);
   // Writes text with its top-left corner at (x, y) in the 12-pixel Gothic font.
-  void TextOut(int x, int y, const QString& text);
+  void TextOut(int x, int y, const QString& text, Spacing spacing = Spacing::Normal);
+  // Writes text as TextOut does, its box centred on x: its left edge at x - width / 2.
+  void CentredTextOut(int x, int y, const QString& text, Spacing spacing = Spacing::Normal);
   // Copies source's rectangle from (0, 0) of its own size to (x, y), pixel for pixel.
   void Draw(int x, int y, const QImage& source);
 

@@ -1,11 +1,52 @@
 #include "practice/comment_search.h"
 
 #include <QStringMatcher>
+#include <QTextBoundaryFinder>
 #include <algorithm>
 #include <utility>
 
+namespace {
+
+// ァ to ヶ, and ヽ ヾ, stand 0x60 after their hiragana.
+constexpr char16_t KatakanaOffset = 0x60;
+
+bool IsKatakanaOfAHiragana(char16_t c) {
+  return (c >= u'ァ' && c <= u'ヶ') || c == u'ヽ' || c == u'ヾ';
+}
+
+}  // namespace
+
 QString SearchForm(const QString& text) {
-  return text.normalized(QString::NormalizationForm_KC).toCaseFolded();
+  QString folded = text.normalized(QString::NormalizationForm_KC).toCaseFolded();
+  // Written in place, so that a text without katakana is not copied again.
+  for (qsizetype i = 0; i < folded.size(); ++i)
+    if (IsKatakanaOfAHiragana(folded.at(i).unicode()))
+      folded[i] = QChar(char16_t(folded.at(i).unicode() - KatakanaOffset));
+  return folded;
+}
+
+std::vector<TextSpan> PlacesIn(const QString& lines, const QString& text) {
+  // Each character (grapheme cluster) of lines brought into SearchForm alone, so that each
+  // character of the form tells the character of lines it comes from.
+  QString folded;
+  std::vector<TextSpan> origin;  // of each of folded's code units
+  QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, lines);
+  for (qsizetype start = 0, end; (end = characters.toNextBoundary()) >= 0; start = end) {
+    if (lines.at(start) == u'\n') continue;
+    const QString form = SearchForm(lines.sliced(start, end - start));
+    folded += form;
+    origin.insert(origin.end(), size_t(form.size()), TextSpan{start, end - start});
+  }
+  std::vector<TextSpan> places;
+  const QString wanted = SearchForm(text);
+  if (wanted.isEmpty()) return places;
+  const QStringMatcher matcher(wanted);
+  for (qsizetype at = 0; (at = matcher.indexIn(folded, at)) >= 0; at += wanted.size()) {
+    const TextSpan first = origin[size_t(at)];
+    const TextSpan last = origin[size_t(at + wanted.size() - 1)];
+    places.push_back({first.start, last.start + last.length - first.start});
+  }
+  return places;
 }
 
 void CommentSearch::Update(const PracticeHistory& history) {
@@ -48,8 +89,13 @@ std::vector<CommentMatch> CommentSearch::Find(const QString& text) const {
     if (at < 0) continue;
     const Entry& entry = entries_[i];
     const auto starts = lineStarts_.begin() + std::ptrdiff_t(entry.firstLine);
-    const auto line = std::upper_bound(starts, starts + entry.lineCount, at) - 1;
-    matches.push_back({entry.date, entry.rate, lines_[size_t(line - lineStarts_.begin())]});
+    const auto ends = starts + entry.lineCount;
+    const auto first = std::upper_bound(starts, ends, at) - 1;
+    // A text that runs on past its line takes in the lines up to where it ends.
+    const auto last = std::upper_bound(first, ends, at + wanted.size() - 1) - 1;
+    const size_t line = size_t(first - lineStarts_.begin());
+    matches.push_back({entry.date, entry.rate,
+                       first == last ? lines_[line] : LinesOf(line, size_t(last - first) + 1)});
   }
   return matches;
 }
@@ -69,6 +115,12 @@ void CommentSearch::Append(const RecordedDay& day, std::uint64_t revision) {
     lineStarts_.push_back(folded_.size() - entries_.back().foldedStart);
   }
   folded_ += QStringView(folded).sliced(lineStart);
+}
+
+QString CommentSearch::LinesOf(size_t first, size_t count) const {
+  QString lines = lines_[first];
+  for (size_t i = first + 1; i < first + count; ++i) lines += u'\n' + lines_[i];
+  return lines;
 }
 
 QStringView CommentSearch::FoldedOf(size_t entry) const {

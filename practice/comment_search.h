@@ -9,15 +9,30 @@
 #include "practice/practice_history.h"
 
 // The form in which comments and the text searched for are compared: Unicode NFKC (ＡＢＣ
-// is ABC, ｶﾅ is カナ), then case-folded (ABC is abc).
+// is ABC, ｶﾅ is カナ), case-folded (ABC is abc), and katakana as hiragana (カナ is かな), so
+// that a word is found however it was written.
 QString SearchForm(const QString& text);
 
 // A day whose comment holds the text searched for.
 struct CommentMatch {
   QDate date;
   int rate = 0;  // the day's 的中率
-  QString line;  // the first comment line in which the text begins, as written
+  // The comment line in which the text first begins, as written; with the lines it runs on
+  // into, when it does, after a line break each.
+  QString lines;
 };
+
+// A stretch of a text: where it begins, and how many characters it holds.
+struct TextSpan {
+  qsizetype start = 0;
+  qsizetype length = 0;
+  bool operator==(const TextSpan&) const = default;
+};
+
+// Every place of text in lines (comment lines after a line break each, as a match holds
+// them), compared in SearchForm, as a stretch of lines as written. The line breaks are no
+// part of what is compared, so a place may take one in.
+std::vector<TextSpan> PlacesIn(const QString& lines, const QString& text);
 
 // The comments of every recorded day, ready to be searched as the user types: each day's
 // comment is brought into SearchForm once, when the day is first seen or has changed.
@@ -52,6 +67,8 @@ class CommentSearch {
   // Appends the entry of day, its folded text, its lines and their starts.
   void Append(const RecordedDay& day, std::uint64_t revision);
   QStringView FoldedOf(size_t entry) const;
+  // lines_[first, first + count) after a line break each but the first.
+  QString LinesOf(size_t first, size_t count) const;
 
   std::vector<Entry> entries_;
   QString folded_;              // each day's lines in SearchForm, joined without a break

@@ -50,17 +50,20 @@ void OpenDay::Open(QDate date) {
   record_ = onDisk ? onDisk->record : DayRecord();
   record_.CurrentDate = date;
   onDisk_ = std::move(onDisk);
+  arrowsChanged_ = commentChanged_ = otherChanged_ = false;
 }
 
 void OpenDay::Clear() {
   record_.DayModified = false;
   record_.ClearArrows();
+  arrowsChanged_ = commentChanged_ = otherChanged_ = false;
 }
 
 void OpenDay::Save(const QStringList& comment) {
   QByteArray bytes = SaveDayFile(dayFile_, record_, comment);
   onDisk_ = OnDisk(std::move(bytes), record_, comment, date());
   history_.DayWritten(date(), record_, comment);
+  arrowsChanged_ = commentChanged_ = otherChanged_ = false;
 }
 
 bool OpenDay::SaveOrRescue(const QStringList& comment, const QDateTime& now,
@@ -95,13 +98,26 @@ void OpenDay::TellHistory(const QStringList& comment) {
   if (isModified()) history_.DayEdited(date(), record_, comment);
 }
 
+void OpenDay::Changed(bool& part) { record_.DayModified = part = true; }
+
+void OpenDay::Undone(bool& part) {
+  if (!part) return;
+  part = false;
+  if (arrowsChanged_ || commentChanged_ || otherChanged_) return;
+  record_.DayModified = false;
+  if (onDisk_)
+    history_.DayWritten(date(), onDisk_->record, onDisk_->comment);
+  else
+    history_.DayErased(date());
+}
+
 void OpenDay::SetResult(int arrow, std::int32_t result) {
-  record_.DayModified = true;
+  Changed(arrowsChanged_);
   record_.Hit[arrow] = result;
 }
 
 void OpenDay::SetPosition(int arrow, ArrowPosition position) {
-  record_.DayModified = true;
+  Changed(arrowsChanged_);
   record_.HittingX[arrow] = position.x;
   record_.HittingY[arrow] = position.y;
   record_.HittingShow[arrow] = position.shown;

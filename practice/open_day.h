@@ -67,14 +67,21 @@ class OpenDay {
   // read from it counts them. Writes no file.
   void TellHistory(const QStringList& comment);
 
-  // The edits. Each but SetShown marks the day modified: showing or hiding a position is no
-  // edit of the day.
+  // The edits of the arrows. Each but SetShown marks the day modified: showing or hiding a
+  // position is no edit of the day.
   void SetResult(int arrow, std::int32_t result);
   void SetPosition(int arrow, ArrowPosition position);
   void SetShown(int arrow, bool shown);
-  // An edit that the record does not hold: of the comment, or a click on the grid between
-  // its squares.
-  void MarkModified() { record_.DayModified = true; }
+  // An edit that the record does not hold, and that cannot be undone: a click on the grid
+  // between its squares.
+  void MarkModified() { Changed(otherChanged_); }
+  // An edit of the comment, which is no part of the record.
+  void CommentEdited() { Changed(commentChanged_); }
+  // Every change of the arrows, or of the comment, since the day was opened or written has
+  // been undone. When nothing else changed it, the day is what its file holds (or cleared,
+  // without one): it is no longer modified, and the history forgets the edits it was told.
+  void ArrowChangesUndone() { Undone(arrowsChanged_); }
+  void CommentChangesUndone() { Undone(commentChanged_); }
 
   const DayRecord& record() const { return record_; }
   QDate date() const { return record_.CurrentDate; }
@@ -98,4 +105,10 @@ class OpenDay {
   DayRecord record_;
   QString dayFile_;
   std::optional<DayOnDisk> onDisk_;
+  void Changed(bool& part);
+  void Undone(bool& part);
+  // What changed the day since it was opened or written; DayModified when any did.
+  bool arrowsChanged_ = false;
+  bool commentChanged_ = false;
+  bool otherChanged_ = false;
 };

@@ -88,6 +88,9 @@ ArrowUndo::ArrowUndo(QWidget& window, OpenDay& day, Display display)
   QAction* redo = stack_.createRedoAction(&window);
   redo->setShortcuts(RedoKeys());
   window.addActions({undo, redo});
+  QObject::connect(&stack_, &QUndoStack::cleanChanged, &stack_, [this](bool clean) {
+    if (clean) day_.ArrowChangesUndone();
+  });
 }
 
 void ArrowUndo::ResultChanged(int arrow, std::int32_t before, int frameAfter) {

@@ -12,8 +12,9 @@ class QWidget;
 // Undo and redo of the open day's arrows: Ctrl+Z undoes the last change of a result or a
 // position, Ctrl+Shift+Z or Ctrl+Y redoes it, anywhere in the window but in a box that
 // keeps its own undo. The pages make each change themselves and then hand it in here.
-// Undoing or redoing sets the arrays back or forth, marks the day modified (the file is then
-// written with whatever the arrays hold) and has the window show the arrow.
+// Undoing or redoing sets the arrays back or forth and has the window show the arrow. The day
+// is modified after each, except where the arrows are back as they were when the day was
+// opened or last written (the stack's clean state).
 class ArrowUndo {
  public:
   struct Display {
@@ -34,6 +35,8 @@ class ArrowUndo {
   void PositionChanged(int arrow, ArrowPosition before, int selectedAfter);
   // Forgets every change: another day is open, or this one was cleared or erased.
   void Clear() { stack_.clear(); }
+  // The day was written: the arrows as they are now are the file's.
+  void DayWritten() { stack_.setClean(); }
 
  private:
   OpenDay& day_;

@@ -8,6 +8,7 @@
 #include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTextLayout>
 
 #include "practice/open_day.h"
@@ -85,7 +86,15 @@ CommentPage::CommentPage(OpenDay& day, QWidget* parent)
   connect(Splitter, &CommentSplitter::moved, this, &CommentPage::SplitterMoved);
 }
 
-void CommentPage::MemoChange() { day_.MarkModified(); }
+void CommentPage::MemoChange() {
+  // The box's undo can take the text back to what the day was opened or written with.
+  if (Memo->document()->isModified())
+    day_.CommentEdited();
+  else
+    day_.CommentChangesUndone();
+}
+
+void CommentPage::DayWritten() { Memo->document()->setModified(false); }
 
 void CommentPage::LoadPastComment() {
   QString digest;

@@ -19,7 +19,8 @@ class CommentPage : public QWidget {
   // The box is empty.
   explicit CommentPage(OpenDay& day, QWidget* parent = nullptr);
 
-  // Every change the user makes to the comment marks the day modified.
+  // Every change the user makes to the comment marks the day modified, until the box's undo
+  // takes every change back.
   void MemoChange();
   // Fills the lower box with the digest of the last ten days' comments. Throws FileError
   // when a day file cannot be read; the days before it stay shown.
@@ -33,6 +34,8 @@ class CommentPage : public QWidget {
   QStringList CommentLines() const;
   // Empties the comment box, or fills it with lines, without running MemoChange.
   void SetComment(const QStringList& lines);
+  // The day was written: the box's text as it is now is the file's.
+  void DayWritten();
 
   QLabel* const Label5;
   CommentBox* const Memo;

@@ -9,6 +9,7 @@
 
 #include "practice/practice_history.h"
 #include "report/figure_tables.h"
+#include "ui/comment_line_delegate.h"
 
 // The matches as rows of three columns. A model rather than items: a search that matches
 // thousands of days costs the list only the rows it shows.
@@ -43,7 +44,7 @@ class CommentMatchModel : public QAbstractTableModel {
       case RateColumn:
         return RateOf(match);
       default:
-        return match.line;
+        return match.lines;
     }
   }
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
@@ -77,13 +78,15 @@ CommentResultsView::CommentResultsView(QWidget* parent)
     : QWidget(parent),
       summary_(new QLabel(this)),
       list_(new QTreeView(this)),
-      model_(new CommentMatchModel(this)) {
+      model_(new CommentMatchModel(this)),
+      lineDelegate_(new CommentLineDelegate(this)) {
   // The text searched for is shown as typed, never as markup, and a long one does not widen
   // the page.
   summary_->setTextFormat(Qt::PlainText);
   summary_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   list_->setObjectName(QStringLiteral("commentResults"));
   list_->setModel(model_);
+  list_->setItemDelegateForColumn(CommentMatchModel::LineColumn, lineDelegate_);
   list_->setRootIsDecorated(false);
   list_->setUniformRowHeights(true);
   list_->setAlternatingRowColors(true);
@@ -117,6 +120,7 @@ void CommentResultsView::Show(const QString& text, std::vector<CommentMatch> mat
           : QStringLiteral("「%1」を含むコメント：%2日（新しい順、ダブルクリックで開く）")
                 .arg(text)
                 .arg(matches.size()));
+  lineDelegate_->SetSearched(text);
   model_->SetMatches(std::move(matches), history);
   list_->scrollToTop();
 }

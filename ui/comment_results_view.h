@@ -6,6 +6,7 @@
 
 #include "practice/comment_search.h"
 
+class CommentLineDelegate;
 class CommentMatchModel;
 class PracticeHistory;
 class QLabel;
@@ -13,7 +14,8 @@ class QTreeView;
 
 // What a search of the comments found: how many days, then a row for each, newest first,
 // with its date, 的中率 ("—" for a day without arrows) and the comment line where the text
-// begins. Double-clicking a row (or Enter on it) chooses its day.
+// begins (with the next one, when the text runs on into it), the text marked in it.
+// Double-clicking a row (or Enter on it) chooses its day.
 class CommentResultsView : public QWidget {
   Q_OBJECT
  public:
@@ -29,4 +31,5 @@ class CommentResultsView : public QWidget {
   QLabel* summary_;
   QTreeView* list_;
   CommentMatchModel* model_;
+  CommentLineDelegate* lineDelegate_;
 };

@@ -34,6 +34,14 @@ QTabWidget* MakePageControl(QWidget* window) {
   return pages;
 }
 
+// The erased day's file goes to the desktop's trash, from where the file manager restores it.
+QString EraseQuestion(QDate day) {
+  return day.toString(QStringLiteral("yyyy/MM/dd")) +
+         QStringLiteral(
+             " の記録を削除しますか？\n"
+             "記録はデスクトップのゴミ箱に移り、ゴミ箱から元に戻せます。");
+}
+
 template <typename Page>
 Page* AddPage(QTabWidget* pages, Page* page, const QString& caption) {
   pages->addTab(page, caption);
@@ -43,7 +51,7 @@ Page* AddPage(QTabWidget* pages, Page* page, const QString& caption) {
 }  // namespace
 
 // Tab follows the order of creation: the pages and their controls, the calendar, the
-// panel's buttons.
+// panel's buttons; but the grid comes right after the calendar.
 TForm1::TForm1(const QString& applicationFolder, QDate today, DesktopServices& desktop,
                TForm2& settingsDialog, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -83,6 +91,8 @@ TForm1::TForm1(const QString& applicationFolder, QDate today, DesktopServices& d
   MonthCalendar->setSelectedDate(today);
   Panel->setGeometry(16, 160, 161, 289);
 
+  // A day picked, Tab goes on to entering its results.
+  setTabOrder(MonthCalendar, TabSheet1->HitImage);
   connect(MonthCalendar, &DayCalendar::dayClicked, this, &TForm1::MonthCalendarClick);
   connect(MonthCalendar, &QCalendarWidget::currentPageChanged, this,
           [this] { calendarMarks_.Show(); });
@@ -145,9 +155,7 @@ void TForm1::OpenDate(QDate date) {
 
 void TForm1::EraseClick() {
   desktop_.Beep();
-  if (!desktop_.AskYesNo(this, QStringLiteral("削除確認"),
-                         QStringLiteral("データを削除すると元に戻せません。\n削除しますか？")))
-    return;
+  if (!desktop_.AskYesNo(this, QStringLiteral("削除確認"), EraseQuestion(openDay_.date()))) return;
   if (!Guarded([this] { openDay_.Erase(); })) return;
   ShowHistoryChanged();
   CrearData();
@@ -167,11 +175,13 @@ void TForm1::ShowOpenedDay(const QStringList& comment) {
   arrowUndo_.Clear();
   TabSheet3->SetComment(comment);
   TabSheet2->ShowOpenedDay();
-  TabSheet1->ShowFirstRounds();
+  TabSheet1->ShowOpenedDay();
 }
 
 void TForm1::AllSave() {
   openDay_.Save(TabSheet3->CommentLines());
+  arrowUndo_.DayWritten();
+  TabSheet3->DayWritten();
   ShowHistoryChanged();
   // The day is safely written; a damaged file of another day must not undo that.
   Guarded([this] { TabSheet3->LoadPastComment(); });

@@ -44,6 +44,14 @@ std::optional<QPoint> SquareAt(QPoint point) {
   return std::nullopt;
 }
 
+// A round's label, centred over its column. Two-digit rounds are set tighter, or the labels
+// of neighbouring columns run into each other ("11立目10立目").
+void WriteRoundLabel(Canvas& canvas, int column, int round) {
+  const QString label = MakeItAString(round) + QStringLiteral("立目");
+  const auto spacing = round >= 10 ? Canvas::Spacing::Tight : Canvas::Spacing::Normal;
+  canvas.CentredTextOut(SquareCorner(column, 0).x() + SquareSide / 2 - 1, 20, label, spacing);
+}
+
 // Not entered, hit, miss, fault, and round again; a stray value from a day file
 // climbs towards the cycle or falls back to its start.
 std::int32_t NextResult(std::int32_t result) { return result >= arFault ? arNone : result + 1; }
@@ -121,8 +129,7 @@ void HitGridPage::RedrawHitImage() {
     for (int row = 0; row < GridRows; ++row)
       canvas.TextOut(20, 50 + Pitch * row, MakeItAString(GridRows - row) + QStringLiteral("本目"));
     for (int column = 0; column < GridColumns; ++column)
-      canvas.TextOut(59 + Pitch * column, 20,
-                     MakeItAString(RoundInColumn(position, column)) + QStringLiteral("立目"));
+      WriteRoundLabel(canvas, column, RoundInColumn(position, column));
     canvas.SetPenColor(Qt::red);
     const QPoint framed =
         SquareCorner(GridColumns - 1 - gridCursorCol_, GridRows - 1 - gridCursorRow_);
@@ -145,7 +152,13 @@ const QImage& HitGridPage::Image3() const { return FaultPicture(); }
 
 void HitGridPage::ScrollBarChange() { RedrawHitImage(); }
 
-void HitGridPage::ShowFirstRounds() { ScrollBar->setValue(LastPosition); }
+void HitGridPage::ShowOpenedDay() {
+  {
+    const QSignalBlocker blocker(ScrollBar);  // the day cycle redraws
+    ScrollBar->setValue(LastPosition);
+  }
+  PlaceGridCursor(ArrowAfterLastEntered(day_.record().Hit));
+}
 
 void HitGridPage::HitImageClick(QPoint position) {
   const std::optional<QPoint> square = SquareAt(position);
@@ -196,6 +209,9 @@ void HitGridPage::HitImageKeyPress(GridKey key) {
     case GridKey::Clear:
       EnterResult(arrow, arNone, arrow);
       break;
+    case GridKey::Back:
+      if (arrow > 0) EnterResult(arrow - 1, arNone, arrow - 1);
+      break;
     case GridKey::Cycle:
       EnterResult(arrow, NextResult(day_.record().Hit[arrow]), arrow);
       break;
@@ -207,21 +223,24 @@ int HitGridPage::ArrowUnderGridCursor() const {
 }
 
 void HitGridPage::PutGridCursorOn(int arrow) {
+  PlaceGridCursor(arrow);
+  RedrawHitImage();
+}
+
+void HitGridPage::PlaceGridCursor(int arrow) {
   // Rounds count from 0 here; the rightmost column shows round LastPosition - position.
   const int round = arrow / ArrowsPerRound;
   const int rightmost =
       std::clamp(LastPosition - ScrollBar->value(), round - (GridColumns - 1), round);
   gridCursorCol_ = round - rightmost;
   gridCursorRow_ = arrow % ArrowsPerRound;
-  {
-    const QSignalBlocker blocker(ScrollBar);  // one redraw, below
-    ScrollBar->setValue(LastPosition - rightmost);
-  }
-  RedrawHitImage();
+  const QSignalBlocker blocker(ScrollBar);  // the caller redraws once
+  ScrollBar->setValue(LastPosition - rightmost);
 }
 
 void HitGridPage::EnterResult(int arrow, std::int32_t result, int frameArrow) {
   const std::int32_t before = day_.record().Hit[arrow];
+  if (result == before) return PutGridCursorOn(frameArrow);
   day_.SetResult(arrow, result);
   PutGridCursorOn(frameArrow);
   emit resultEntered(arrow, before, frameArrow);

@@ -26,8 +26,10 @@ class HitGridPage : public QWidget {
   void ScrollBarChange();
   void HitImageClick(QPoint position);
 
-  // Shows rounds 1 to 8, as a day that was just opened does; a change of position redraws.
-  void ShowFirstRounds();
+  // Shows a day that was just opened: the red frame on the arrow after its last entered one
+  // (arrow 1 on an empty day), where typing goes on, with rounds 1 to 8 scrolled as little as
+  // shows it. Does not redraw.
+  void ShowOpenedDay();
   // Puts the red frame on the arrow's square, scrolling as little as shows it; redraws.
   void PutGridCursorOn(int arrow);
 
@@ -52,7 +54,10 @@ class HitGridPage : public QWidget {
  private:
   void HitImageKeyPress(GridKey key);
   int ArrowUnderGridCursor() const;
-  // Sets the arrow's result as a click does and puts the red frame on frameArrow.
+  // PutGridCursorOn without the redraw.
+  void PlaceGridCursor(int arrow);
+  // Sets the arrow's result as a click does and puts the red frame on frameArrow. A result
+  // that the arrow holds already is no edit: the frame moves alone.
   void EnterResult(int arrow, std::int32_t result, int frameArrow);
 
   OpenDay& day_;

@@ -13,14 +13,14 @@ struct KeyOnGrid {
 };
 
 constexpr KeyOnGrid GridKeys[] = {
-    {Qt::Key_Left, GridKey::Left},       {Qt::Key_Right, GridKey::Right},
-    {Qt::Key_Up, GridKey::Up},           {Qt::Key_Down, GridKey::Down},
-    {Qt::Key_Home, GridKey::First},      {Qt::Key_End, GridKey::AfterLast},
-    {Qt::Key_1, GridKey::Hit},           {Qt::Key_O, GridKey::Hit},
-    {Qt::Key_2, GridKey::Miss},          {Qt::Key_X, GridKey::Miss},
-    {Qt::Key_3, GridKey::Fault},         {Qt::Key_S, GridKey::Fault},
-    {Qt::Key_0, GridKey::NotEntered},    {Qt::Key_Delete, GridKey::Clear},
-    {Qt::Key_Backspace, GridKey::Clear}, {Qt::Key_Space, GridKey::Cycle},
+    {Qt::Key_Left, GridKey::Left},      {Qt::Key_Right, GridKey::Right},
+    {Qt::Key_Up, GridKey::Up},          {Qt::Key_Down, GridKey::Down},
+    {Qt::Key_Home, GridKey::First},     {Qt::Key_End, GridKey::AfterLast},
+    {Qt::Key_1, GridKey::Hit},          {Qt::Key_O, GridKey::Hit},
+    {Qt::Key_2, GridKey::Miss},         {Qt::Key_X, GridKey::Miss},
+    {Qt::Key_3, GridKey::Fault},        {Qt::Key_S, GridKey::Fault},
+    {Qt::Key_0, GridKey::NotEntered},   {Qt::Key_Delete, GridKey::Clear},
+    {Qt::Key_Backspace, GridKey::Back}, {Qt::Key_Space, GridKey::Cycle},
 };
 
 // Shift and the keypad leave a key what it is; with Ctrl, Alt or Meta it is another

@@ -17,6 +17,7 @@ enum class GridKey {
   Fault,
   NotEntered,
   Clear,  // the framed arrow not entered; the frame stays
+  Back,   // the frame one arrow back, and that arrow not entered
   Cycle,  // the framed arrow's next result in the click cycle, as a click
 };
 

@@ -123,7 +123,6 @@ void HitPositionPage::CheckBoxClick() {
 void HitPositionPage::CheckBox1Click() { RedrawPointImage(); }
 
 void HitPositionPage::ShowOpenedDay() {
-  CheckBox2->setChecked(false);
   CheckBox1->setChecked(false);
   SelectArrow(0);
   CheckBox->setChecked(day_.record().HittingShow[0]);

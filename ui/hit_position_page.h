@@ -31,9 +31,10 @@ class HitPositionPage : public QWidget {
   void CheckBoxClick();
   void CheckBox1Click();
 
-  // As a day that was just opened is shown: the continuous insert and numbers boxes
-  // unticked, arrow 1 selected and the show box ticked as its flag says, each box's
-  // handler running as a change of the box runs it. Does not redraw.
+  // As a day that was just opened is shown: the numbers box unticked, arrow 1 selected and
+  // the show box ticked as its flag says, each box's handler running as a change of the box
+  // runs it. The continuous insert box stays as the archer set it, for every day.
+  // Does not redraw.
   void ShowOpenedDay();
   // Shows a position that was undone or redone: the arrow selected and the show box ticked
   // or not, without touching any arrow's flag.

@@ -36,7 +36,7 @@ class PeriodExports : public QObject {
   const DayCalendar& calendar_;
   DesktopServices& desktop_;
   std::function<void()> beforeReading_;
-  // Each offers the name chosen last for it.
+  // Each opens in the folder chosen last for its kind of file; the two tables share theirs.
   SaveAs reportSave_;
   SaveAs csvSave_;
 };

@@ -1,5 +1,6 @@
 #include "ui/save_as.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <utility>
 
@@ -9,9 +10,13 @@
 SaveAs::SaveAs(DesktopServices& desktop, QString filter, QString extension)
     : desktop_(desktop), filter_(std::move(filter)), extension_(std::move(extension)) {}
 
-std::optional<QString> SaveAs::AskPath(QWidget* parent, const QString& firstProposal) {
-  const std::optional<QString> chosen = desktop_.AskSaveFileName(
-      parent, filter_, lastChosen_.isEmpty() ? firstProposal : lastChosen_);
+std::optional<QString> SaveAs::AskPath(QWidget* parent, const QString& proposedName) {
+  // Never the folder the program was started from, which the user did not choose.
+  const QDir folder(lastChosen_.isEmpty() ? QDir::homePath() : QFileInfo(lastChosen_).path());
+  const QString offered = !proposedName.isEmpty()  ? folder.filePath(proposedName)
+                          : !lastChosen_.isEmpty() ? lastChosen_
+                                                   : folder.path();
+  const std::optional<QString> chosen = desktop_.AskSaveFileName(parent, filter_, offered);
   if (!chosen) return std::nullopt;
   lastChosen_ = *chosen;
   const QString path = WithExtension(*chosen, extension_);

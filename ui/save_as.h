@@ -12,17 +12,18 @@ inline const QString HtmlFileFilter = QStringLiteral("HTMLファイル(*.htm,*.h
 inline const QString CsvFileFilter = QStringLiteral("CSVファイル(*.csv) (*.csv)");
 
 // Saving a kind of file under a name the user chooses: the save dialog with the kind's
-// filter, offering the name chosen last; the chosen name's extension replaced by the
-// kind's (day.html is written as day.htm); and one question, only when the file that will
-// be written exists.
+// filter, opened in the folder chosen last for the kind (the home folder until one is
+// chosen); the chosen name's extension replaced by the kind's (day.html is written as
+// day.htm); and one question, only when the file that will be written exists.
 class SaveAs {
  public:
   // filter: as the save dialog takes it; extension: ".htm", ".csv".
   SaveAs(DesktopServices& desktop, QString filter, QString extension);
 
   // The path to write; nullopt when the user cancelled the dialog or would not replace the
-  // file. firstProposal: the name offered while none has been chosen.
-  std::optional<QString> AskPath(QWidget* parent, const QString& firstProposal = {});
+  // file. proposedName: the file name offered, in that folder, for what is saved; without
+  // one the dialog offers the name chosen last, if any.
+  std::optional<QString> AskPath(QWidget* parent, const QString& proposedName = {});
 
  private:
   DesktopServices& desktop_;

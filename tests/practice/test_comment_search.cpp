@@ -16,14 +16,14 @@ HandMadeDay Day(int hits, int arrows, const QStringList& comment) {
   return HandMadeDay(QString(hits, u'○') + QString(arrows - hits, u'×')).Comment(comment);
 }
 
-// Each match as "date rate line".
+// Each match as "date rate lines".
 QStringList Texts(const std::vector<CommentMatch>& matches) {
   QStringList texts;
   for (const CommentMatch& match : matches)
     texts.append(QStringLiteral("%1 %2 %3")
                      .arg(match.date.toString(Qt::ISODate))
                      .arg(match.rate)
-                     .arg(match.line));
+                     .arg(match.lines));
   return texts;
 }
 
@@ -35,6 +35,8 @@ class CommentSearchTest : public QObject {
   void initTestCase();
   void finds_data();
   void finds();
+  void placesAsWritten_data();
+  void placesAsWritten();
   void followsTheHistory();
 
  private:
@@ -54,6 +56,10 @@ void CommentSearchTest::initTestCase() {
   // A paragraph that the comment box wrapped into two display lines, and a last line.
   WriteDay(D(5),
            Day(1, 3, {"今日は左手の押しが弱く、矢が前に集まったので", "手の内を直した。", "Abc"}));
+  // The glove written in each kind of kana.
+  WriteDay(D(6), Day(2, 4, {"ユガケを新調"}));
+  WriteDay(D(7), Day(4, 4, {"ﾕｶﾞｹの紐"}));
+  WriteDay(D(8), Day(0, 4, {"ゆがけを干す"}));
 }
 
 void CommentSearchTest::finds_data() {
@@ -75,8 +81,15 @@ void CommentSearchTest::finds_data() {
                      "2026-12-03 0 矢が7時に集まった。肘を張りすぎ"};
   QTest::newRow("in the second line of a wrapped paragraph")
       << "手の内" << QStringList{"2026-12-05 33 手の内を直した。"};
-  QTest::newRow("across the wrap: the line where it begins")
-      << "たので手の" << QStringList{"2026-12-05 33 今日は左手の押しが弱く、矢が前に集まったので"};
+  QTest::newRow("across the wrap: both lines")
+      << "たので手の"
+      << QStringList{
+             "2026-12-05 33 今日は左手の押しが弱く、矢が前に集まったので\n手の内を直した。"};
+  const QStringList glove{"2026-12-08 0 ゆがけを干す", "2026-12-07 100 ﾕｶﾞｹの紐",
+                          "2026-12-06 50 ユガケを新調"};
+  QTest::newRow("hiragana finds katakana of either width") << "ゆがけ" << glove;
+  QTest::newRow("katakana finds hiragana") << "ユガケ" << glove;
+  QTest::newRow("half-width katakana finds both") << "ﾕｶﾞｹ" << glove;
   QTest::newRow("no match") << "弓返り" << QStringList{};
   QTest::newRow("nothing typed") << "" << QStringList{};
 }
@@ -89,6 +102,35 @@ void CommentSearchTest::finds() {
   CommentSearch search;
   search.Update(history);
   QCOMPARE(Texts(search.Find(text)), matches);
+}
+
+void CommentSearchTest::placesAsWritten_data() {
+  QTest::addColumn<QString>("lines");
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QList<int>>("places");  // start and length of each
+
+  QTest::newRow("half-width kana: its four characters") << "新しいﾕｶﾞｹの紐"
+                                                        << "ゆがけ" << QList<int>{3, 4};
+  QTest::newRow("every place") << "xＡＢＣyabc"
+                               << "abc" << QList<int>{1, 3, 5, 3};
+  QTest::newRow("across a line break") << "集まったので\n手の内"
+                                       << "たので手" << QList<int>{3, 5};
+  QTest::newRow("one character for two") << "㍻の記録"
+                                         << "平成" << QList<int>{0, 1};
+  QTest::newRow("none") << "離れ"
+                        << "弓" << QList<int>{};
+  QTest::newRow("nothing searched") << "離れ"
+                                    << "" << QList<int>{};
+}
+
+void CommentSearchTest::placesAsWritten() {
+  QFETCH(QString, lines);
+  QFETCH(QString, text);
+  QFETCH(QList<int>, places);
+  QList<int> found;
+  for (const TextSpan& place : PlacesIn(lines, text))
+    found << int(place.start) << int(place.length);
+  QCOMPARE(found, places);
 }
 
 void CommentSearchTest::followsTheHistory() {

@@ -55,16 +55,28 @@ QString MessageOf(const std::function<void()>& operation) {
 }
 
 // Runs steps separated by blanks on the open day: "15" or "10" opens that day of December,
-// "○2" enters a hit as arrow 2, "save" writes the day with the comment "書いた", "clear"
-// clears it.
+// "○2" enters a hit as arrow 2 and "・2" takes it back, "save" writes the day with the
+// comment "書いた", "clear" clears it; "undone" says that every change of the arrows was
+// undone, "comment" that the comment was edited and "comment-undone" that its edits were
+// undone; "gap" is a click between the grid's squares.
 void Run(OpenDay& day, const QString& steps) {
   for (const QString& step : steps.split(u' ', Qt::SkipEmptyParts)) {
     if (step == QStringLiteral("save"))
       day.Save({QStringLiteral("書いた")});
     else if (step == QStringLiteral("clear"))
       day.Clear();
+    else if (step == QStringLiteral("undone"))
+      day.ArrowChangesUndone();
+    else if (step == QStringLiteral("comment"))
+      day.CommentEdited();
+    else if (step == QStringLiteral("comment-undone"))
+      day.CommentChangesUndone();
+    else if (step == QStringLiteral("gap"))
+      day.MarkModified();
     else if (step.startsWith(u'○'))
       day.SetResult(step.sliced(1).toInt() - 1, arHit);
+    else if (step.startsWith(u'・'))
+      day.SetResult(step.sliced(1).toInt() - 1, arNone);
     else
       day.Open(QDate(2026, 12, step.toInt()));
   }
@@ -167,6 +179,32 @@ void OpenDayTest::dayCycle_data() {
       << "20261215.kyd"
       << "○2 clear" << Today << false << "" << true << "20261215.kyd"
       << "○";
+
+  // Changes undone.
+  QTest::newRow("every change undone: not modified")
+      << ""
+      << "○2 ・2 undone" << Today << false << "" << false << "20261215.kyd"
+      << "-";
+  QTest::newRow("undone back to the written day")
+      << ""
+      << "○2 save ・2 ○2 undone" << Today << false << "・○" << true << "20261215.kyd"
+      << "・○";
+  QTest::newRow("the comment's edits undone")
+      << "20261215.kyd"
+      << "comment comment-undone" << Today << false << "○" << true << "20261215.kyd"
+      << "○";
+  QTest::newRow("the comment still edited")
+      << ""
+      << "comment ○2 ・2 undone" << Today << true << "" << false << "20261215.kyd"
+      << "-";
+  QTest::newRow("a click between squares cannot be undone")
+      << ""
+      << "gap ○2 ・2 undone" << Today << true << "" << false << "20261215.kyd"
+      << "-";
+  QTest::newRow("nothing was changed since the write")
+      << ""
+      << "○2 save undone" << Today << true << "・○" << true << "20261215.kyd"
+      << "・○";
 }
 
 void OpenDayTest::dayCycle() {
@@ -204,7 +242,7 @@ void OpenDayTest::onlyEditsMarkTheDay() {
            [](OpenDay& day) {
              day.SetPosition(0, {10, 20, false});
            },
-           [](OpenDay& day) { day.MarkModified(); }}) {
+           [](OpenDay& day) { day.MarkModified(); }, [](OpenDay& day) { day.CommentEdited(); }}) {
     open.day.Clear();
     edit(open.day);
     QVERIFY(open.day.isModified());
@@ -334,6 +372,10 @@ void OpenDayTest::unwrittenEntriesAreToldToTheHistory() {
   QCOMPARE(told->record().Hit, Results("○"));
   QCOMPARE(told->comment(), QStringList{"書きかけ"});
   QVERIFY(!QFileInfo::exists(open.file("20261215.kyd")));
+  // Every change undone: the day is what its file holds, and it has none.
+  open.day.SetResult(0, arNone);
+  open.day.ArrowChangesUndone();
+  QVERIFY(open.day.history().Day(Today) == nullptr);
 }
 
 QTEST_GUILESS_MAIN(OpenDayTest)

@@ -69,10 +69,9 @@ void ArrowUndoTest::undoingEveryChangeGivesBackTheLoadedDay() {
   QCOMPARE(form.openDay().record().Hit, Results("×"));
   QCOMPARE(Figures(form), loadedFigures);
   QCOMPARE(form.TabSheet2->HittingLabel->text(), QStringLiteral("的中結果：×"));
-  QVERIFY(form.openDay().record().DayModified);
-  // The frame stands on arrow 2, the first change; everything else is as loaded.
+  QVERIFY(!form.openDay().record().DayModified);  // as loaded, it has nothing to write
+  // The frame stands on arrow 2, the first change, where the loaded day had it too.
   QCOMPARE(QPoint(form.TabSheet1->GridCursorCol(), form.TabSheet1->GridCursorRow()), QPoint(0, 1));
-  fixture.PressKeys("Home");
   QCOMPARE(Grid(fixture), loadedGrid);
 
   fixture.PressKeys("Ctrl+Y Ctrl+Y Ctrl+Shift+Z Ctrl+Y Ctrl+Y");
@@ -81,12 +80,12 @@ void ArrowUndoTest::undoingEveryChangeGivesBackTheLoadedDay() {
   QCOMPARE(Figures(form), editedFigures);
   QCOMPARE(form.TabSheet2->HittingLabel->text(), QStringLiteral("的中結果：失"));
 
-  // Undone again, the day is written as it was loaded.
+  // Undone again, the day is left as it was loaded: its file is not written.
   fixture.PressKeys("Ctrl+Z Ctrl+Z Ctrl+Z Ctrl+Z");
   QVERIFY(fixture.Close());
+  QCOMPARE(fixture.readDay(fixture.today), QByteArray("[Hit]\r\n0=2\r\n"));
   QVERIFY(fixture.Start());
   QCOMPARE(fixture.form->openDay().record().Hit, Results("×"));
-  QVERIFY(fixture.readDay(fixture.today).contains("[Hit]\r\n0=2\r\n1=0\r\n"));
 }
 
 void ArrowUndoTest::positionsUndoWithSelectionAndShowBox() {

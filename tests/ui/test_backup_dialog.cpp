@@ -174,7 +174,7 @@ void BackupDialogTest::theWindowRestoresFromTheAnalysisPage() {
   fixture.StartWithFocusedGrid();
   QVERIFY(fixture.settings->CheckBox3->isChecked());
   QCOMPARE(fixture.form->Panel->AllLabel->text(), "総本数：1本");
-  fixture.PressKeys("2 2");  // × for the first two arrows
+  fixture.PressKeys("2");  // × for arrow 2, where typing goes on
   QCOMPARE(fixture.form->Panel->AllLabel->text(), "総本数：2本");
 
   fixture.form->PageControl->setCurrentIndex(AnalysisTab);

@@ -316,7 +316,10 @@ void CommentPageTest::everyEditMarksTheDay() {
   alone.page.SetComment({"abc"});
   QApplication::clipboard()->setText(QStringLiteral("paste"));
   QTest::keyClicks(memo, typedBefore);
-  alone.day.Open(Today);  // the day is its file's again; the box and its undo stay
+  // As after a write: the day is its file's again, the box's text the file's; the box's
+  // undo stays.
+  alone.day.Open(Today);
+  alone.page.DayWritten();
   if (selectAll) QTest::keySequence(memo, QKeySequence::SelectAll);
   QVERIFY(!alone.day.isModified());  // moving and selecting are no edits
   QTest::keySequence(memo, edit);

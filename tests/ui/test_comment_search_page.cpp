@@ -10,6 +10,7 @@
 
 #include "common/ui/window_fixture.h"
 #include "ui/analysis_page.h"
+#include "ui/comment_line_delegate.h"
 #include "ui/day_calendar.h"
 #include "ui/figure_table_view.h"
 
@@ -67,6 +68,22 @@ void DoubleClickRow(QTreeView* results, int row) {
   QTest::mouseRelease(results->viewport(), Qt::LeftButton, {}, cell);
 }
 
+// How many stretches of the row's comment line the marker colours, as the list draws it.
+int MarkedStretches(QTreeView* results, int row) {
+  const QRect cell = results->visualRect(results->model()->index(row, 2));
+  const QImage drawn = results->viewport()->grab(cell).toImage();
+  int stretches = 0;
+  bool inStretch = false;
+  for (int x = 0; x < drawn.width(); ++x) {
+    bool marked = false;
+    for (int y = 0; y < drawn.height(); ++y)
+      marked |= drawn.pixelColor(x, y) == CommentLineDelegate::Marker;
+    stretches += marked && !inStretch;
+    inStretch = marked;
+  }
+  return stretches;
+}
+
 }  // namespace
 
 class CommentSearchPageTest : public QObject {
@@ -74,6 +91,8 @@ class CommentSearchPageTest : public QObject {
  private slots:
   void initTestCase() { PrepareGuiTestEnvironment(); }
   void resultsFollowEachKeystroke();
+  void theTextIsMarkedWhereItStands_data();
+  void theTextIsMarkedWhereItStands();
   void doubleClickOpensTheDayOnItsCommentPage();
   void modifiedDayIsWrittenFirst();
 };
@@ -113,6 +132,42 @@ void CommentSearchPageTest::resultsFollowEachKeystroke() {
   Type(page, "");
   QVERIFY(!results->isVisible());
   QVERIFY(figures->isVisible());
+}
+
+void CommentSearchPageTest::theTextIsMarkedWhereItStands_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("lines");  // of the one row found
+  QTest::addColumn<int>("marked");     // stretches of it marked, as drawn
+
+  QTest::newRow("hiragana: the katakana of both widths marked")
+      << "ゆがけ"
+      << "ﾕｶﾞｹの紐を締め直し、ユガケの具合を見た" << 2;
+  const QString longLine = QStringLiteral("射形を鏡で見直した。").repeated(6) + "弦音が冴えた";
+  QTest::newRow("at the end of a long line: shown around it") << "弦音" << longLine << 1;
+  QTest::newRow("across two lines: both shown") << "ので手の"
+                                                << "矢が前に集まったので\n手の内を直した" << 1;
+}
+
+void CommentSearchPageTest::theTextIsMarkedWhereItStands() {
+  QFETCH(QString, typed);
+  QFETCH(QString, lines);
+  QFETCH(int, marked);
+  WindowFixture fixture(Today);
+  fixture.writeDay(QDate(2026, 12, 10), DayFile(2, {"ﾕｶﾞｹの紐を締め直し、ユガケの具合を見た"}));
+  fixture.writeDay(
+      QDate(2026, 12, 11),
+      DayFile(3, {QStringLiteral("射形を鏡で見直した。").repeated(6) + "弦音が冴えた"}));
+  fixture.writeDay(QDate(2026, 12, 12), DayFile(1, {"矢が前に集まったので", "手の内を直した"}));
+  QVERIFY(fixture.Start());
+  fixture.form->PageControl->setCurrentIndex(AnalysisTab);
+  auto* page = fixture.form->findChild<AnalysisPage*>();
+  Type(page, typed);
+  QTreeView* results = Results(page);
+  QCOMPARE(results->model()->rowCount(), 1);
+  const QModelIndex line = results->model()->index(0, 2);
+  QCOMPARE(line.data().toString(), lines);
+  QCOMPARE(line.data(Qt::ToolTipRole).toString(), lines);
+  QCOMPARE(MarkedStretches(results, 0), marked);
 }
 
 void CommentSearchPageTest::doubleClickOpensTheDayOnItsCommentPage() {

@@ -42,7 +42,7 @@ class DayCycleTest : public QObject {
   void windowIsLaidOutAsDesigned();
   void windowIsCentredWhenFirstShown();
   void windowIconIsTheTarget();
-  void tabGoesFromTheCalendarToThePanel();
+  void tabGoesFromTheCalendarToTheGridAndThePanel();
   void firstStartCreatesDataFolderAndWritesNothing();
   void undecodableCommentBytesSurviveTheBox();
   void startOnDayWithFileLoadsIt();
@@ -51,6 +51,8 @@ class DayCycleTest : public QObject {
   void editThenSwitchWritesTheDay();
   void clickingTheSelectedDateReloads();
   void closingWritesOnlyAModifiedDay();
+  void dayWithEveryEditUndoneIsNotWritten_data();
+  void dayWithEveryEditUndoneIsNotWritten();
   void eraseAsksFirst();
   void monthButtonsSwitchKeyboardDoesNot();
   void unreadableDayKeepsThePreviousDayOpen();
@@ -143,13 +145,15 @@ void DayCycleTest::windowIconIsTheTarget() {
   QCOMPARE(large.pixelColor(32, 32 - 27), QColor(204, 204, 204));
 }
 
-void DayCycleTest::tabGoesFromTheCalendarToThePanel() {
+void DayCycleTest::tabGoesFromTheCalendarToTheGridAndThePanel() {
   WindowFixture fixture(Today);
   QVERIFY(fixture.Start());
   QApplication::setActiveWindow(fixture.form.get());
   QVERIFY(QTest::qWaitForWindowActive(fixture.form.get()));
   fixture.form->MonthCalendar->setFocus();
   QVERIFY(fixture.form->MonthCalendar->isAncestorOf(QApplication::focusWidget()));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), fixture.form->TabSheet1->HitImage);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   QCOMPARE(QApplication::focusWidget(), fixture.form->Panel->print);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -158,6 +162,11 @@ void DayCycleTest::tabGoesFromTheCalendarToThePanel() {
   QCOMPARE(QApplication::focusWidget()->parentWidget(), fixture.form->PageControl);  // its tabs
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   QCOMPARE(QApplication::focusWidget(), fixture.form->TabSheet1->ScrollBar);
+  // Without the grid on show, from the calendar to the panel.
+  fixture.form->PageControl->setCurrentWidget(fixture.form->TabSheet3);
+  fixture.form->MonthCalendar->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), fixture.form->Panel->print);
 }
 
 void DayCycleTest::undecodableCommentBytesSurviveTheBox() {
@@ -226,6 +235,7 @@ void DayCycleTest::clickingTheSelectedDateReloads() {
   WindowFixture fixture(Today);
   QVERIFY(fixture.Start());
   fixture.form->TabSheet1->ScrollBar->setValue(3);
+  fixture.form->TabSheet1->PutGridCursorOn(150);
   fixture.form->TabSheet2->ListBox->setCurrentRow(7);
   fixture.form->TabSheet2->CheckBox2->setChecked(true);
   fixture.form->TabSheet2->CheckBox1->setChecked(true);
@@ -234,10 +244,19 @@ void DayCycleTest::clickingTheSelectedDateReloads() {
   QVERIFY(fixture.dayExists(Today));
   QCOMPARE(fixture.form->TabSheet3->CommentLines(), QStringList{"x"});
   QCOMPARE(fixture.form->TabSheet1->ScrollBar->value(), 42);
+  // The frame on arrow 1, where this day's typing begins.
+  QCOMPARE(fixture.form->TabSheet1->GridCursorCol(), 0);
+  QCOMPARE(fixture.form->TabSheet1->GridCursorRow(), 0);
   QCOMPARE(fixture.form->TabSheet2->ListBox->currentRow(), 0);
-  QVERIFY(!fixture.form->TabSheet2->CheckBox2->isChecked());
   QVERIFY(!fixture.form->TabSheet2->CheckBox1->isChecked());
   QVERIFY(!fixture.form->openDay().record().DayModified);
+  // The continuous insert box stays as the archer set it, on every day opened.
+  QVERIFY(fixture.form->TabSheet2->CheckBox2->isChecked());
+  fixture.ClickDate(Other);
+  QVERIFY(fixture.form->TabSheet2->CheckBox2->isChecked());
+  fixture.form->TabSheet2->CheckBox2->setChecked(false);
+  fixture.ClickDate(Today);
+  QVERIFY(!fixture.form->TabSheet2->CheckBox2->isChecked());
 }
 
 void DayCycleTest::closingWritesOnlyAModifiedDay() {
@@ -254,26 +273,91 @@ void DayCycleTest::closingWritesOnlyAModifiedDay() {
   QVERIFY(fixture.readDay(Today).endsWith("[Comment]\r\nclosing\r\n"));
 }
 
+// The question names the open day, whatever the button's caption says, and where it goes.
+void DayCycleTest::dayWithEveryEditUndoneIsNotWritten_data() {
+  QTest::addColumn<QByteArray>("file");  // the day's file before; none when empty
+  // Keys to the grid, and "target" (a click on the target picture), "gap" (a click on the
+  // grid between its squares), "comment" (an x typed into the comment box), "comment-undo"
+  // (Ctrl+Z in the comment box), "分析" (the 分析 page shown, which counts the day's edits).
+  QTest::addColumn<QString>("edits");
+  QTest::addColumn<QByteArray>("fileAfter");  // after the day is left; none when empty
+
+  const QString undo4 = QStringLiteral(" Ctrl+Z").repeated(4);
+  QTest::newRow("four results undone: no file")
+      << QByteArray() << "1 1 2 3" + undo4 << QByteArray();
+  QTest::newRow("undone after the 分析 page counted them")
+      << QByteArray() << "1 1 2 3 分析" + undo4 << QByteArray();
+  QTest::newRow("a position undone") << QByteArray() << "target Ctrl+Z" << QByteArray();
+  QTest::newRow("undone and redone")
+      << QByteArray() << "1 2 Ctrl+Z Ctrl+Z Ctrl+Y" << HandMadeDay("○").File();
+  QTest::newRow("undone on a day with a file: the file as it was")
+      << QByteArray("[Hit]\n0=1\n") << "End 2 2 Ctrl+Z Ctrl+Z" << QByteArray("[Hit]\n0=1\n");
+  QTest::newRow("a click between squares stays an edit")
+      << QByteArray() << "gap 1 Ctrl+Z" << HandMadeDay().File();
+  QTest::newRow("the comment stays an edit")
+      << QByteArray() << "comment 1 Ctrl+Z" << HandMadeDay().Comment({"x"}).File();
+  const QByteArray commented = HandMadeDay("○").Comment({"稽古"}).File();
+  QTest::newRow("the comment's typing undone in its box")
+      << commented << "comment comment comment-undo" << commented;
+}
+
+void DayCycleTest::dayWithEveryEditUndoneIsNotWritten() {
+  QFETCH(QByteArray, file);
+  QFETCH(QString, edits);
+  QFETCH(QByteArray, fileAfter);
+  WindowFixture fixture(Today);
+  if (!file.isEmpty()) fixture.writeDay(Today, file);
+  fixture.StartWithFocusedGrid();
+  TForm1& form = *fixture.form;
+  for (const QString& edit : edits.split(u' ')) {
+    if (edit == "target") {
+      form.PageControl->setCurrentWidget(form.TabSheet2);
+      fixture.ClickTarget({100, 100});
+    } else if (edit == "gap") {
+      fixture.ClickGrid({5, 5});
+    } else if (edit == "comment") {
+      Type(fixture, "x");
+    } else if (edit == "comment-undo") {
+      QTest::keyClick(form.TabSheet3->Memo, Qt::Key_Z, Qt::ControlModifier);
+    } else if (edit == "分析") {
+      form.PageControl->setCurrentIndex(3);
+      form.PageControl->setCurrentWidget(form.TabSheet1);
+    } else {
+      form.TabSheet1->HitImage->setFocus();
+      fixture.PressKeys(edit);
+    }
+  }
+  QCOMPARE(form.openDay().isModified(), fileAfter != file);
+  fixture.ClickDate(Other);
+  QCOMPARE(fixture.dayExists(Today), !fileAfter.isEmpty());
+  if (!fileAfter.isEmpty()) QCOMPARE(fixture.readDay(Today), fileAfter);
+  // The calendar marks a day that has a file, and no other.
+  QCOMPARE(form.MonthCalendar->dateTextFormat(Today).toolTip().isEmpty(), fileAfter.isEmpty());
+}
+
 void DayCycleTest::eraseAsksFirst() {
   WindowFixture fixture(Today);
-  fixture.writeDay(Today, DayWithHit);
+  fixture.writeDay(Other, DayWithHit);
   QVERIFY(fixture.Start());
+  fixture.ClickDate(Other);
   fixture.desktop.answerYes = false;
   QTest::mouseClick(fixture.form->Panel->Erase, Qt::LeftButton);
   QCOMPARE(fixture.desktop.beeps, 1);
   QCOMPARE(fixture.desktop.questions,
-           QStringList{"削除確認|データを削除すると元に戻せません。\n削除しますか？"});
-  QVERIFY(fixture.dayExists(Today));
+           QStringList{"削除確認|2026/12/10 の記録を削除しますか？\n"
+                       "記録はデスクトップのゴミ箱に移り、ゴミ箱から元に戻せます。"});
+  QCOMPARE(fixture.form->Panel->Erase->text(), QStringLiteral("今日のデータを削除"));
+  QVERIFY(fixture.dayExists(Other));
   QCOMPARE(fixture.form->openDay().record().Hit[0], 1);
 
   fixture.desktop.answerYes = true;
   QTest::mouseClick(fixture.form->Panel->Erase, Qt::LeftButton);
-  QVERIFY(!fixture.dayExists(Today));
+  QVERIFY(!fixture.dayExists(Other));
   QCOMPARE(fixture.form->openDay().record().Hit[0], 0);
   QVERIFY(fixture.form->TabSheet3->CommentLines().isEmpty());
   QVERIFY(!fixture.form->Panel->Erase->isEnabled());
-  fixture.ClickDate(Other);
-  QVERIFY(!fixture.dayExists(Today));
+  fixture.ClickDate(Today);
+  QVERIFY(!fixture.dayExists(Other));
 }
 
 void DayCycleTest::monthButtonsSwitchKeyboardDoesNot() {

@@ -22,6 +22,8 @@ class HitGridTest : public QObject {
   void picturesInSquares();
   void frameStaysOnItsSquareWhenScrolling();
   void labelsAtLastRounds();
+  void roundLabelsStandApart_data();
+  void roundLabelsStandApart();
   void resultPictures_data();
   void resultPictures();
   void statisticsLabelsFollowClicks();
@@ -71,6 +73,25 @@ QImage Blank(int width, int height) {
   QImage image(width, height, QImage::Format_RGB32);
   image.fill(White);
   return image;
+}
+
+// The label of a round over the leftmost column, in the 40 pixels from x = 57: centred over
+// the square, two-digit rounds set tighter.
+QImage LeftmostRoundLabel(int round) {
+  QImage label = Blank(40, 20);
+  Canvas canvas(label);
+  canvas.CentredTextOut(75 - 57, 0, QString::number(round) + QStringLiteral("立目"),
+                        round >= 10 ? Canvas::Spacing::Tight : Canvas::Spacing::Normal);
+  return label;
+}
+
+// The columns of the labels' row (y 20 to 35) that hold a dark pixel.
+QList<bool> InkedColumns(const QImage& surface) {
+  QList<bool> inked(surface.width(), false);
+  for (int x = 0; x < surface.width(); ++x)
+    for (int y = 20; y < 36; ++y)
+      if (qGray(surface.pixel(x, y)) < 128) inked[x] = true;
+  return inked;
 }
 
 QStringList StatisticsTexts(const TForm1& form) {
@@ -200,7 +221,9 @@ void HitGridTest::picturesInSquares() {
   QCOMPARE(Interior(fixture, 7, 0), Blank(30, 30));
   QCOMPARE(Interior(fixture, 6, 3), Blank(30, 30));
   // The picture goes over the frame's white fill, not under it.
+  fixture.form->TabSheet1->PutGridCursorOn(0);
   QCOMPARE(OutlineColour(fixture, 7, 3), Red);
+  QCOMPARE(Interior(fixture, 7, 3), fixture.form->TabSheet1->Image1());
 }
 
 void HitGridTest::frameStaysOnItsSquareWhenScrolling() {
@@ -228,13 +251,54 @@ void HitGridTest::labelsAtLastRounds() {
   QImage expected = Blank(401, 209);
   {
     Canvas canvas(expected);
-    for (int column = 0; column < 8; ++column)
-      canvas.TextOut(59 + 40 * column, 20, QString::number(50 - column) + QStringLiteral("立目"));
     for (int row = 0; row < 4; ++row)
       canvas.TextOut(20, 50 + 40 * row, QString::number(4 - row) + QStringLiteral("本目"));
   }
-  QCOMPARE(Surface(fixture).copy(0, 0, 401, 40), expected.copy(0, 0, 401, 40));
   QCOMPARE(Surface(fixture).copy(0, 40, 60, 169), expected.copy(0, 40, 60, 169));
+  for (int column = 0; column < 8; ++column) {
+    const QImage label = Surface(fixture).copy(57 + 40 * column, 20, 40, 20);
+    QCOMPARE(label, LeftmostRoundLabel(50 - column));
+  }
+}
+
+void HitGridTest::roundLabelsStandApart_data() {
+  QTest::addColumn<int>("position");
+  QTest::newRow("rounds 1 to 8") << 42;
+  QTest::newRow("rounds 9 to 16") << 34;
+  QTest::newRow("rounds 10 to 17") << 33;
+  QTest::newRow("rounds 43 to 50") << 0;
+}
+
+// Each label stands over its square, with white between it and the next ("11立目10立目" ran
+// together).
+void HitGridTest::roundLabelsStandApart() {
+  QFETCH(int, position);
+  WindowFixture fixture;
+  QVERIFY(fixture.Start());
+  fixture.form->TabSheet1->ScrollBar->setValue(position);
+  const QList<bool> inked = InkedColumns(Surface(fixture));
+  QList<qsizetype> first, last;  // of each column's label's ink
+  for (int column = 0; column < 8; ++column) {
+    // The label's ink lies over its square, reaching at most two pixels past its sides.
+    const int square = 60 + 40 * column;
+    first.append(inked.indexOf(true, square - 6));
+    last.append(inked.lastIndexOf(true, square + 36));
+    QVERIFY2(first[column] >= square - 2 && last[column] <= square + 31 + 2 &&
+                 last[column] - first[column] >= 20,
+             qPrintable(QStringLiteral("column %1: %2 to %3")
+                            .arg(column)
+                            .arg(first[column])
+                            .arg(last[column])));
+  }
+  // At least five white columns between two labels.
+  for (int column = 0; column < 7; ++column)
+    QVERIFY2(first[column + 1] - last[column] - 1 >= 5,
+             qPrintable(QStringLiteral("columns %1 and %2").arg(column).arg(column + 1)));
+  // Rounds 1 to 9 keep their place: the number's left edge at 59 + 40 × column.
+  if (position == 42)
+    for (int column = 0; column < 8; ++column)
+      QCOMPARE(Surface(fixture).copy(59 + 40 * column, 20, 32, 16),
+               LeftmostRoundLabel(8 - column).copy(2, 0, 32, 16));
 }
 
 void HitGridTest::resultPictures_data() {
@@ -336,12 +400,7 @@ void HitGridTest::scrollBarKeys() {
   QTest::keyClick(scrollBar, Qt::Key(key));
   QCOMPARE(scrollBar->value(), expected);
   // The leftmost column follows: it shows round 50 - position.
-  QImage label = Blank(40, 20);
-  {
-    Canvas canvas(label);
-    canvas.TextOut(0, 0, QString::number(50 - expected) + QStringLiteral("立目"));
-  }
-  QCOMPARE(Surface(fixture).copy(59, 20, 40, 20), label);
+  QCOMPARE(Surface(fixture).copy(57, 20, 40, 20), LeftmostRoundLabel(50 - expected));
 }
 
 void HitGridTest::resultsSurviveSwitchAndRestart() {
@@ -361,6 +420,10 @@ void HitGridTest::resultsSurviveSwitchAndRestart() {
   fixture.ClickDate(fixture.today);
   QCOMPARE(fixture.form->openDay().record().Hit[0], int(arMiss));
   QCOMPARE(fixture.form->openDay().record().Hit[199], int(arHit));
+  // The frame on arrow 200, after the last entered one, with its round in view.
+  QCOMPARE(fixture.form->TabSheet1->ScrollBar->value(), 0);
+  QCOMPARE(Interior(fixture, 0, 0), fixture.form->TabSheet1->Image1());
+  fixture.form->TabSheet1->ScrollBar->setValue(42);
   QCOMPARE(Interior(fixture, 7, 3), fixture.form->TabSheet1->Image2());
   QCOMPARE(fixture.form->Panel->PercentLabel->text(), QStringLiteral("的中率：50％"));
 
@@ -369,6 +432,7 @@ void HitGridTest::resultsSurviveSwitchAndRestart() {
   QVERIFY(fixture.Start());
   QCOMPARE(fixture.form->openDay().record().Hit[0], int(arFault));
   QCOMPARE(fixture.form->openDay().record().Hit[199], int(arHit));
+  fixture.form->TabSheet1->ScrollBar->setValue(42);
   QCOMPARE(Interior(fixture, 7, 3), fixture.form->TabSheet1->Image3());
   QVERIFY(!fixture.form->openDay().record().DayModified);
 }

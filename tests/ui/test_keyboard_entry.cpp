@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 
@@ -13,6 +14,8 @@ class KeyboardEntryTest : public QObject {
   void initTestCase() { PrepareGuiTestEnvironment(); }
   void keysFromClearedDay_data();
   void keysFromClearedDay();
+  void openedDayFramesItsNextArrow_data();
+  void openedDayFramesItsNextArrow();
   void practiceOfFortyArrowsAfterOneClick();
   void keysChangeTheDayAsClicksDo();
   void gridTakesFocusFromClickAndTab();
@@ -53,8 +56,15 @@ void KeyboardEntryTest::keysFromClearedDay_data() {
                             << "・○" << QPoint(0, 1) << 42 << true;
   QTest::newRow("Delete clears in place") << "1 2 Down Delete"
                                           << "○" << QPoint(0, 1) << 42 << true;
-  QTest::newRow("Backspace clears in place") << "1 Home Backspace"
-                                             << "" << QPoint(0, 0) << 42 << true;
+  QTest::newRow("Backspace steps back and clears") << "1 2 Backspace"
+                                                   << "○" << QPoint(0, 1) << 42 << true;
+  QTest::newRow("Backspace back across a round") << "1 1 1 1 1 Backspace Backspace"
+                                                 << "○○○" << QPoint(0, 3) << 42 << true;
+  QTest::newRow("Backspace on arrow 1 does nothing") << "Backspace"
+                                                     << "" << QPoint(0, 0) << 42 << false;
+  QTest::newRow("Backspace scrolls back")
+      << eightRounds + QStringLiteral("Right ").repeated(7) + "Backspace"
+      << "○○○・" + QStringLiteral("○").repeated(28) << QPoint(0, 3) << 42 << true;
   QTest::newRow("Space steps as a click") << "Space Space"
                                           << "×" << QPoint(0, 0) << 42 << true;
   QTest::newRow("Space steps past fault") << "Space Space Space Space"
@@ -94,11 +104,15 @@ void KeyboardEntryTest::keysFromClearedDay_data() {
       << eightRounds + "1 Home End" << QStringLiteral("○").repeated(33) << QPoint(7, 1) << 41
       << true;
 
-  // Undo and redo: the day stays modified.
+  // Undo and redo: the day is modified until every change is undone.
   QTest::newRow("undo puts the frame back") << "1 1 2" + undo << "○○" << QPoint(0, 2) << 42 << true;
-  QTest::newRow("undo all") << "1 1 2" + undo.repeated(3) << "" << QPoint(0, 0) << 42 << true;
+  QTest::newRow("undo all") << "1 1 2" + undo.repeated(3) << "" << QPoint(0, 0) << 42 << false;
   QTest::newRow("undo past the first change")
-      << "1 1 2" + undo.repeated(5) << "" << QPoint(0, 0) << 42 << true;
+      << "1 1 2" + undo.repeated(5) << "" << QPoint(0, 0) << 42 << false;
+  QTest::newRow("undo all, then redo") << "1 1 2" + undo.repeated(3) + " Ctrl+Y"
+                                       << "○" << QPoint(0, 1) << 42 << true;
+  QTest::newRow("undo of Backspace")
+      << "1 2 Backspace" + undo << "○×" << QPoint(0, 1) << 42 << true;
   QTest::newRow("Ctrl+Shift+Z redoes") << "1 1 2" + undo.repeated(2) + " Ctrl+Shift+Z"
                                        << "○○" << QPoint(0, 2) << 42 << true;
   QTest::newRow("Ctrl+Y redoes") << "1 1 2" + undo + " Ctrl+Y"
@@ -107,14 +121,16 @@ void KeyboardEntryTest::keysFromClearedDay_data() {
                                               << "○○失" << QPoint(0, 3) << 42 << true;
   QTest::newRow("undo of Space") << "Space Space" + undo << "○" << QPoint(0, 0) << 42 << true;
   QTest::newRow("a key that changes nothing is no change")
-      << "1 Home 1" + undo << "" << QPoint(0, 0) << 42 << true;
+      << "1 Home 1" + undo << "" << QPoint(0, 0) << 42 << false;
+  QTest::newRow("0 on an empty arrow is no edit") << "0 0"
+                                                  << "" << QPoint(0, 2) << 42 << false;
   QTest::newRow("undo scrolls to the arrow")
       << eightRounds + "1 Home" + undo << QStringLiteral("○").repeated(32) << QPoint(7, 0) << 41
       << true;
   QTest::newRow("redo scrolls to where typing went on")
       << eightRounds + "Home" + undo + " Home Ctrl+Y" << QStringLiteral("○").repeated(32)
       << QPoint(7, 0) << 41 << true;
-  QTest::newRow("moves are no change") << "1 Left Up" + undo << "" << QPoint(0, 0) << 42 << true;
+  QTest::newRow("moves are no change") << "1 Left Up" + undo << "" << QPoint(0, 0) << 42 << false;
 }
 
 void KeyboardEntryTest::keysFromClearedDay() {
@@ -135,6 +151,55 @@ void KeyboardEntryTest::keysFromClearedDay() {
   const QImage& surface = form.TabSheet1->HitImage->picture();
   QCOMPARE(surface.pixel(FramedCorner(frame.x(), frame.y())), Red);
   QCOMPARE(surface.pixel(FramedCorner(frame.x(), frame.y()) + QPoint(31, 31)), Red);
+}
+
+void KeyboardEntryTest::openedDayFramesItsNextArrow_data() {
+  QTest::addColumn<QString>("results");
+  QTest::addColumn<QPoint>("frame");
+  QTest::addColumn<int>("position");
+  QTest::addColumn<QString>("typed");  // the results after a 失 is typed
+
+  QTest::newRow("empty day: arrow 1") << "" << QPoint(0, 0) << 42 << "失";
+  QTest::newRow("arrows 7 to 10 entered: arrow 11")
+      << "・・・・ ・・○× ×○" << QPoint(2, 2) << 42 << "・・・・ ・・○× ×○失";
+  QTest::newRow("eight rounds: arrow 33, scrolled")
+      << QStringLiteral("○").repeated(32) << QPoint(7, 0) << 41
+      << QStringLiteral("○").repeated(32) + "失";
+  QTest::newRow("a stray value counts as not entered") << "○7" << QPoint(0, 1) << 42 << "○失";
+  QTest::newRow("every arrow: the last one") << QStringLiteral("×").repeated(200) << QPoint(7, 3)
+                                             << 0 << QStringLiteral("×").repeated(199) + "失";
+}
+
+// At start-up and on every switch, whatever the frame showed before.
+void KeyboardEntryTest::openedDayFramesItsNextArrow() {
+  QFETCH(QString, results);
+  QFETCH(QPoint, frame);
+  QFETCH(int, position);
+  QFETCH(QString, typed);
+  const QDate other(2026, 12, 14);
+
+  WindowFixture fixture;
+  fixture.writeDay(fixture.today, HandMadeDay(results).File());
+  fixture.writeDay(other, HandMadeDay("○○○○ ○").File());
+  fixture.StartWithFocusedGrid();
+  TForm1& form = *fixture.form;
+  for (const QDate day : {fixture.today, other, fixture.today}) {
+    if (day != form.openDay().date()) {
+      form.TabSheet1->PutGridCursorOn(100);  // the frame elsewhere before the switch
+      fixture.ClickDate(day);
+    }
+    const bool today = day == fixture.today;
+    QCOMPARE(QPoint(form.TabSheet1->GridCursorCol(), form.TabSheet1->GridCursorRow()),
+             today ? frame : QPoint(1, 1));
+    QCOMPARE(form.TabSheet1->ScrollBar->value(), today ? position : 42);
+    const QImage& surface = form.TabSheet1->HitImage->picture();
+    const QPoint framed = today ? frame : QPoint(1, 1);
+    QCOMPARE(surface.pixel(FramedCorner(framed.x(), framed.y())), Red);
+  }
+  // Typing goes on where the frame is.
+  form.TabSheet1->HitImage->setFocus();
+  fixture.PressKeys("3");
+  QCOMPARE(form.openDay().record().Hit, Results(typed));
 }
 
 void KeyboardEntryTest::practiceOfFortyArrowsAfterOneClick() {
@@ -209,15 +274,20 @@ void KeyboardEntryTest::gridTakesFocusFromClickAndTab() {
   QVERIFY(QApplication::focusWidget() != form.TabSheet1->HitImage);
   fixture.ClickGrid(GridSquare(0, 0));
   QCOMPARE(QApplication::focusWidget(), form.TabSheet1->HitImage);
-  // Tab goes on from the scroll bar, first on the page, to the grid and then off the page.
-  form.TabSheet1->ScrollBar->setFocus();
+  // A day picked on the calendar, Tab goes on to the grid, and then to the panel.
+  fixture.ClickDate(QDate(2026, 12, 14));
+  QVERIFY(form.MonthCalendar->isAncestorOf(QApplication::focusWidget()));
   fixture.PressKeys("Tab");
   QCOMPARE(QApplication::focusWidget(), form.TabSheet1->HitImage);
   fixture.PressKeys("Tab");
-  QVERIFY(QApplication::focusWidget() != form.TabSheet1->HitImage);
+  QCOMPARE(QApplication::focusWidget(), form.Panel->print);
   fixture.PressKeys("Shift+Tab");
   QCOMPARE(QApplication::focusWidget(), form.TabSheet1->HitImage);
-  QCOMPARE(form.openDay().record().Hit[0], int(arHit));  // the click's result only
+  fixture.PressKeys("Shift+Tab");
+  QVERIFY(form.MonthCalendar->isAncestorOf(QApplication::focusWidget()));
+  // The click's result only, and nothing from the keys that moved the focus.
+  QCOMPARE(fixture.readDay(fixture.today), HandMadeDay("○").File());
+  QCOMPARE(form.openDay().record().Hit, Results(""));
 }
 
 void KeyboardEntryTest::keysGoOnlyToTheFocusedGrid() {

@@ -23,6 +23,7 @@ namespace {
 const QDate Today(2026, 12, 15);
 constexpr int AnalysisTab = 3;
 const QString HtmlFilter = QStringLiteral("HTMLファイル(*.htm,*.html) (*.htm *.html)");
+const QString CsvFilter = QStringLiteral("CSVファイル(*.csv) (*.csv)");
 
 // A day file: hits arrows that hit, the first of them shown 50 pixels above the target's
 // centre, and a comment.
@@ -79,6 +80,7 @@ class PeriodExportsTest : public QObject {
   void writeErrorsShowThePath();
   void csvOfTheChosenTable_data();
   void csvOfTheChosenTable();
+  void eachKindOpensInItsLastFolderWithItsOwnName();
   void openDayIsTakenOutAsItStands();
   void unreadableDaysAreNamedAfterSaving();
   void nothingToTakeOutWithoutDays();
@@ -154,8 +156,8 @@ void PeriodExportsTest::saveReportAsksOnlyAboutTheFileItWrites() {
   fixture.desktop.answerYes = answerYes;
   Click(page, QStringLiteral("期間レポートを保存…"));
 
-  QCOMPARE(fixture.desktop.saveDialogs,
-           QStringList{HtmlFilter + "|期間レポート_2026-12-01_2026-12-31.htm"});
+  QCOMPARE(fixture.desktop.saveDialogs, QStringList{HtmlFilter + u'|' + QDir::homePath() +
+                                                    "/期間レポート_2026-12-01_2026-12-31.htm"});
   QCOMPARE(fixture.desktop.questions, existing
                                           ? QStringList{"上書き確認|ファイル " + path +
                                                         " は既に存在します。\n置き換えますか？"}
@@ -166,10 +168,11 @@ void PeriodExportsTest::saveReportAsksOnlyAboutTheFileItWrites() {
   QCOMPARE(fixture.desktop.errors, QStringList());
   QCOMPARE(fixture.desktop.openedDocuments, QStringList());
 
-  // The dialog offers the name chosen last.
+  // The dialog opens in the folder chosen last.
   fixture.desktop.saveAnswer.reset();
   Click(page, QStringLiteral("期間レポートを保存…"));
-  QCOMPARE(fixture.desktop.saveDialogs.last(), HtmlFilter + u'|' + folder + chosen);
+  QCOMPARE(fixture.desktop.saveDialogs.last(),
+           HtmlFilter + u'|' + folder + "期間レポート_2026-12-01_2026-12-31.htm");
 }
 
 void PeriodExportsTest::writeErrorsShowThePath_data() {
@@ -253,11 +256,33 @@ void PeriodExportsTest::csvOfTheChosenTable() {
   QVERIFY(page != nullptr);
   fixture.desktop.saveAnswer = fixture.applicationFolder() + "12月.txt";
   ChooseCsvTable(page, table);
-  QCOMPARE(fixture.desktop.saveDialogs,
-           QStringList{"CSVファイル(*.csv) (*.csv)|" + table + "_2026-12-01_2026-12-31.csv"});
+  QCOMPARE(fixture.desktop.saveDialogs, QStringList{CsvFilter + u'|' + QDir::homePath() + u'/' +
+                                                    table + "_2026-12-01_2026-12-31.csv"});
   QCOMPARE(ReadWholeFile(fixture.applicationFolder() + "12月.csv"), bytes);
   QCOMPARE(fixture.desktop.errors, QStringList());
   QCOMPARE(fixture.desktop.warnings, QStringList());
+}
+
+void PeriodExportsTest::eachKindOpensInItsLastFolderWithItsOwnName() {
+  WindowFixture fixture(Today);
+  AnalysisPage* page = StartOnAnalysis(fixture);
+  QVERIFY(page != nullptr);
+  const QString folder = fixture.applicationFolder() + "kyudo/";
+  QVERIFY(QDir().mkdir(folder));
+  fixture.desktop.saveAnswer = folder + "12月の日.csv";
+  ChooseCsvTable(page, QStringLiteral("日ごと"));
+  fixture.desktop.saveAnswer.reset();
+  ChooseCsvTable(page, QStringLiteral("矢ごと"));
+  Click(page, QStringLiteral("期間レポートを保存…"));
+  QTest::mouseClick(fixture.form->Panel->toHTML, Qt::LeftButton);
+  const QString home = QDir::homePath();
+  QCOMPARE(fixture.desktop.saveDialogs,
+           (QStringList{CsvFilter + u'|' + home + "/日ごと_2026-12-01_2026-12-31.csv",
+                        // the CSV's folder, and the 矢ごと table's own name
+                        CsvFilter + u'|' + folder + "矢ごと_2026-12-01_2026-12-31.csv",
+                        // the other kinds, in the home folder until they are saved somewhere
+                        HtmlFilter + u'|' + home + "/期間レポート_2026-12-01_2026-12-31.htm",
+                        HtmlFilter + u'|' + home}));
 }
 
 void PeriodExportsTest::openDayIsTakenOutAsItStands() {

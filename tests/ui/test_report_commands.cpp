@@ -156,7 +156,7 @@ void ReportCommandsTest::saveAsReplacesExtension() {
   QVERIFY(QDir().mkdir(folder));
   fixture.desktop.saveAnswer = folder + chosen;
   Click(fixture.form->Panel->toHTML);
-  QCOMPARE(fixture.desktop.saveDialogs, QStringList{SaveFilter + "|"});
+  QCOMPARE(fixture.desktop.saveDialogs, QStringList{SaveFilter + "|" + QDir::homePath()});
   QCOMPARE(Entries(folder), written);
   QCOMPARE(Entries(folder + written[0]), QStringList{"Hitting.bmp"});
   QVERIFY(ReportText(folder + written[1])
@@ -173,7 +173,9 @@ void ReportCommandsTest::saveAsOffersLastChosenName() {
   Click(fixture.form->Panel->toHTML);
   fixture.desktop.saveAnswer = std::nullopt;
   Click(fixture.form->Panel->toHTML);
-  QCOMPARE(fixture.desktop.saveDialogs, (QStringList{SaveFilter + "|", SaveFilter + "|" + chosen}));
+  // First in the home folder, not the folder the program was started from.
+  QCOMPARE(fixture.desktop.saveDialogs,
+           (QStringList{SaveFilter + "|" + QDir::homePath(), SaveFilter + "|" + chosen}));
 }
 
 void ReportCommandsTest::cancelledSaveAsWritesNothing() {

@@ -65,7 +65,7 @@ void WindowFixture::Activate() {
 void WindowFixture::StartWithFocusedGrid() {
   QVERIFY(Start());
   Activate();
-  form->TabSheet1->ScrollBar->setFocus();
+  form->MonthCalendar->setFocus();
   PressKeys(QStringLiteral("Tab"));
   QCOMPARE(QApplication::focusWidget(), form->TabSheet1->HitImage);
 }

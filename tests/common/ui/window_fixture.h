@@ -40,7 +40,7 @@ class WindowFixture {
   // Makes the window the active one, so that its shortcuts answer.
   void Activate();
   // Starts, makes the window active and gives the hit grid the focus with Tab from the
-  // scroll bar.
+  // calendar.
   void StartWithFocusedGrid();
   // Clicks a pixel of the hit grid's surface through the window, as the user does.
   void ClickGrid(QPoint pixel);
