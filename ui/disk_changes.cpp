@@ -1,6 +1,7 @@
 #include "ui/disk_changes.h"
 
 #include <QEvent>
+#include <QFileInfo>
 #include <QWidget>
 
 #include "practice/file_error.h"
@@ -58,7 +59,8 @@ void DiskChanges::ShowChanges() {
 }
 
 bool DiskChanges::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Show && watcher_.directories().isEmpty())
+  if (event->type() == QEvent::Show && watcher_.directories().isEmpty() &&
+      QFileInfo(day_.dataFolder()).isDir())
     watcher_.addPath(day_.dataFolder());
   else if (event->type() == QEvent::WindowActivate)
     ShowChanges();

@@ -191,6 +191,7 @@ void TForm1::AllSave() {
   openDay_.Save(TabSheet3->CommentLines());
   arrowUndo_.DayWritten();
   TabSheet3->DayWritten();
+  emit dayWritten();
   ShowHistoryChanged();
   // The day is safely written; a damaged file of another day must not undo that.
   Guarded([this] { TabSheet3->LoadPastComment(); });

@@ -74,6 +74,10 @@ class TForm1 : public QWidget {
   DayCalendar* const MonthCalendar;
   DayPanel* const Panel;
 
+ signals:
+  // The open day's file was written.
+  void dayWritten();
+
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
