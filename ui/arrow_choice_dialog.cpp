@@ -36,13 +36,12 @@ QString ArrowVersionText(const DayRecord& record, int arrow) {
 ArrowChoiceDialog::ArrowChoiceDialog(const ArrowChoice& choice, QWidget* parent)
     : QDialog(parent), table_(new QTableWidget(int(choice.arrows.size()), 3, this)) {
   setWindowTitle(QStringLiteral("カゼノキ"));
-  auto* text = new QLabel(
-      QStringLiteral("%1 の記録は、このウィンドウで開いている間に別のところでも変更されました。\n"
-                     "両方で違うように変えた矢について、残す方を選んでください。")
-          .arg(QLocale().toString(choice.date, QLocale::ShortFormat)),
-      this);
-  table_->setHorizontalHeaderLabels(
-      {QStringLiteral("矢"), QStringLiteral("ファイル"), QStringLiteral("このウィンドウ")});
+  auto* text = new QLabel(QStringLiteral("%1 の記録は、%2と%3で違うように変えられた矢があります。\n"
+                                         "矢ごとに残す方を選んでください。")
+                              .arg(QLocale().toString(choice.date, QLocale::ShortFormat),
+                                   choice.fileSide, choice.windowSide),
+                          this);
+  table_->setHorizontalHeaderLabels({QStringLiteral("矢"), choice.fileSide, choice.windowSide});
   table_->verticalHeader()->hide();
   table_->setSelectionMode(QAbstractItemView::NoSelection);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -66,10 +65,10 @@ ArrowChoiceDialog::ArrowChoiceDialog(const ArrowChoice& choice, QWidget* parent)
   table_->horizontalHeader()->setStretchLastSection(true);
 
   auto* buttons = new QDialogButtonBox(this);
-  QPushButton* allFile =
-      buttons->addButton(QStringLiteral("すべてファイルの方"), QDialogButtonBox::ActionRole);
-  QPushButton* allWindow =
-      buttons->addButton(QStringLiteral("すべてこのウィンドウの方"), QDialogButtonBox::ActionRole);
+  QPushButton* allFile = buttons->addButton(QStringLiteral("すべて%1の方").arg(choice.fileSide),
+                                            QDialogButtonBox::ActionRole);
+  QPushButton* allWindow = buttons->addButton(QStringLiteral("すべて%1の方").arg(choice.windowSide),
+                                              QDialogButtonBox::ActionRole);
   buttons->addButton(QStringLiteral("選んだ方で保存"), QDialogButtonBox::AcceptRole);
   buttons->addButton(QStringLiteral("キャンセル"), QDialogButtonBox::RejectRole);
   connect(allFile, &QPushButton::clicked, this, [this] { PickAll(false); });

@@ -9,22 +9,25 @@
 class QButtonGroup;
 class QTableWidget;
 
-// The arrows of one day that its file and the window each changed their own way.
+// The arrows of one day that two versions changed each their own way: its file and the
+// window's entries, or its file and a conflict copy.
 struct ArrowChoice {
   QDate date;
   DayRecord file;
   DayRecord window;
   std::vector<int> arrows;  // 0..199, in shooting order
+  QString fileSide = QStringLiteral("ファイル");
+  QString windowSide = QStringLiteral("このウィンドウ");
 };
 
-// Shows both versions of each arrow of a choice side by side, the file's and the window's,
-// each a result with its position; the user keeps one side for all or picks each arrow.
+// Shows both versions of each arrow of a choice side by side, each a result with its
+// position; the user keeps one side for all or picks each arrow.
 class ArrowChoiceDialog : public QDialog {
   Q_OBJECT
  public:
   explicit ArrowChoiceDialog(const ArrowChoice& choice, QWidget* parent = nullptr);
 
-  // For each arrow of the choice, true where the window's version is picked.
+  // For each arrow of the choice, true where the window's side is picked.
   std::vector<bool> windowPicked() const;
   // Picks one side for every arrow.
   void PickAll(bool window);

@@ -4,17 +4,21 @@
 #include <QFileInfo>
 #include <QWidget>
 
+#include "practice/conflict_merge.h"
 #include "practice/file_error.h"
 #include "practice/open_day.h"
 #include "ui/arrow_choice_dialog.h"
+#include "ui/calendar_marks.h"
 #include "ui/desktop_services.h"
+#include "ui/guarded.h"
 
 DiskChanges::DiskChanges(QWidget& window, OpenDay& day, DesktopServices& desktop,
-                         std::function<QStringList()> commentLines)
+                         CalendarMarks& marks, std::function<QStringList()> commentLines)
     : QObject(&window),
       window_(window),
       day_(day),
       desktop_(desktop),
+      marks_(marks),
       commentLines_(std::move(commentLines)) {
   settle_.setSingleShot(true);
   settle_.setInterval(300);
@@ -39,6 +43,10 @@ bool DiskChanges::TakeBeforeWrite() {
 }
 
 void DiskChanges::ShowChanges() {
+  copies_ = ListConflictCopies(day_.dataFolder());
+  std::vector<QDate> conflicted;
+  for (const ConflictCopy& copy : copies_) conflicted.push_back(copy.date);
+  marks_.SetConflictCopies(std::move(conflicted));
   if (!day_.isModified()) {
     try {
       if (std::optional<DayFileChange> change = day_.ReadFileChange({}))
@@ -55,14 +63,50 @@ void DiskChanges::ShowChanges() {
   }
   const auto before = history.revision();
   history.Refresh();
-  if (history.revision() != before) emit historyChanged();
+  if (history.revision() != before || !copies_.empty()) emit historyChanged();
+}
+
+void DiskChanges::MergeConflictCopy(const ConflictCopy& copy) {
+  CopyMerge merge = ReadCopyMerge(day_.dataFolder(), copy);
+  DayVersion& merged = merge.merge.merged;
+  const std::vector<int>& arrows = merge.merge.disagreements;
+  if (!arrows.empty()) {
+    const std::optional<std::vector<bool>> copyPicked = desktop_.ChooseArrows(
+        &window_, {day_.date(), merge.day.record, merge.copy.record, arrows,
+                   QStringLiteral("この日のファイル"), QStringLiteral("コピー")});
+    if (!copyPicked) return;
+    for (std::size_t i = 0; i < arrows.size(); ++i)
+      if ((*copyPicked)[i]) TakeArrow(merged.record, merge.copy.record, arrows[i]);
+  }
+  WriteCopyMerge(day_.dataFolder(), copy, merge, merged);
+}
+
+void DiskChanges::MergeConflictCopies() {
+  std::vector<ConflictCopy> ofTheDay;
+  for (const ConflictCopy& copy : copies_)
+    if (copy.date == day_.date()) ofTheDay.push_back(copy);
+  if (ofTheDay.empty()) return;
+  for (const ConflictCopy& copy : ofTheDay) {
+    if (!desktop_.AskYesNo(
+            &window_, QStringLiteral("競合したコピー"),
+            QStringLiteral("この日には、別のコンピュータで同じ時に変えられた版 %1 があります。\n"
+                           "二つを合わせて、この日の記録にしますか？"
+                           "（合わせたコピーはごみ箱に移します）")
+                .arg(copy.name)))
+      break;
+    if (!Guarded(desktop_, &window_, [this, &copy] { MergeConflictCopy(copy); })) break;
+  }
+  ShowChanges();
 }
 
 bool DiskChanges::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Show && watcher_.directories().isEmpty() &&
-      QFileInfo(day_.dataFolder()).isDir())
+      QFileInfo(day_.dataFolder()).isDir()) {
     watcher_.addPath(day_.dataFolder());
-  else if (event->type() == QEvent::WindowActivate)
+    ShowChanges();
+    // The day opened at the start, once the window is there to ask over.
+    QTimer::singleShot(0, this, &DiskChanges::MergeConflictCopies);
+  } else if (event->type() == QEvent::WindowActivate)
     ShowChanges();
   return QObject::eventFilter(watched, event);
 }

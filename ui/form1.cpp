@@ -80,7 +80,8 @@ TForm1::TForm1(const QString& applicationFolder, QDate today, DesktopServices& d
       settingsDialog_(settingsDialog),
       calendarMarks_(*MonthCalendar, openDay_.history()),
       dayReport_(*Panel, openDay_, *TabSheet3, settingsDialog, desktop),
-      diskChanges_(*this, openDay_, desktop, [this] { return TabSheet3->CommentLines(); }),
+      diskChanges_(*this, openDay_, desktop, calendarMarks_,
+                   [this] { return TabSheet3->CommentLines(); }),
       analysisSheet_(AddPage(PageControl, new QWidget, QStringLiteral("分析"))) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("カゼノキ"));
@@ -154,6 +155,7 @@ void TForm1::MonthCalendarClick() {
 
 void TForm1::OpenDate(QDate date) {
   openDay_.Open(date);
+  diskChanges_.MergeConflictCopies();
   const bool hasFile = openDay_.onDisk().has_value();
   if (hasFile)
     AllLoad();

@@ -22,7 +22,9 @@ ArrowChoice TwoArrows() {
   return {QDate(2026, 12, 15),
           HandMadeDay("・○・・ ・・×").Shot(1, {164, 160}).Shot(6, {120, 100}, false).record(),
           HandMadeDay("・×・・ ・・失").record(),
-          {1, 6}};
+          {1, 6},
+          QStringLiteral("この日のファイル"),
+          QStringLiteral("コピー")};
 }
 
 QRadioButton* Version(const ArrowChoiceDialog& dialog, int row, int column) {
@@ -34,6 +36,7 @@ QRadioButton* Version(const ArrowChoiceDialog& dialog, int row, int column) {
 void ArrowChoiceDialogTest::bothVersionsSideBySide() {
   ArrowChoiceDialog dialog(TwoArrows());
   QCOMPARE(dialog.table()->rowCount(), 2);
+  QCOMPARE(dialog.table()->horizontalHeaderItem(2)->text(), "コピー");
   QCOMPARE(dialog.table()->item(0, 0)->text(), "1立目 2本目");
   QCOMPARE(dialog.table()->item(1, 0)->text(), "2立目 3本目");
   QCOMPARE(Version(dialog, 0, 1)->text(), "○ (164, 160)");
@@ -47,7 +50,7 @@ void ArrowChoiceDialogTest::oneSideForAllOrEachArrow() {
   dialog.show();
   QCOMPARE(dialog.windowPicked(), (std::vector<bool>{true, true}));
   for (QPushButton* button : dialog.findChildren<QPushButton*>())
-    if (button->text() == "すべてファイルの方") QTest::mouseClick(button, Qt::LeftButton);
+    if (button->text() == "すべてこの日のファイルの方") QTest::mouseClick(button, Qt::LeftButton);
   QCOMPARE(dialog.windowPicked(), (std::vector<bool>{false, false}));
   QTest::mouseClick(Version(dialog, 1, 2), Qt::LeftButton, {}, QPoint(6, 6));
   QCOMPARE(dialog.windowPicked(), (std::vector<bool>{false, true}));

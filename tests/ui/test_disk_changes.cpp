@@ -1,9 +1,11 @@
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextCharFormat>
 
 #include "common/files.h"
 #include "common/ui/window_fixture.h"
@@ -15,6 +17,7 @@ namespace {
 
 const QDate Today(2026, 12, 15);
 const QDate Other(2026, 12, 10);
+const QDate Dec1(2026, 12, 1);
 
 // Another program writes the day's file: a synchronising tool, the trash's restore.
 void WriteElsewhere(const WindowFixture& fixture, const QString& results,
@@ -47,6 +50,8 @@ class DiskChangesTest : public QObject {
   void disagreementIsTheUsersChoice_data();
   void disagreementIsTheUsersChoice();
   void closingWritesTheMergedDay();
+  void conflictCopyIsMarkedAndMergedOnOpening_data();
+  void conflictCopyIsMarkedAndMergedOnOpening();
 };
 
 void DiskChangesTest::idleWindowShowsTheFilesChange_data() {
@@ -149,6 +154,49 @@ void DiskChangesTest::closingWritesTheMergedDay() {
   WriteElsewhere(fixture, "・○", {"道場"});
   QVERIFY(fixture.Close());
   QCOMPARE(RecordIn(fixture).Hit, Results("×○"));
+}
+
+void DiskChangesTest::conflictCopyIsMarkedAndMergedOnOpening_data() {
+  QTest::addColumn<QString>("copy");  // the copy's results; the day's file holds ○○
+  QTest::addColumn<bool>("agreed");   // to the merge
+  QTest::addColumn<QString>("shown");
+  QTest::addColumn<bool>("asked");  // which arrow to keep
+  QTest::newRow("arrows entered on one side each") << "・・××" << true << "○○××" << false;
+  QTest::newRow("an arrow differs: the copy's kept") << "×" << true << "×○" << true;
+  QTest::newRow("declined: the copy stays") << "・・××" << false << "○○" << false;
+}
+
+void DiskChangesTest::conflictCopyIsMarkedAndMergedOnOpening() {
+  QFETCH(QString, copy);
+  QFETCH(bool, agreed);
+  QFETCH(QString, shown);
+  QFETCH(bool, asked);
+  const QString copyName = "20261201.sync-conflict-20261205-173636-ABCDEFG.kyd";
+  WindowFixture fixture(Today);
+  fixture.writeDay(Dec1, HandMadeDay("○○").Comment({"道場"}).File());
+  WriteWholeFile(fixture.dataFolder() + copyName, HandMadeDay(copy).Comment({"家"}).File());
+  QVERIFY(fixture.Start());
+  TForm1& form = *fixture.form;
+  const QTextCharFormat mark = form.MonthCalendar->dateTextFormat(Dec1);
+  QVERIFY(mark.fontItalic());
+  QVERIFY(mark.toolTip().contains("競合したコピー"));
+  QVERIFY(mark.toolTip().startsWith("2本中 2中"));
+  fixture.desktop.answerYes = agreed;
+
+  fixture.ClickDate(Dec1);
+
+  QCOMPARE(fixture.desktop.questions.size(), 1);
+  QVERIFY(fixture.desktop.questions.front().contains(copyName));
+  QCOMPARE(fixture.desktop.arrowChoices.size(), size_t(asked));
+  if (asked) QCOMPARE(fixture.desktop.arrowChoices.front().windowSide, "コピー");
+  QCOMPARE(form.openDay().record().Hit, Results(shown));
+  const QStringList comment =
+      agreed ? QStringList{"道場", CommentSeparator, "家"} : QStringList{"道場"};
+  QCOMPARE(form.TabSheet3->CommentLines(), comment);
+  QVERIFY(!form.openDay().isModified());
+  QCOMPARE(QFileInfo::exists(fixture.dataFolder() + copyName), !agreed);
+  QCOMPARE(form.MonthCalendar->dateTextFormat(Dec1).fontItalic(), !agreed);
+  QVERIFY(fixture.desktop.errors.isEmpty());
 }
 
 QTEST_MAIN(DiskChangesTest)
