@@ -1,14 +1,20 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPlainTextEdit>
 #include <QProcess>
+#include <QScrollBar>
 #include <QTest>
 #include <csignal>
+#include <tuple>
 
 #include "common/files.h"
 #include "common/syncthing_device.h"
 #include "common/ui/window_fixture.h"
 #include "practice/data_folder_lock.h"
+#include "practice/day_file.h"
+#include "practice/day_files.h"
+#include "practice/day_merge.h"
 #include "ui/day_calendar.h"
 
 // One record on two computers: two data folders kept alike by two Syncthing devices of this
@@ -30,7 +36,14 @@ struct TwoComputers {
     a.Start();
     b.Start();
   }
-  QString Log() { return QStringLiteral("A:\n%1\nB:\n%2").arg(a.log(), b.log()); }
+  // What each folder holds, and the devices' last words, for a failing test's message.
+  QString Log() {
+    const auto entries = [](const WindowFixture& computer) {
+      return QDir(computer.dataFolder()).entryList(QDir::Files).join(u' ');
+    };
+    return QStringLiteral("laptop: %1\ndesktop: %2\nA:\n%3\nB:\n%4")
+        .arg(entries(laptop), entries(desktop), a.log().right(300), b.log().right(300));
+  }
 
   WindowFixture laptop{Dec15};
   WindowFixture desktop{Dec10};
@@ -61,6 +74,10 @@ bool HasLockFile(const WindowFixture& computer) {
   return QFileInfo::exists(computer.dataFolder() + QStringLiteral("kazenoki.lock"));
 }
 
+int ConflictCopies(const WindowFixture& computer) {
+  return int(ListConflictCopies(computer.dataFolder()).size());
+}
+
 bool HoldsLock(const WindowFixture& computer) {
   return QFileInfo::exists(DataFolderLockPath(computer.dataFolder()));
 }
@@ -73,6 +90,7 @@ class TwoComputersTest : public QObject {
   void initTestCase();
   void aLockNeverBlocksTheOtherComputer();
   void daysEnteredOnEachAppearOnBoth();
+  void oneDayChangedOnBothIsMerged();
 };
 
 void TwoComputersTest::initTestCase() {
@@ -120,6 +138,45 @@ void TwoComputersTest::daysEnteredOnEachAppearOnBoth() {
   laptop.ClickDate(Dec10);
   QCOMPARE(laptop.form->openDay().record().Hit, Results("××"));
   QVERIFY(!HasLockFile(laptop) && !HasLockFile(desktop));
+}
+
+// While the desktop is stopped, both change 1 December: Syncthing keeps one version as a
+// conflict copy, and kazenoki merge brings every arrow and both comments into the day.
+void TwoComputersTest::oneDayChangedOnBothIsMerged() {
+  TwoComputers computers;
+  WindowFixture& laptop = computers.laptop;
+  WindowFixture& desktop = computers.desktop;
+  laptop.StartWithFocusedGrid();
+  desktop.StartWithFocusedGrid();
+  computers.b.Stop();
+  for (auto [computer, keys, comment] :
+       {std::tuple(&laptop, "1 1", "道場"), std::tuple(&desktop, "0 0 2 2", "家")}) {
+    computer->ClickDate(Dec1);
+    computer->form->TabSheet3->Memo->setPlainText(comment);
+    computer->form->TabSheet1->ScrollBar->setFocus();
+    computer->PressKeys(QStringLiteral("Tab ") + keys);
+    computer->ClickDate(computer->today);
+  }
+  computers.b.Start();
+  QTRY_VERIFY2_WITH_TIMEOUT(ConflictCopies(laptop) == 1 && ConflictCopies(desktop) == 1,
+                            qPrintable(computers.Log()), SyncTimeout);
+
+  QProcess merge;
+  merge.start(QStringLiteral(KAZENOKI_PROGRAM), {"merge", "--data", laptop.dataFolder()});
+  QVERIFY(merge.waitForFinished(20'000));
+  QCOMPARE(merge.exitCode(), 0);
+
+  QTRY_VERIFY2_WITH_TIMEOUT(
+      ConflictCopies(desktop) == 0 && desktop.readDay(Dec1) == laptop.readDay(Dec1),
+      qPrintable(computers.Log()), SyncTimeout);
+  // The day file that Syncthing kept, the later one written, has its comment first.
+  DayRecord merged;
+  QStringList comment = ReadDayFile(desktop.readDay(Dec1), merged);
+  QCOMPARE(merged.Hit, Results("○○××"));
+  comment.sort();
+  QCOMPARE(comment, (QStringList{CommentSeparator, "家", "道場"}));
+  desktop.ClickDate(Dec1);
+  QCOMPARE(desktop.form->openDay().record().Hit, Results("○○××"));
 }
 
 QTEST_MAIN(TwoComputersTest)

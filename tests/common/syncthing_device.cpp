@@ -75,6 +75,7 @@ void SyncthingDevice::ShareWith(const SyncthingDevice& peer) {
       "    <device id=\"%2\"></device>\n"
       "    <device id=\"%3\"></device>\n"
       "    <minDiskFree unit=\"%\">0</minDiskFree>\n"
+      "    <maxConflicts>10</maxConflicts>\n"
       "  </folder>\n"
       "%4%5"
       "  <gui enabled=\"false\"></gui>\n"
