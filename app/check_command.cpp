@@ -8,6 +8,7 @@
 #include "practice/day_files.h"
 #include "practice/file_error.h"
 #include "practice/file_io.h"
+#include "practice/save_leftovers.h"
 
 int RunCheckCommand(int argc, char* argv[]) {
   QCoreApplication application(argc, argv);
@@ -34,5 +35,7 @@ int RunCheckCommand(int argc, char* argv[]) {
       report(QStringLiteral("%1: %2").arg(day.name, error.message()));
     }
   }
+  for (const SaveLeftover& leftover : FindSaveLeftovers(folder))
+    report(CommandText(command_text::LeftoverOf).arg(leftover.path));
   return found == 0 ? 0 : 1;
 }

@@ -563,12 +563,18 @@ void CommandLineTest::checkThenMergeConflictCopies() {
   WriteWholeFile(data + "20261202.kyd", HandMadeDay("○").File());
   WriteWholeFile(data + differing, HandMadeDay("×").File());
   QDir().mkdir(data + "20261210.kyd");
+  QDir().mkdir(data + "Print.files");
+  WriteWholeFile(data + "Print.files/Hitting.bmp.~kazenoki-tmp-Ab3dE9", "cut off");
 
   const Result check = Run(KAZENOKI_PROGRAM, {"check", "--data", data});
   QCOMPARE(check.status, 1);
-  QCOMPARE(check.out, agreeing.toUtf8() + ": conflict copy of 2026-12-01\n" + differing.toUtf8() +
-                          ": conflict copy of 2026-12-02\n20261210.kyd: " +
-                          CannotOpenMessage(data + "20261210.kyd").toUtf8() + "\n");
+  const QList<QByteArray> lines = check.out.split('\n');
+  QCOMPARE(lines.size(), 5);
+  QCOMPARE(lines[0], agreeing.toUtf8() + ": conflict copy of 2026-12-01");
+  QCOMPARE(lines[1], differing.toUtf8() + ": conflict copy of 2026-12-02");
+  QVERIFY(
+      lines[2].startsWith("20261210.kyd: " + CannotOpenMessage(data + "20261210.kyd").toUtf8()));
+  QCOMPARE(lines[3], "Print.files/Hitting.bmp.~kazenoki-tmp-Ab3dE9: leftover of a cut-off write");
 
   const Result merge = Run(KAZENOKI_PROGRAM, {"merge", "--data", data});
   QCOMPARE(merge.status, 1);
@@ -583,6 +589,7 @@ void CommandLineTest::checkThenMergeConflictCopies() {
 
   QFile::remove(data + differing);
   QDir().rmdir(data + "20261210.kyd");
+  QFile::remove(data + "Print.files/Hitting.bmp.~kazenoki-tmp-Ab3dE9");
   QCOMPARE(Run(KAZENOKI_PROGRAM, {"check", "--data", data}).status, 0);
   QCOMPARE(Run(KAZENOKI_PROGRAM, {"merge", "--data", data}).status, 0);
 }
