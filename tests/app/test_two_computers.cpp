@@ -153,8 +153,8 @@ void TwoComputersTest::oneDayChangedOnBothIsMerged() {
        {std::tuple(&laptop, "1 1", "道場"), std::tuple(&desktop, "0 0 2 2", "家")}) {
     computer->ClickDate(Dec1);
     computer->form->TabSheet3->Memo->setPlainText(comment);
-    computer->form->TabSheet1->ScrollBar->setFocus();
-    computer->PressKeys(QStringLiteral("Tab ") + keys);
+    computer->form->MonthCalendar->setFocus();
+    computer->PressKeys(QStringLiteral("Tab Home ") + keys);
     computer->ClickDate(computer->today);
   }
   computers.b.Start();

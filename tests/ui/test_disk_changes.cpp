@@ -119,7 +119,7 @@ void DiskChangesTest::disagreementIsTheUsersChoice() {
   WindowFixture fixture(Today);
   fixture.writeDay(Today, HandMadeDay("・×").Comment({"稽古"}).File());
   fixture.StartWithFocusedGrid();
-  fixture.PressKeys("1");  // arrow 1 a hit
+  fixture.PressKeys("Home 1");  // arrow 1 a hit
   fixture.form->TabSheet3->Memo->setPlainText("窓");
   WriteElsewhere(fixture, "××", {"道場"});
   fixture.desktop.keepWindowsArrows = keepWindows;
