@@ -24,5 +24,8 @@ std::unique_ptr<Application> StartApplication() {
   form.show();
   application->backup = std::make_unique<DailyBackup>(form.openDay().dataFolder());
   application->backup->BackUpIfNoneToday();
+  // A program left open past midnight backs up at the new day's first write.
+  DailyBackup& backup = *application->backup;
+  QObject::connect(&form, &TForm1::dayWritten, &form, [&backup] { backup.BackUpIfNoneToday(); });
   return application;
 }

@@ -28,6 +28,8 @@ const std::pair<const char*, const char*> English[] = {
     {ReportSummary, "write the report of a period as an HTML page"},
     {BackupSummary, "save the record as a zip archive"},
     {RestoreSummary, "put the record back from a backup archive"},
+    {CheckSummary, "list conflict copies, unreadable day files and leftovers"},
+    {MergeSummary, "merge the conflict copies of a synchronised record"},
     {DataOption,
      "  --data DIR          the data folder (default: data/ beside the program, if there is\n"
      "                      one, else $XDG_DATA_HOME/kazenoki/data)"},
@@ -61,6 +63,17 @@ const std::pair<const char*, const char*> English[] = {
      "the record as it is, so that the restore can be undone, and restores it."},
     {DryRunOption, "  --dry-run           only print what the restore would do"},
     {RecordAsItWas, "kazenoki restore: the record as it was is in %1"},
+    {CheckDescription,
+     "Lists the conflict copies that a synchronising tool left, the day files that cannot be\n"
+     "read and the leftovers of cut-off writes, one a line. Exit status 0 when there are none,\n"
+     "1 when there are."},
+    {ConflictCopyOf, "%1: conflict copy of %2"},
+    {LeftoverOf, "%1: leftover of a cut-off write"},
+    {MergeDescription,
+     "Merges each conflict copy into its day's file where no arrow differs, and moves the\n"
+     "copy to the trash. Names the copies left for the window. Exit status 1 when any is left."},
+    {MergedInto, "%1: merged into %2"},
+    {ArrowsDiffer, "%1: arrows %2 differ: open the day in the window"},
 };
 
 class EnglishCommandLine : public QTranslator {

@@ -6,9 +6,11 @@
 #include <string_view>
 
 #include "app/backup_command.h"
+#include "app/check_command.h"
 #include "app/command_language.h"
 #include "app/command_texts.h"
 #include "app/export_command.h"
+#include "app/merge_command.h"
 #include "app/report_command.h"
 #include "app/restore_command.h"
 #include "app/stats_command.h"
@@ -27,6 +29,8 @@ const std::array Commands{
     Command{"report", command_text::ReportSummary, RunReportCommand},
     Command{"backup", command_text::BackupSummary, RunBackupCommand},
     Command{"restore", command_text::RestoreSummary, RunRestoreCommand},
+    Command{"check", command_text::CheckSummary, RunCheckCommand},
+    Command{"merge", command_text::MergeSummary, RunMergeCommand},
 };
 
 void PrintUsage(std::FILE* out) {

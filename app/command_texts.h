@@ -31,6 +31,10 @@ inline constexpr char BackupSummary[] =
     QT_TRANSLATE_NOOP("CommandLine", "記録を zip アーカイブに保存する");
 inline constexpr char RestoreSummary[] =
     QT_TRANSLATE_NOOP("CommandLine", "バックアップのアーカイブから記録を戻す");
+inline constexpr char CheckSummary[] = QT_TRANSLATE_NOOP(
+    "CommandLine", "競合したコピー、読めない日のファイル、書き込みの残りを一覧する");
+inline constexpr char MergeSummary[] =
+    QT_TRANSLATE_NOOP("CommandLine", "同期された記録の競合したコピーを合わせる");
 
 inline constexpr char DataOption[] = QT_TRANSLATE_NOOP(
     "CommandLine",
@@ -87,6 +91,24 @@ inline constexpr char DryRunOption[] =
     QT_TRANSLATE_NOOP("CommandLine", "  --dry-run           戻すと何をするかを出力するだけ");
 inline constexpr char RecordAsItWas[] =
     QT_TRANSLATE_NOOP("CommandLine", "kazenoki restore: 戻す前の記録は %1 にあります");
+
+inline constexpr char CheckDescription[] = QT_TRANSLATE_NOOP(
+    "CommandLine",
+    "同期するツールが残した競合したコピー、読めない日のファイル、途中で切れた書き込みの残りを、\n"
+    "1 行に一つずつ出力します。何もなければ終了ステータス 0、あれば 1 です。");
+inline constexpr char ConflictCopyOf[] =
+    QT_TRANSLATE_NOOP("CommandLine", "%1: %2 の競合したコピー");
+inline constexpr char LeftoverOf[] =
+    QT_TRANSLATE_NOOP("CommandLine", "%1: 途中で切れた書き込みの残り");
+
+inline constexpr char MergeDescription[] = QT_TRANSLATE_NOOP(
+    "CommandLine",
+    "競合したコピーのうち、どの矢も食い違わないものを日のファイルに合わせ、コピーはごみ箱に\n"
+    "移します。残ったコピーは、ウィンドウで選べるように名前を出力します。一つでも残れば\n"
+    "終了ステータス 1 です。");
+inline constexpr char MergedInto[] = QT_TRANSLATE_NOOP("CommandLine", "%1: %2 に合わせました");
+inline constexpr char ArrowsDiffer[] = QT_TRANSLATE_NOOP(
+    "CommandLine", "%1: %2 本目の矢が食い違います。ウィンドウでその日を開いてください");
 
 }  // namespace command_text
 

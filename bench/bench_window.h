@@ -28,6 +28,9 @@ class SilentDesktop : public DesktopServices {
     return std::nullopt;
   }
   bool OpenDocument(const QString&) override { return false; }
+  std::optional<std::vector<bool>> ChooseArrows(QWidget*, const ArrowChoice&) override {
+    return std::nullopt;
+  }
 };
 
 // The application with the program's look; offscreen unless a display is named.

@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QFile>
+#include <QRegularExpression>
 #include <algorithm>
 #include <array>
 #include <span>
+#include <tuple>
 #include <utility>
 
 #include "practice/file_error.h"
@@ -142,4 +144,31 @@ std::optional<DayFileRead> DayFileFinder::Read(QDate date) const {
 
 std::optional<QString> FindDayFile(const QString& dataFolder, QDate date) {
   return DayFileFinder(dataFolder).Find(date);
+}
+
+QDate DateOfConflictCopyName(QStringView name) {
+  // The cheap look first: a large folder's listing asks it of every name.
+  if (name.size() <= KeyLength + Extension.size() ||
+      !std::all_of(name.begin(), name.begin() + KeyLength, IsDigit) ||
+      !name.endsWith(Extension, Qt::CaseInsensitive))
+    return {};
+  static const QRegularExpression copy(
+      QStringLiteral("^\\d{8}(\\.sync-conflict-\\d{8}-\\d{6}-[a-z0-9]{7}"
+                     "| \\(conflicted copy \\d{4}-\\d\\d-\\d\\d \\d{6}\\)"
+                     "| \\(.+ conflicted copy \\d{4}-\\d\\d-\\d\\d\\))\\.kyd$"),
+      QRegularExpression::CaseInsensitiveOption);
+  if (!copy.match(name.toString()).hasMatch()) return {};
+  return DateOfDayFileName(name.first(KeyLength).toString() + Extension);
+}
+
+std::vector<ConflictCopy> ListConflictCopies(const QString& dataFolder) {
+  std::vector<ConflictCopy> copies;
+  VisitFolder(dataFolder, [&copies](const FolderEntry& entry) {
+    const QDate date = DateOfConflictCopyName(entry.name());
+    if (date.isValid() && !entry.isFolder()) copies.push_back({date, entry.name().toString()});
+  });
+  std::sort(copies.begin(), copies.end(), [](const ConflictCopy& a, const ConflictCopy& b) {
+    return std::tie(a.date, a.name) < std::tie(b.date, b.name);
+  });
+  return copies;
 }

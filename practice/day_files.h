@@ -82,3 +82,20 @@ class DayFileFinder {
 
 // The file of one day: DayFileFinder(dataFolder).Find(date).
 std::optional<QString> FindDayFile(const QString& dataFolder, QDate date);
+
+// A copy of a day file that a synchronising tool kept where two computers changed the day
+// each its own way: Syncthing's "20261201.sync-conflict-20261205-173636-ABCDEFG.kyd",
+// Nextcloud's and ownCloud's "20261201 (conflicted copy 2026-12-05 173636).kyd", Dropbox's
+// "20261201 (Taro's conflicted copy 2026-12-05).kyd", in any letter case. It is no day file
+// of its own: its day's entries wait in it to be merged into the day's file.
+struct ConflictCopy {
+  QDate date;
+  QString name;
+};
+
+// The day that a conflict copy's name stands for; invalid for any other name.
+QDate DateOfConflictCopyName(QStringView name);
+
+// The conflict copies of dataFolder (ending with "/"), by date, then by name; none when the
+// folder cannot be listed.
+std::vector<ConflictCopy> ListConflictCopies(const QString& dataFolder);

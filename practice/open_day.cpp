@@ -21,6 +21,16 @@ DayOnDisk OnDisk(QByteArray bytes, DayRecord record, QStringList comment, QDate 
   return {std::move(bytes), record, std::move(comment)};
 }
 
+DayOnDisk ReadOnDisk(QByteArray bytes, QDate date) {
+  DayRecord read;
+  QStringList comment = ReadDayFile(bytes, read);
+  return OnDisk(std::move(bytes), read, std::move(comment), date);
+}
+
+DayVersion VersionOf(const std::optional<DayOnDisk>& onDisk) {
+  return onDisk ? DayVersion{onDisk->record, onDisk->comment} : DayVersion{};
+}
+
 }  // namespace
 
 OpenDay::OpenDay(QString dataFolder, QDate date)
@@ -41,11 +51,7 @@ void OpenDay::Open(QDate date) {
   // Read first: a file that cannot be read changes nothing.
   std::optional<DayFileRead> file = DayFileFinder(dataFolder()).Read(date);
   std::optional<DayOnDisk> onDisk;
-  if (file) {
-    DayRecord read;
-    QStringList comment = ReadDayFile(file->bytes, read);
-    onDisk = OnDisk(std::move(file->bytes), read, std::move(comment), date);
-  }
+  if (file) onDisk = ReadOnDisk(std::move(file->bytes), date);
   dayFile_ = file ? file->path : DayFilePath(dataFolder(), date);
   record_ = onDisk ? onDisk->record : DayRecord();
   record_.CurrentDate = date;
@@ -66,17 +72,60 @@ void OpenDay::Save(const QStringList& comment) {
   arrowsChanged_ = commentChanged_ = otherChanged_ = false;
 }
 
+std::optional<DayFileChange> OpenDay::ReadFileChange(const QStringList& comment) const {
+  std::optional<DayFileRead> now = DayFileFinder(dataFolder()).Read(date());
+  if (now ? onDisk_ && onDisk_->bytes == now->bytes : !onDisk_) return std::nullopt;
+  const DayVersion base = VersionOf(onDisk_);
+  const DayVersion window = isModified() ? DayVersion{record_, comment} : base;
+  DayFileChange change;
+  if (now) {
+    change.path = now->path;
+    change.file = ReadOnDisk(std::move(now->bytes), date());
+    change.merge = MergeDay(base, VersionOf(change.file), window);
+  } else {
+    change.merge.merged = isModified() ? window : DayVersion{};
+  }
+  return change;
+}
+
+QStringList OpenDay::TakeFileChange(DayFileChange change) {
+  const bool ownChanges = isModified();
+  const QDate day = date();
+  record_ = change.merge.merged.record;
+  record_.CurrentDate = day;
+  record_.DayModified = ownChanges;
+  dayFile_ = change.file ? change.path : DayFilePath(dataFolder(), date());
+  onDisk_ = std::move(change.file);
+  QStringList& comment = change.merge.merged.comment;
+  if (ownChanges)
+    history_.DayEdited(date(), record_, comment);
+  else if (onDisk_)
+    history_.DayWritten(date(), record_, comment);
+  else
+    history_.DayErased(date());
+  return comment;
+}
+
 bool OpenDay::SaveOrRescue(const QStringList& comment, const QDateTime& now,
                            const std::function<void(const QString&)>& tell) {
   if (!isModified()) return true;
+  QStringList lines = comment;
   try {
-    Save(comment);
-    return true;
+    std::optional<DayFileChange> change = ReadFileChange(comment);
+    // Nobody can pick between two versions of an arrow: the file keeps its own.
+    if (change && !change->merge.disagreements.empty()) {
+      tell(QStringLiteral("ファイル %1 は別のところで変更されていたため、そのままにしました")
+               .arg(dayFile_));
+    } else {
+      if (change) lines = TakeFileChange(std::move(*change));
+      Save(lines);
+      return true;
+    }
   } catch (const FileError& error) {
     tell(error.message());
   }
   try {
-    const QString rescued = RescueDayFile(dayFile_, record_, comment, now);
+    const QString rescued = RescueDayFile(dayFile_, record_, lines, now);
     tell(QStringLiteral("この日の記録は %1 に保存しました").arg(rescued));
     return true;
   } catch (const FileError& error) {

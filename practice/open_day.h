@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+#include "practice/day_merge.h"
 #include "practice/day_record.h"
 #include "practice/practice_history.h"
 
@@ -18,6 +19,19 @@ struct DayOnDisk {
   QByteArray bytes;
   DayRecord record;  // its four arrays as they read
   QStringList comment;
+};
+
+// What another program (a synchronising tool, the file manager's trash) made of the open
+// day's file since this program last read or wrote it.
+struct DayFileChange {
+  // What the file holds now, and its path (found in any letter case); nullopt when it is
+  // gone.
+  std::optional<DayOnDisk> file;
+  QString path;
+  // The file's version merged with the window's entries against what the file held before
+  // (MergeDay). A file that is gone merges as the window's version, or the cleared day when
+  // the window holds no change.
+  DayMerge merge;
 };
 
 // The day being worked on, in a data folder: its record, its file, whether it holds changes
@@ -53,10 +67,22 @@ class OpenDay {
   // The record stays modified; the history is told. Throws when the file cannot be read
   // first or written: it is then as it was.
   void Save(const QStringList& comment);
-  // Writes a modified day where nobody can answer a box (the program is being ended): when
-  // its file cannot be written, the day goes to a rescue file in the user's state folder
-  // (RescueDayFile) instead. Each message for the user (the write's error, where the day
-  // went) is handed to tell. False when not even the rescue file could be written.
+  // Reads the day's file again and compares it with what this day last read or wrote;
+  // nullopt when nobody else changed it. comment: the window's lines, used only when the
+  // day is modified. Throws FileError when the file cannot be read.
+  std::optional<DayFileChange> ReadFileChange(const QStringList& comment) const;
+  // Takes the change in: the merged arrows and comment (with the user's picks made into
+  // change.merge.merged) become the day's, and the file as it is now what it held. The day
+  // is modified when it held changes of its own, and the history is told. Returns the comment
+  // to show.
+  QStringList TakeFileChange(DayFileChange change);
+
+  // Writes a modified day where nobody can answer a box (the program is being ended): the
+  // file's changes made elsewhere are merged in first; where both changed an arrow each
+  // their own way, the file stays as it is and the window's version goes to a rescue file.
+  // When its file cannot be written, the day goes to a rescue file in the user's state
+  // folder (RescueDayFile) instead. Each message for the user (the write's error, where the
+  // day went) is handed to tell. False when not even the rescue file could be written.
   bool SaveOrRescue(const QStringList& comment, const QDateTime& now,
                     const std::function<void(const QString&)>& tell);
   // Moves the day's file to the desktop's trash (deletes it where there is none), tells the

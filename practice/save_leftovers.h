@@ -1,6 +1,19 @@
 #pragma once
 
 #include <QString>
+#include <vector>
+
+#include "practice/written_files.h"
+
+// A leftover of a cut-off write in a data folder: the temporary file of an atomic write.
+struct SaveLeftover {
+  QString path;    // relative to the data folder ("Print.files/Hitting.bmp.~kazenoki-tmp-Ab3dE9")
+  WrittenFile of;  // what the file being written held
+};
+
+// The leftovers that RemoveSaveLeftovers clears from dataFolder (ending with "/"): regular
+// files named as a temporary file of a file the program writes there, in folder order.
+std::vector<SaveLeftover> FindSaveLeftovers(const QString& dataFolder);
 
 // Clears from dataFolder (ending with "/") what writes cut off by a crash left behind: the
 // temporary files of the program's atomic writes (AtomicFile) of the files it writes there

@@ -65,6 +65,17 @@ void CalendarMarks::Show() {
   const RateSteps steps = StepsOfTheYear(first, last, month);
   calendar_.setDateTextFormat(QDate(), QTextCharFormat());  // drops every mark
   for (const DayResults& day : month) calendar_.setDateTextFormat(day.date, MarkOf(day, steps));
+  for (const QDate day : conflicted_) {
+    if (day < first || day > last) continue;
+    QTextCharFormat mark = calendar_.dateTextFormat(day);
+    const QString figures = mark.toolTip();
+    mark.setToolTip((figures.isEmpty() ? QString() : figures + u'\n') +
+                    QStringLiteral("別のコンピュータでの変更が、競合したコピーにあります。"
+                                   "開くと合わせられます。"));
+    mark.setFontItalic(true);
+    mark.setForeground(QColor(204, 85, 0));
+    calendar_.setDateTextFormat(day, mark);
+  }
 }
 
 RateSteps CalendarMarks::StepsOfTheYear(QDate monthFirst, QDate monthLast,

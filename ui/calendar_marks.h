@@ -24,6 +24,9 @@ class CalendarMarks {
   // Marks the days of the shown month anew: from the history when it is filled, else from
   // the day files in the history's data folder.
   void Show();
+  // The days that have a conflict copy, marked in italics and orange with a tooltip that
+  // says so, from the next Show() on.
+  void SetConflictCopies(std::vector<QDate> days) { conflicted_ = std::move(days); }
 
  private:
   // The steps of the last year's practice days; shownMonth: the days of the shown month,
@@ -39,4 +42,5 @@ class CalendarMarks {
   // and the open day's, read again on every Show, keep it current with the day cycle.
   bool yearRead_ = false;
   std::map<QDate, DayResults> filesRead_;
+  std::vector<QDate> conflicted_;
 };

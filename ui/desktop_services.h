@@ -2,8 +2,10 @@
 
 #include <QString>
 #include <optional>
+#include <vector>
 
 class QWidget;
+struct ArrowChoice;
 
 // What the main window asks of the desktop: message boxes, the beep, the save dialog
 // and opening a document in the user's viewer. Tests give a fake that records calls.
@@ -24,4 +26,9 @@ class DesktopServices {
                                                  const QString& proposedName) = 0;
   // Opens the file in the user's viewer without waiting; false if that cannot start.
   virtual bool OpenDocument(const QString& path) = 0;
+  // Both versions of each arrow of the choice, for the user to keep one side or pick each
+  // arrow (ArrowChoiceDialog): for each, true where the window's is kept; nullopt when
+  // cancelled.
+  virtual std::optional<std::vector<bool>> ChooseArrows(QWidget* parent,
+                                                        const ArrowChoice& choice) = 0;
 };

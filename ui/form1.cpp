@@ -80,6 +80,8 @@ TForm1::TForm1(const QString& applicationFolder, QDate today, DesktopServices& d
       settingsDialog_(settingsDialog),
       calendarMarks_(*MonthCalendar, openDay_.history()),
       dayReport_(*Panel, openDay_, *TabSheet3, settingsDialog, desktop),
+      diskChanges_(*this, openDay_, desktop, calendarMarks_,
+                   [this] { return TabSheet3->CommentLines(); }),
       analysisSheet_(AddPage(PageControl, new QWidget, QStringLiteral("分析"))) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("カゼノキ"));
@@ -107,6 +109,14 @@ TForm1::TForm1(const QString& applicationFolder, QDate today, DesktopServices& d
           [this](int arrow, ArrowPosition before, int selectedAfter) {
             arrowUndo_.PositionChanged(arrow, before, selectedAfter);
           });
+  connect(&diskChanges_, &DiskChanges::dayChanged, this, [this](const QStringList& comment) {
+    ShowOpenedDay(comment);
+    TabSheet1->RedrawHitImage();
+    TabSheet2->RedrawPointImage();
+    Panel->Erase->setEnabled(openDay_.onDisk().has_value());
+    ShowHistoryChanged();
+  });
+  connect(&diskChanges_, &DiskChanges::historyChanged, this, &TForm1::ShowHistoryChanged);
   connect(PageControl, &QTabWidget::currentChanged, this, [this] {
     if (analysisPage_ == nullptr && PageControl->currentWidget() == analysisSheet_)
       BuildAnalysisPage();
@@ -145,6 +155,7 @@ void TForm1::MonthCalendarClick() {
 
 void TForm1::OpenDate(QDate date) {
   openDay_.Open(date);
+  diskChanges_.MergeConflictCopies();
   const bool hasFile = openDay_.onDisk().has_value();
   if (hasFile)
     AllLoad();
@@ -182,13 +193,21 @@ void TForm1::AllSave() {
   openDay_.Save(TabSheet3->CommentLines());
   arrowUndo_.DayWritten();
   TabSheet3->DayWritten();
+  emit dayWritten();
   ShowHistoryChanged();
   // The day is safely written; a damaged file of another day must not undo that.
   Guarded([this] { TabSheet3->LoadPastComment(); });
 }
 
 bool TForm1::SaveIfModified() {
-  return !openDay_.isModified() || Guarded([this] { AllSave(); });
+  if (!openDay_.isModified()) return true;
+  bool written = false;
+  Guarded([this, &written] {
+    if (!diskChanges_.TakeBeforeWrite()) return;
+    AllSave();
+    written = true;
+  });
+  return written;
 }
 
 bool TForm1::SaveOrRescue() {

@@ -12,6 +12,7 @@
 #include "ui/day_calendar.h"
 #include "ui/day_panel.h"
 #include "ui/day_report.h"
+#include "ui/disk_changes.h"
 #include "ui/hit_grid_page.h"
 #include "ui/hit_position_page.h"
 
@@ -56,7 +57,8 @@ class TForm1 : public QWidget {
   // Writes the day's file; the views of the history and the past comments follow. Throws
   // FileError.
   void AllSave();
-  // Writes a modified day; false when that failed (the error has been shown).
+  // Writes a modified day, with the changes its file had from elsewhere merged in; false
+  // when that failed (the error has been shown) or the user cancelled the merge.
   bool SaveIfModified();
   // Writes a modified day where nobody can answer a box (the program is being ended by a
   // signal or by the session), or rescues it (OpenDay::SaveOrRescue); the messages go to
@@ -71,6 +73,10 @@ class TForm1 : public QWidget {
   CommentPage* const TabSheet3;
   DayCalendar* const MonthCalendar;
   DayPanel* const Panel;
+
+ signals:
+  // The open day's file was written.
+  void dayWritten();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -101,6 +107,7 @@ class TForm1 : public QWidget {
   TForm2& settingsDialog_;
   CalendarMarks calendarMarks_;
   DayReport dayReport_;
+  DiskChanges diskChanges_;
   QWidget* const analysisSheet_;
   AnalysisPage* analysisPage_ = nullptr;
 };

@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QUrl>
 
+#include "ui/arrow_choice_dialog.h"
+
 namespace {
 
 // The window a box belongs to: the parent, when its window is on the screen; else none, so
@@ -45,4 +47,11 @@ std::optional<QString> QtDesktopServices::AskSaveFileName(QWidget* parent, const
 
 bool QtDesktopServices::OpenDocument(const QString& path) {
   return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+std::optional<std::vector<bool>> QtDesktopServices::ChooseArrows(QWidget* parent,
+                                                                 const ArrowChoice& choice) {
+  ArrowChoiceDialog dialog(choice, Owner(parent));
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.windowPicked();
 }

@@ -14,4 +14,6 @@ class QtDesktopServices : public DesktopServices {
   std::optional<QString> AskSaveFileName(QWidget* parent, const QString& filter,
                                          const QString& proposedName) override;
   bool OpenDocument(const QString& path) override;
+  std::optional<std::vector<bool>> ChooseArrows(QWidget* parent,
+                                                const ArrowChoice& choice) override;
 };

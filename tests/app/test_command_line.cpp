@@ -15,6 +15,7 @@
 #include "practice/day_file.h"
 #include "practice/day_files.h"
 #include "practice/file_error.h"
+#include "practice/file_io.h"
 #include "report/trend_chart.h"
 
 namespace {
@@ -104,6 +105,7 @@ class CommandLineTest : public QObject {
   void reportWritesThePage();
   void backupThenRestore();
   void restoreRefusedWhileAWindowHasTheRecord();
+  void checkThenMergeConflictCopies();
 
  private:
   // The data folder's files, and the one a link leads to.
@@ -549,6 +551,47 @@ void CommandLineTest::restoreRefusedWhileAWindowHasTheRecord() {
   // A dry run only looks.
   QCOMPARE(Run(KAZENOKI_PROGRAM, {"restore", archive, "--data", data, "--dry-run"}).out,
            "change 20261201.kyd\n");
+}
+
+void CommandLineTest::checkThenMergeConflictCopies() {
+  const QTemporaryDir dir;
+  const QString data = dir.path() + u'/';
+  const QString agreeing = "20261201.sync-conflict-20261205-173636-ABCDEFG.kyd";
+  const QString differing = "20261202 (conflicted copy 2026-12-05 173636).kyd";
+  WriteWholeFile(data + "20261201.kyd", HandMadeDay("○○").Comment({"道場"}).File());
+  WriteWholeFile(data + agreeing, HandMadeDay("・・××").Comment({"家"}).File());
+  WriteWholeFile(data + "20261202.kyd", HandMadeDay("○").File());
+  WriteWholeFile(data + differing, HandMadeDay("×").File());
+  QDir().mkdir(data + "20261210.kyd");
+  QDir().mkdir(data + "Print.files");
+  WriteWholeFile(data + "Print.files/Hitting.bmp.~kazenoki-tmp-Ab3dE9", "cut off");
+
+  const Result check = Run(KAZENOKI_PROGRAM, {"check", "--data", data});
+  QCOMPARE(check.status, 1);
+  const QList<QByteArray> lines = check.out.split('\n');
+  QCOMPARE(lines.size(), 5);
+  QCOMPARE(lines[0], agreeing.toUtf8() + ": conflict copy of 2026-12-01");
+  QCOMPARE(lines[1], differing.toUtf8() + ": conflict copy of 2026-12-02");
+  QVERIFY(
+      lines[2].startsWith("20261210.kyd: " + CannotOpenMessage(data + "20261210.kyd").toUtf8()));
+  QCOMPARE(lines[3], "Print.files/Hitting.bmp.~kazenoki-tmp-Ab3dE9: leftover of a cut-off write");
+
+  const Result merge = Run(KAZENOKI_PROGRAM, {"merge", "--data", data});
+  QCOMPARE(merge.status, 1);
+  QCOMPARE(merge.out, agreeing.toUtf8() + ": merged into 20261201.kyd\n" + differing.toUtf8() +
+                          ": arrows 1 differ: open the day in the window\n");
+  DayRecord record;
+  QCOMPARE(ReadDayFile(ReadWholeFile(data + "20261201.kyd"), record),
+           (QStringList{"道場", "----------", "家"}));
+  QCOMPARE(record.Hit, Results("○○××"));
+  QVERIFY(!QFile::exists(data + agreeing));
+  QCOMPARE(ReadWholeFile(data + "20261202.kyd"), HandMadeDay("○").File());
+
+  QFile::remove(data + differing);
+  QDir().rmdir(data + "20261210.kyd");
+  QFile::remove(data + "Print.files/Hitting.bmp.~kazenoki-tmp-Ab3dE9");
+  QCOMPARE(Run(KAZENOKI_PROGRAM, {"check", "--data", data}).status, 0);
+  QCOMPARE(Run(KAZENOKI_PROGRAM, {"merge", "--data", data}).status, 0);
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

@@ -103,8 +103,8 @@ void ManualAndCompletionTest::completion_data() {
   QTest::addColumn<QStringList>("offered");
 
   QTest::newRow("the commands") << QStringList{"kazenoki", ""}
-                                << QStringList{"--help", "--version", "backup", "export",
-                                               "report", "restore",   "stats"};
+                                << QStringList{"--help", "--version", "backup",  "check", "export",
+                                               "merge",  "report",    "restore", "stats"};
   QTest::newRow("a command begun") << QStringList{"kazenoki", "ex"} << QStringList{"export"};
   QTest::newRow("a command's options")
       << QStringList{"kazenoki", "stats", "--"}

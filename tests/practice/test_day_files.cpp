@@ -14,6 +14,8 @@ class DayFileLookupTest : public QObject {
  private slots:
   void findsTheDaysFileInAnyLetterCase_data();
   void findsTheDaysFileInAnyLetterCase();
+  void conflictCopies_data();
+  void conflictCopies();
 };
 
 void DayFileLookupTest::findsTheDaysFileInAnyLetterCase_data() {
@@ -38,6 +40,39 @@ void DayFileLookupTest::findsTheDaysFileInAnyLetterCase() {
   const FolderOfEntries folder(entries);
   const std::optional<QString> path = FindDayFile(folder.path(), Day);
   QCOMPARE(path.value_or(folder.path()), folder.path() + found);
+}
+
+void DayFileLookupTest::conflictCopies_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<bool>("copy");
+  QTest::newRow("Syncthing") << "20261213.sync-conflict-20261215-173636-ABCDEFG.kyd" << true;
+  QTest::newRow("Syncthing, small letters")
+      << "20261213.SYNC-CONFLICT-20261215-173636-abcdefg.KYD" << true;
+  QTest::newRow("Nextcloud, ownCloud")
+      << "20261213 (conflicted copy 2026-12-15 173636).kyd" << true;
+  QTest::newRow("Dropbox") << "20261213 (Taro's conflicted copy 2026-12-15).Kyd" << true;
+  QTest::newRow("the day file itself") << "20261213.kyd" << false;
+  QTest::newRow("not a copy's shape") << "20261213.sync-conflict-2026-ABCDEFG.kyd" << false;
+  QTest::newRow("another extension")
+      << "20261213.sync-conflict-20261215-173636-ABCDEFG.txt" << false;
+  QTest::newRow("no date") << "20261332.sync-conflict-20261215-173636-ABCDEFG.kyd" << false;
+  QTest::newRow("a folder so named")
+      << "20261213 (conflicted copy 2026-12-15 173636).kyd/" << false;
+}
+
+// A copy stands for its day, is listed, and is never a day file of its own.
+void DayFileLookupTest::conflictCopies() {
+  QFETCH(QString, name);
+  QFETCH(bool, copy);
+  const FolderOfEntries folder({name, "20261212.kyd"});
+  QCOMPARE(DateOfConflictCopyName(name), copy ? Day : QDate());
+  const std::vector<ConflictCopy> listed = ListConflictCopies(folder.path());
+  QCOMPARE(listed.size(), size_t(copy));
+  if (copy) QCOMPARE(listed.front().name, name);
+  if (copy) {
+    QVERIFY(!DateOfDayFileName(name).isValid());
+    QCOMPARE(ListDayFiles(folder.path()).files.size(), size_t(1));
+  }
 }
 
 QTEST_GUILESS_MAIN(DayFileLookupTest)

@@ -99,6 +99,9 @@ class OpenDayTest : public QObject {
   void eraseThatFailsChangesNothing();
   void dayThatCannotBeWrittenIsRescued();
   void unwrittenEntriesAreToldToTheHistory();
+  void fileChangedElsewhere_data();
+  void fileChangedElsewhere();
+  void endingKeepsBothVersionsOfADisagreement();
 
  private:
   QTemporaryDir home;
@@ -376,6 +379,116 @@ void OpenDayTest::unwrittenEntriesAreToldToTheHistory() {
   open.day.SetResult(0, arNone);
   open.day.ArrowChangesUndone();
   QVERIFY(open.day.history().Day(Today) == nullptr);
+}
+
+// The 15th's file as another program leaves it: the results of a day file, or "erased".
+void ChangeElsewhere(const Started& open, const QString& file) {
+  if (file == QStringLiteral("erased"))
+    QFile::remove(open.file("20261215.kyd"));
+  else
+    WriteWholeFile(open.file("20261215.kyd"),
+                   HandMadeDay(file).Comment({QStringLiteral("道場")}).File());
+}
+
+void OpenDayTest::fileChangedElsewhere_data() {
+  QTest::addColumn<QString>("before");  // the 15th's results as read, "-" without a file
+  QTest::addColumn<QString>("steps");   // the window's edits (Run)
+  QTest::addColumn<QString>("after");   // what another program left (ChangeElsewhere)
+  QTest::addColumn<bool>("changed");
+  QTest::addColumn<QString>("results");  // the open day's, the change taken
+  QTest::addColumn<bool>("modified");
+  QTest::addColumn<QList<int>>("disagreements");  // arrow numbers
+  QTest::addColumn<bool>("onDisk");
+
+  QTest::newRow("nobody else wrote") << "○"
+                                     << "○2"
+                                     << "" << false << "○○" << true << QList<int>{} << true;
+  QTest::newRow("only the file changed") << "○"
+                                         << ""
+                                         << "○×" << true << "○×" << false << QList<int>{} << true;
+  QTest::newRow("a file where the day had none")
+      << "-"
+      << ""
+      << "×" << true << "×" << false << QList<int>{} << true;
+  QTest::newRow("both changed other arrows")
+      << "○"
+      << "○3"
+      << "○×" << true << "○×○" << true << QList<int>{} << true;
+  QTest::newRow("both changed one arrow") << "○"
+                                          << "○2"
+                                          << "○×" << true << "○×" << true << QList<int>{2} << true;
+  QTest::newRow("erased, no change in the window")
+      << "○"
+      << ""
+      << "erased" << true << "" << false << QList<int>{} << false;
+  QTest::newRow("erased, the window's change kept")
+      << "○"
+      << "○2"
+      << "erased" << true << "○○" << true << QList<int>{} << false;
+}
+
+void OpenDayTest::fileChangedElsewhere() {
+  QFETCH(QString, before);
+  QFETCH(QString, steps);
+  QFETCH(QString, after);
+  QFETCH(bool, changed);
+  QFETCH(QString, results);
+  QFETCH(bool, modified);
+  QFETCH(QList<int>, disagreements);
+  QFETCH(bool, onDisk);
+  Started open;
+  if (before != QStringLiteral("-")) {
+    WriteWholeFile(open.file("20261215.kyd"), HandMadeDay(before).File());
+    open.day.Open(Today);
+  }
+  open.day.history().Refresh();
+  Run(open.day, steps);
+  if (!after.isEmpty()) ChangeElsewhere(open, after);
+
+  std::optional<DayFileChange> change = open.day.ReadFileChange({QStringLiteral("窓")});
+  QCOMPARE(change.has_value(), changed);
+  if (!change) return;
+  QList<int> numbers;
+  for (const int arrow : change->merge.disagreements) numbers.append(arrow + 1);
+  QCOMPARE(numbers, disagreements);
+  const QStringList comment = open.day.TakeFileChange(std::move(*change));
+  QCOMPARE(open.day.record().Hit, Results(results));
+  QCOMPARE(open.day.record().CurrentDate, Today);
+  QCOMPARE(open.day.isModified(), modified);
+  QCOMPARE(open.day.onDisk().has_value(), onDisk);
+  // Nothing was written, and the next look finds the file as the day now knows it.
+  QVERIFY(!open.day.ReadFileChange(comment));
+  const RecordedDay* told = open.day.history().Day(Today);
+  QCOMPARE(told != nullptr, onDisk || modified);
+  if (told) QCOMPARE(told->record().Hit, Results(results));
+}
+
+// Ended by a signal, nobody can pick: the file keeps its version, the window's is rescued.
+void OpenDayTest::endingKeepsBothVersionsOfADisagreement() {
+  Started open;
+  WriteWholeFile(open.file("20261215.kyd"), HandMadeDay("○").File());
+  open.day.Open(Today);
+  Run(open.day, "○2");
+  ChangeElsewhere(open, "○×");
+  const QByteArray theirs = ReadWholeFile(open.file("20261215.kyd"));
+  QStringList told;
+  QVERIFY(open.day.SaveOrRescue({QStringLiteral("窓")}, Now,
+                                [&told](const QString& message) { told.append(message); }));
+  QCOMPARE(ReadWholeFile(open.file("20261215.kyd")), theirs);
+  const QString rescued = RescueFolder() + "20261215-rescued-20261216-093012.kyd";
+  QCOMPARE(told.last(), QStringLiteral("この日の記録は %1 に保存しました").arg(rescued));
+  DayRecord record;
+  QCOMPARE(ReadDayFile(ReadWholeFile(rescued), record), QStringList{QStringLiteral("窓")});
+  QCOMPARE(record.Hit, Results("○○"));
+
+  // Without a disagreement both sides' arrows are written.
+  Started other;
+  WriteWholeFile(other.file("20261215.kyd"), HandMadeDay("○").File());
+  other.day.Open(Today);
+  Run(other.day, "○3");
+  ChangeElsewhere(other, "○×");
+  QVERIFY(other.day.SaveOrRescue({}, Now, [](const QString&) {}));
+  QCOMPARE(other.ResultsIn("20261215.kyd"), QStringLiteral("○×○"));
 }
 
 QTEST_GUILESS_MAIN(OpenDayTest)

@@ -1,9 +1,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <QFile>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <csignal>
+#include <functional>
 
 #include "common/ui/window_fixture.h"
 #include "practice/data_folder_lock.h"
@@ -26,13 +28,14 @@ struct SecondWindow {
   TForm1& form;
 };
 
-// Another process that takes the folder's lock and keeps it until it is killed.
-pid_t HoldLockInAnotherProcess(const QString& dataFolder) {
+// Another process that takes a lock and keeps it until it is killed: the folder's, or the
+// one an earlier version kept in the data folder itself.
+pid_t HoldLockInAnotherProcess(const std::function<std::unique_ptr<QLockFile>()>& takeLock) {
   int ready[2];
   if (::pipe(ready) != 0) qFatal("pipe");
   const pid_t child = ::fork();
   if (child == 0) {
-    const auto lock = LockDataFolder(dataFolder);
+    const auto lock = takeLock();
     const char taken = lock ? 'y' : 'n';
     if (::write(ready[1], &taken, 1) != 1) ::_exit(1);
     for (;;) ::pause();
@@ -49,6 +52,11 @@ void Kill(pid_t child) {
   ::waitpid(child, nullptr, 0);
 }
 
+std::unique_ptr<QLockFile> EarlierVersionsLock(const QString& dataFolder) {
+  auto lock = std::make_unique<QLockFile>(dataFolder + "kazenoki.lock");
+  return lock->tryLock(0) ? std::move(lock) : nullptr;
+}
+
 }  // namespace
 
 class DataFolderLockTest : public QObject {
@@ -58,6 +66,9 @@ class DataFolderLockTest : public QObject {
   void secondWindowOnTheSameDataFolderDoesNotStart();
   void lockIsHeldHowEverOldItIs();
   void lockOfAKilledProcessIsTakenOver();
+  void lockLivesOutsideTheDataFolder();
+  void lockLeftInTheDataFolder_data();
+  void lockLeftInTheDataFolder();
 };
 
 void DataFolderLockTest::secondWindowOnTheSameDataFolderDoesNotStart() {
@@ -85,7 +96,7 @@ void DataFolderLockTest::secondWindowOnTheSameDataFolderDoesNotStart() {
 void DataFolderLockTest::lockIsHeldHowEverOldItIs() {
   WindowFixture fixture;
   QVERIFY(fixture.Start());
-  QFile lockFile(fixture.dataFolder() + QStringLiteral("kazenoki.lock"));
+  QFile lockFile(DataFolderLockPath(fixture.dataFolder()));
   QVERIFY(lockFile.open(QIODevice::ReadWrite));
   QVERIFY(lockFile.setFileTime(QDateTime::currentDateTime().addDays(-1),
                                QFileDevice::FileModificationTime));
@@ -98,7 +109,8 @@ void DataFolderLockTest::lockIsHeldHowEverOldItIs() {
 
 void DataFolderLockTest::lockOfAKilledProcessIsTakenOver() {
   WindowFixture fixture;
-  const pid_t other = HoldLockInAnotherProcess(fixture.dataFolder());
+  const pid_t other =
+      HoldLockInAnotherProcess([&fixture] { return LockDataFolder(fixture.dataFolder()); });
   {
     SecondWindow second(fixture);
     QVERIFY(!second.form.FormCreate());
@@ -106,6 +118,49 @@ void DataFolderLockTest::lockOfAKilledProcessIsTakenOver() {
   Kill(other);
   QVERIFY(fixture.Start());
   QVERIFY(fixture.desktop.errors.isEmpty());
+}
+
+// A data folder in a synchronised folder travels to other computers: no lock goes with it.
+void DataFolderLockTest::lockLivesOutsideTheDataFolder() {
+  WindowFixture fixture;
+  QVERIFY(fixture.Start());
+  QVERIFY(QFileInfo(DataFolderLockPath(fixture.dataFolder())).isFile());
+  QVERIFY(!DataFolderLockPath(fixture.dataFolder()).startsWith(fixture.applicationFolder()));
+  QVERIFY(!QFileInfo::exists(fixture.dataFolder() + "kazenoki.lock"));
+  // Another name of the same folder is the same record.
+  const QString link = fixture.applicationFolder() + "link";
+  QVERIFY(QFile::link(fixture.dataFolder(), link));
+  QCOMPARE(DataFolderLockPath(link + '/'), DataFolderLockPath(fixture.dataFolder()));
+}
+
+void DataFolderLockTest::lockLeftInTheDataFolder_data() {
+  QTest::addColumn<QString>("holder");
+  QTest::addColumn<bool>("starts");
+  QTest::newRow("by another computer") << "other computer" << true;
+  QTest::newRow("by a copy here that was killed") << "killed" << true;
+  QTest::newRow("by an earlier copy running here") << "running" << false;
+}
+
+void DataFolderLockTest::lockLeftInTheDataFolder() {
+  QFETCH(QString, holder);
+  QFETCH(bool, starts);
+  WindowFixture fixture;
+  const QString left = fixture.dataFolder() + "kazenoki.lock";
+  pid_t other = 0;
+  if (holder == "other computer") {
+    QFile file(left);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("4242\nkazenoki\nanother-computer\n");
+  } else {
+    other =
+        HoldLockInAnotherProcess([&fixture] { return EarlierVersionsLock(fixture.dataFolder()); });
+    if (holder == "killed") Kill(other);
+  }
+  QCOMPARE(fixture.Start(), starts);
+  QCOMPARE(QFileInfo::exists(left), !starts);
+  QCOMPARE(fixture.desktop.errors,
+           starts ? QStringList() : QStringList{InUseMessage(fixture.dataFolder())});
+  if (holder == "running") Kill(other);
 }
 
 QTEST_MAIN(DataFolderLockTest)

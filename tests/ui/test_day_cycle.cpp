@@ -8,6 +8,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -221,7 +222,9 @@ void DayCycleTest::editThenSwitchWritesTheDay() {
   Type(fixture, "abc");
   QVERIFY(fixture.form->openDay().record().DayModified);
   QVERIFY(!fixture.form->Panel->Erase->isEnabled());
+  QSignalSpy written(fixture.form.get(), &TForm1::dayWritten);
   fixture.ClickDate(Other);
+  QCOMPARE(written.size(), 1);
   QVERIFY(fixture.readDay(Today).endsWith("\r\n[Comment]\r\nabc\r\n"));
   QVERIFY(fixture.form->TabSheet3->Memo->toPlainText().isEmpty());
   QVERIFY(!fixture.form->openDay().record().DayModified);

@@ -93,13 +93,13 @@ void DiskFullTest::fullDiskKeepsTheOldFileAndTheEdit() {
                        QStringLiteral("open: 2026-12-15"),
                        QStringLiteral("modified: 1"),
                        QStringLiteral("file: as before"),
-                       QStringLiteral("folder: 20261215.kyd kazenoki.lock"),
+                       QStringLiteral("folder: 20261215.kyd"),
                        // The next click writes the day and moves on.
                        QStringLiteral("errors: ") + cannotCreate,
                        QStringLiteral("open: 2026-12-10"),
                        QStringLiteral("modified: 0"),
                        QStringLiteral("file: new comment"),
-                       QStringLiteral("folder: 20261215.kyd kazenoki.lock"),
+                       QStringLiteral("folder: 20261215.kyd"),
                    }));
 }
 

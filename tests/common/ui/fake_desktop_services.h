@@ -3,7 +3,9 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
+#include "ui/arrow_choice_dialog.h"
 #include "ui/desktop_services.h"
 
 // Records what the window asked of the desktop and answers from a script, so no test
@@ -26,6 +28,11 @@ class FakeDesktopServices : public DesktopServices {
     openedDocuments.append(path);
     return openSucceeds;
   }
+  std::optional<std::vector<bool>> ChooseArrows(QWidget*, const ArrowChoice& choice) override {
+    arrowChoices.push_back(choice);
+    if (!keepWindowsArrows) return std::nullopt;
+    return std::vector<bool>(choice.arrows.size(), *keepWindowsArrows);
+  }
 
   QStringList errors;
   QStringList warnings;
@@ -33,8 +40,11 @@ class FakeDesktopServices : public DesktopServices {
   int beeps = 0;
   QStringList saveDialogs;
   QStringList openedDocuments;
+  std::vector<ArrowChoice> arrowChoices;
 
   bool answerYes = false;
   std::optional<QString> saveAnswer;
   bool openSucceeds = true;
+  // The side kept of every arrow asked about, true for the window's; nullopt cancels.
+  std::optional<bool> keepWindowsArrows = true;
 };

@@ -1,0 +1,203 @@
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextCharFormat>
+
+#include "common/files.h"
+#include "common/ui/window_fixture.h"
+#include "practice/day_file.h"
+#include "practice/day_merge.h"
+#include "ui/day_calendar.h"
+
+namespace {
+
+const QDate Today(2026, 12, 15);
+const QDate Other(2026, 12, 10);
+const QDate Dec1(2026, 12, 1);
+
+// Another program writes the day's file: a synchronising tool, the trash's restore.
+void WriteElsewhere(const WindowFixture& fixture, const QString& results,
+                    const QStringList& comment) {
+  fixture.writeDay(Today, HandMadeDay(results).Comment(comment).File());
+}
+
+// What the window does when the user comes back to it.
+void ActivateAgain(WindowFixture& fixture) {
+  QEvent activate(QEvent::WindowActivate);
+  QApplication::sendEvent(fixture.form.get(), &activate);
+}
+
+DayRecord RecordIn(const WindowFixture& fixture, QStringList* comment = nullptr) {
+  DayRecord record;
+  const QStringList lines = ReadDayFile(fixture.readDay(Today), record);
+  if (comment) *comment = lines;
+  return record;
+}
+
+}  // namespace
+
+class DiskChangesTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() { PrepareGuiTestEnvironment(); }
+  void idleWindowShowsTheFilesChange_data();
+  void idleWindowShowsTheFilesChange();
+  void editsOfBothSidesAreMergedBeforeTheWrite();
+  void disagreementIsTheUsersChoice_data();
+  void disagreementIsTheUsersChoice();
+  void closingWritesTheMergedDay();
+  void conflictCopyIsMarkedAndMergedOnOpening_data();
+  void conflictCopyIsMarkedAndMergedOnOpening();
+};
+
+void DiskChangesTest::idleWindowShowsTheFilesChange_data() {
+  QTest::addColumn<bool>("watched");  // else seen when the window is activated
+  QTest::addColumn<bool>("erased");
+  QTest::newRow("changed, seen by the watcher") << true << false;
+  QTest::newRow("changed, seen on activation") << false << false;
+  QTest::newRow("erased, seen on activation") << false << true;
+}
+
+void DiskChangesTest::idleWindowShowsTheFilesChange() {
+  QFETCH(bool, watched);
+  QFETCH(bool, erased);
+  WindowFixture fixture(Today);
+  fixture.writeDay(Today, HandMadeDay("○").Comment({"稽古"}).File());
+  QVERIFY(fixture.Start());
+  TForm1& form = *fixture.form;
+  if (erased)
+    QFile::remove(fixture.dayPath(Today));
+  else
+    WriteElsewhere(fixture, "○××", {"道場"});
+  if (watched)
+    QTRY_COMPARE(form.openDay().record().Hit, Results("○××"));
+  else
+    ActivateAgain(fixture);
+
+  QCOMPARE(form.openDay().record().Hit, Results(erased ? "" : "○××"));
+  QCOMPARE(form.TabSheet3->CommentLines(), erased ? QStringList() : QStringList{"道場"});
+  QCOMPARE(form.Panel->AllLabel->text(), erased ? "総本数：0本" : "総本数：3本");
+  QCOMPARE(form.Panel->Erase->isEnabled(), !erased);
+  QVERIFY(!form.openDay().isModified());
+  QCOMPARE(form.MonthCalendar->dateTextFormat(Today).toolTip().isEmpty(), erased);
+  QVERIFY(fixture.desktop.errors.isEmpty());
+}
+
+void DiskChangesTest::editsOfBothSidesAreMergedBeforeTheWrite() {
+  WindowFixture fixture(Today);
+  fixture.writeDay(Today, HandMadeDay("").Comment({"稽古"}).File());
+  fixture.StartWithFocusedGrid();
+  fixture.PressKeys("1 1");  // arrows 1 and 2 a hit
+  WriteElsewhere(fixture, "・・××", {"道場"});
+  ActivateAgain(fixture);  // a window with changes of its own shows nothing yet
+  QCOMPARE(fixture.form->openDay().record().Hit, Results("○○"));
+
+  fixture.ClickDate(Other);
+
+  QStringList comment;
+  QCOMPARE(RecordIn(fixture, &comment).Hit, Results("○○××"));
+  QCOMPARE(comment, QStringList{"道場"});
+  QVERIFY(fixture.desktop.arrowChoices.empty());
+  QCOMPARE(fixture.form->openDay().date(), Other);
+}
+
+void DiskChangesTest::disagreementIsTheUsersChoice_data() {
+  QTest::addColumn<std::optional<bool>>("keepWindows");
+  QTest::addColumn<QString>("written");
+  QTest::newRow("the window's kept") << std::optional<bool>(true) << "○×";
+  QTest::newRow("the file's kept") << std::optional<bool>(false) << "××";
+  QTest::newRow("cancelled: nothing written") << std::optional<bool>() << "××";
+}
+
+void DiskChangesTest::disagreementIsTheUsersChoice() {
+  QFETCH(std::optional<bool>, keepWindows);
+  QFETCH(QString, written);
+  WindowFixture fixture(Today);
+  fixture.writeDay(Today, HandMadeDay("・×").Comment({"稽古"}).File());
+  fixture.StartWithFocusedGrid();
+  fixture.PressKeys("Home 1");  // arrow 1 a hit
+  fixture.form->TabSheet3->Memo->setPlainText("窓");
+  WriteElsewhere(fixture, "××", {"道場"});
+  fixture.desktop.keepWindowsArrows = keepWindows;
+
+  fixture.ClickDate(Other);
+
+  QCOMPARE(fixture.desktop.arrowChoices.size(), size_t(1));
+  const ArrowChoice& asked = fixture.desktop.arrowChoices.front();
+  QCOMPARE(asked.arrows, std::vector<int>{0});
+  QCOMPARE(asked.file.Hit[0], int(arMiss));
+  QCOMPARE(asked.window.Hit[0], int(arHit));
+  QStringList comment;
+  QCOMPARE(RecordIn(fixture, &comment).Hit, Results(written));
+  if (keepWindows) {
+    QCOMPARE(comment, (QStringList{"道場", CommentSeparator, "窓"}));
+    QCOMPARE(fixture.form->openDay().date(), Other);
+  } else {
+    // The day stays open with its entries, and the calendar on it.
+    QCOMPARE(comment, QStringList{"道場"});
+    QCOMPARE(fixture.form->openDay().date(), Today);
+    QCOMPARE(fixture.form->MonthCalendar->selectedDate(), Today);
+    QCOMPARE(fixture.form->openDay().record().Hit, Results("○×"));
+    QVERIFY(fixture.form->openDay().isModified());
+  }
+  QVERIFY(fixture.desktop.errors.isEmpty());
+}
+
+void DiskChangesTest::closingWritesTheMergedDay() {
+  WindowFixture fixture(Today);
+  fixture.StartWithFocusedGrid();
+  fixture.PressKeys("2");  // arrow 1 a miss, where the day had no file
+  WriteElsewhere(fixture, "・○", {"道場"});
+  QVERIFY(fixture.Close());
+  QCOMPARE(RecordIn(fixture).Hit, Results("×○"));
+}
+
+void DiskChangesTest::conflictCopyIsMarkedAndMergedOnOpening_data() {
+  QTest::addColumn<QString>("copy");  // the copy's results; the day's file holds ○○
+  QTest::addColumn<bool>("agreed");   // to the merge
+  QTest::addColumn<QString>("shown");
+  QTest::addColumn<bool>("asked");  // which arrow to keep
+  QTest::newRow("arrows entered on one side each") << "・・××" << true << "○○××" << false;
+  QTest::newRow("an arrow differs: the copy's kept") << "×" << true << "×○" << true;
+  QTest::newRow("declined: the copy stays") << "・・××" << false << "○○" << false;
+}
+
+void DiskChangesTest::conflictCopyIsMarkedAndMergedOnOpening() {
+  QFETCH(QString, copy);
+  QFETCH(bool, agreed);
+  QFETCH(QString, shown);
+  QFETCH(bool, asked);
+  const QString copyName = "20261201.sync-conflict-20261205-173636-ABCDEFG.kyd";
+  WindowFixture fixture(Today);
+  fixture.writeDay(Dec1, HandMadeDay("○○").Comment({"道場"}).File());
+  WriteWholeFile(fixture.dataFolder() + copyName, HandMadeDay(copy).Comment({"家"}).File());
+  QVERIFY(fixture.Start());
+  TForm1& form = *fixture.form;
+  const QTextCharFormat mark = form.MonthCalendar->dateTextFormat(Dec1);
+  QVERIFY(mark.fontItalic());
+  QVERIFY(mark.toolTip().contains("競合したコピー"));
+  QVERIFY(mark.toolTip().startsWith("2本中 2中"));
+  fixture.desktop.answerYes = agreed;
+
+  fixture.ClickDate(Dec1);
+
+  QCOMPARE(fixture.desktop.questions.size(), 1);
+  QVERIFY(fixture.desktop.questions.front().contains(copyName));
+  QCOMPARE(fixture.desktop.arrowChoices.size(), size_t(asked));
+  if (asked) QCOMPARE(fixture.desktop.arrowChoices.front().windowSide, "コピー");
+  QCOMPARE(form.openDay().record().Hit, Results(shown));
+  const QStringList comment =
+      agreed ? QStringList{"道場", CommentSeparator, "家"} : QStringList{"道場"};
+  QCOMPARE(form.TabSheet3->CommentLines(), comment);
+  QVERIFY(!form.openDay().isModified());
+  QCOMPARE(QFileInfo::exists(fixture.dataFolder() + copyName), !agreed);
+  QCOMPARE(form.MonthCalendar->dateTextFormat(Dec1).fontItalic(), !agreed);
+  QVERIFY(fixture.desktop.errors.isEmpty());
+}
+
+QTEST_MAIN(DiskChangesTest)
+#include "test_disk_changes.moc"
