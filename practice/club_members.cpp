@@ -28,7 +28,7 @@ std::vector<ClubMember> ReadClubMembers(const QString& clubFolder) {
   const QString error = VisitFolder(clubFolder, [&](const FolderEntry& entry) {
     const QStringView name = entry.name();
     if (name.isEmpty() || name.front() == u'.' || !entry.isFolder()) return;
-    const QString folder = clubFolder + name;
+    const QString folder = clubFolder + name.toString();
     if (QFileInfo(folder).isSymLink()) return;
     members.push_back({name.toString(), name.toString(), true, folder + u'/'});
   });
