@@ -5,6 +5,9 @@
 #include <algorithm>
 
 #include "practice/club_file.h"
+#include "practice/day_file.h"
+#include "practice/day_files.h"
+#include "practice/day_statistics.h"
 #include "practice/file_error.h"
 #include "practice/file_io.h"
 #include "practice/folder_listing.h"
@@ -54,4 +57,16 @@ std::vector<ClubMember> ReadClubMembers(const QString& clubFolder) {
   for (ClubMember& member : members)
     if (!member.folderName.isEmpty()) ordered.push_back(std::move(member));
   return ordered;
+}
+
+HitTally MemberDayTally(const ClubMember& member, QDate date) {
+  try {
+    const std::optional<DayFileRead> file = DayFileFinder(member.dataFolder).Read(date);
+    if (!file) return {};
+    std::array<std::int32_t, ArrowCount> hit{};
+    ReadDayHits(file->bytes, hit);
+    return CountDayStatistics(hit);
+  } catch (const FileError&) {
+    return {};  // the member's window, or the day's switch, says why
+  }
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <vector>
+
+#include "practice/day_figures.h"
 
 // A member of a club: one of the club folder's sub-folders, an ordinary data folder of day
 // files (with its own Setting.ini, if any) named after the member.
@@ -19,3 +22,7 @@ struct ClubMember {
 // only orders and names: a section without its sub-folder names no member. Throws
 // FileError when the club folder cannot be listed.
 std::vector<ClubMember> ReadClubMembers(const QString& clubFolder);
+
+// The tally of a member's day, as its day file holds it: an empty tally when the day has
+// no file or its file cannot be read.
+HitTally MemberDayTally(const ClubMember& member, QDate date);

@@ -379,7 +379,6 @@ void OpenDayTest::unwrittenEntriesAreToldToTheHistory() {
   QVERIFY(open.day.history().Day(Today) == nullptr);
 }
 
-
 void OpenDayTest::changingDataFolderMovesTheLock() {
   QTemporaryDir member;  // outlives the day's lock in it
   Started open;
