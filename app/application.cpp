@@ -7,7 +7,7 @@
 #include "app/application_folder.h"
 #include "app/club_window.h"
 #include "app/termination.h"
-#include "ui/member_chooser.h"
+#include "ui/club_room.h"
 #include "ui/program_look.h"
 #include "ui/recent_club.h"
 
@@ -29,7 +29,8 @@ std::unique_ptr<Application> StartApplication(const std::optional<QString>& club
   TForm1& form = *application->windows.form;
   if (!form.FormCreate()) return nullptr;
   if (opening) {
-    new MemberChooser(form, opening->folder, opening->members, opening->opened, today);
+    new ClubRoom(form, application->desktop, opening->folder, opening->members, opening->opened,
+                 today);
     RecentClub::Remember(opening->folder, opening->members[opening->opened].folderName);
   }
   EndOnTermination(form);

@@ -28,3 +28,8 @@ PeriodFigures ClubFiguresOfPeriod(QDate first, QDate last,
                                   const std::vector<std::span<const RecordedDay>>& memberDays) {
   return ClubFiguresOfDays(first, last, memberDays);
 }
+
+PeriodFigures ClubFiguresOfPeriod(QDate first, QDate last,
+                                  const std::vector<std::span<const FiguresDay>>& memberDays) {
+  return ClubFiguresOfDays(first, last, memberDays);
+}

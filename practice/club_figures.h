@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "practice/figures_day.h"
 #include "practice/period_figures.h"
 #include "practice/recorded_day.h"
 
@@ -13,3 +14,5 @@
 // a tie. memberDays holds each member's days of the period, in date order.
 PeriodFigures ClubFiguresOfPeriod(QDate first, QDate last,
                                   const std::vector<std::span<const RecordedDay>>& memberDays);
+PeriodFigures ClubFiguresOfPeriod(QDate first, QDate last,
+                                  const std::vector<std::span<const FiguresDay>>& memberDays);

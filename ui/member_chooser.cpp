@@ -55,6 +55,11 @@ MemberChooser::MemberChooser(TForm1& form, QString clubFolder, std::vector<ClubM
   connect(form.TabSheet1, &HitGridPage::redrawn, this, &MemberChooser::ShowOpenDayArrows);
 }
 
+bool MemberChooser::Choose(int member) {
+  setCurrentItem(topLevelItem(member));
+  return opened_ == member;
+}
+
 void MemberChooser::Pick(int member) {
   if (member < 0 || member == opened_) return;
   if (!form_.OpenDataFolder(members_[member].dataFolder)) {

@@ -22,8 +22,10 @@ class MemberChooser : public QTreeWidget {
   MemberChooser(TForm1& form, QString clubFolder, std::vector<ClubMember> members, int opened,
                 QDate today);
 
-  // The member whose record the window works on.
-  const ClubMember& openedMember() const { return members_[opened_]; }
+  // Picks member as a click on its row does; true when the window then works on its record.
+  bool Choose(int member);
+  // The member whose record the window works on, by its index in the club's order.
+  int opened() const { return opened_; }
 
  private:
   void Pick(int member);

@@ -1,0 +1,140 @@
+#include <QDir>
+#include <QHeaderView>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include "common/files.h"
+#include "common/recorded_days.h"
+#include "common/ui/window_fixture.h"
+#include "practice/club_members.h"
+#include "practice/day_files.h"
+#include "report/club_table.h"
+#include "ui/club_page.h"
+#include "ui/club_room.h"
+#include "ui/day_calendar.h"
+#include "ui/main_windows.h"
+#include "ui/member_chooser.h"
+
+namespace {
+
+const QDate Today(2026, 12, 15);
+
+// A club window over three members who practised in December.
+struct ClubWindow {
+  ClubWindow() {
+    Member("a", {{1, "○○○○ ○○○○"}, {3, "○×○×"}});              // 12 arrows, 10 hits
+    Member("b", {{2, "××××"}, {3, "○×××"}, {15, "○○"}});       // 10 arrows, 3 hits
+    Member("c", {{10, "○○×× ○○××"}, {20, "○○○○ ×××× ××××"}});  // 20 arrows, 8 hits
+    Member("c", {{25, "×"}}, 11);                              // November's: the previous month
+    const std::vector<ClubMember> members = ReadClubMembers(club.path() + u'/');
+    MainWindows windows =
+        MakeMainWindows(window.applicationFolder(), Today, window.desktop, members[0].dataFolder);
+    window.settings = std::move(windows.settings);
+    window.form = std::move(windows.form);
+    if (!window.form->FormCreate()) qFatal("the window did not start");
+    room = new ClubRoom(*window.form, window.desktop, club.path() + u'/', members, 0, Today);
+    window.form->show();
+  }
+  void Member(const char* name, const std::vector<std::pair<int, const char*>>& days,
+              int month = 12) {
+    const QString folder = club.path() + u'/' + QString::fromUtf8(name) + u'/';
+    QDir().mkpath(folder);
+    for (const auto& [day, results] : days)
+      WriteWholeFile(DayFilePath(folder, QDate(2026, month, day)),
+                     HandMadeDay(QString::fromUtf8(results)).File());
+  }
+  // Shows the 部 page, as a click on its tab does.
+  ClubPage* ShowClubPage() {
+    QTabWidget* pages = window.form->PageControl;
+    pages->setCurrentIndex(pages->count() - 1);
+    return window.form->findChild<ClubPage*>();
+  }
+  QTableWidget* Table() const { return window.form->findChild<QTableWidget*>("clubTable"); }
+  // The table's rows as shown: each one's cells joined by "|".
+  QStringList Rows() const {
+    QStringList rows;
+    QTableWidget* table = Table();
+    for (int r = 0; r < table->rowCount(); ++r) {
+      QStringList cells;
+      for (int c = 0; c < table->columnCount(); ++c) cells.append(table->item(r, c)->text());
+      rows.append(cells.join(u'|'));
+    }
+    return rows;
+  }
+
+  QTemporaryDir club;
+  WindowFixture window{Today};
+  ClubRoom* room = nullptr;
+};
+
+}  // namespace
+
+class ClubPageTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() { PrepareGuiTestEnvironment(); }
+  void tableOfTheMonth();
+  void sortedByRateWithAMinimum();
+  void openDayCountsAsTheWindowHoldsIt();
+  void attendanceDoubleClickOpensTheMembersDay();
+};
+
+void ClubPageTest::tableOfTheMonth() {
+  ClubWindow club;
+  QVERIFY(club.window.form->findChild<ClubPage*>() == nullptr);  // built when first shown
+  QVERIFY(club.ShowClubPage() != nullptr);
+  QCOMPARE(club.Table()->horizontalHeaderItem(ccRateChange)->text(), QStringLiteral("前期間比"));
+  QCOMPARE(club.Rows(), (QStringList{
+                            "a|2|12|10|83％|100％|66％|100％|66％|2|8|—",
+                            "b|3|10|3|30％|66％|33％|0％|0％|0|2|—",
+                            "c|2|20|8|40％|60％|60％|20％|20％|1|4|↑40",
+                            "部|6|42|21|50％|72％|54％|40％|30％|3|8|↑50",
+                        }));
+}
+
+void ClubPageTest::sortedByRateWithAMinimum() {
+  ClubWindow club;
+  club.ShowClubPage();
+  club.Table()->horizontalHeader()->setSortIndicator(ccRate, Qt::DescendingOrder);
+  QCOMPARE(club.Table()->item(0, ccName)->text(), QStringLiteral("a"));
+  QCOMPARE(club.Table()->item(2, ccName)->text(), QStringLiteral("c"));
+  club.window.form->findChild<QSpinBox*>("minimumArrows")->setValue(11);
+  QStringList names;
+  for (int r = 0; r < club.Table()->rowCount(); ++r) names.append(club.Table()->item(r, 0)->text());
+  QCOMPARE(names, (QStringList{"a", "部", "c"}));
+}
+
+void ClubPageTest::openDayCountsAsTheWindowHoldsIt() {
+  ClubWindow club;
+  club.window.form->TabSheet1->HitImage->setFocus();
+  club.window.Activate();
+  club.window.PressKeys(QStringLiteral("1 1 1 1"));  // a's today, not yet written
+  club.ShowClubPage();
+  QVERIFY(club.Rows()[0].startsWith(QStringLiteral("a|3|16|14|87％")));
+}
+
+void ClubPageTest::attendanceDoubleClickOpensTheMembersDay() {
+  ClubWindow club;
+  club.ShowClubPage();
+  club.window.form->findChild<QToolButton*>("attendanceView")->click();  // 出席
+  auto* attendance = club.window.form->findChild<QTableWidget*>("attendance");
+  QCOMPARE(attendance->item(2, 10)->text(), QStringLiteral("4/8"));
+  QCOMPARE(attendance->item(2, 0)->text(), QStringLiteral("c"));
+  QVERIFY(attendance->item(2, 11) == nullptr);
+  const QPoint cell = attendance->visualItemRect(attendance->item(2, 10)).center();
+  // A double-click is a click, then the second press.
+  QTest::mouseClick(attendance->viewport(), Qt::LeftButton, {}, cell);
+  QTest::mouseDClick(attendance->viewport(), Qt::LeftButton, {}, cell);
+  QCOMPARE(club.window.desktop.errors, QStringList());
+  const OpenDay& day = club.window.form->openDay();
+  QCOMPARE(day.dataFolder(), club.club.path() + QStringLiteral("/c/"));
+  QCOMPARE(day.date(), QDate(2026, 12, 10));
+  QCOMPARE(day.record().Hit, Results("○○×× ○○××"));
+  QCOMPARE(club.window.form->PageControl->currentWidget(), club.window.form->TabSheet1);
+}
+
+QTEST_MAIN(ClubPageTest)
+#include "test_club_page.moc"

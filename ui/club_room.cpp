@@ -1,0 +1,59 @@
+#include "ui/club_room.h"
+
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "practice/file_error.h"
+#include "ui/club_page.h"
+#include "ui/form1.h"
+#include "ui/guarded.h"
+#include "ui/member_chooser.h"
+
+ClubRoom::ClubRoom(TForm1& form, DesktopServices& desktop, const QString& clubFolder,
+                   std::vector<ClubMember> members, int opened, QDate today)
+    : QObject(&form),
+      form_(form),
+      desktop_(desktop),
+      chooser_(new MemberChooser(form, clubFolder, members, opened, today)),
+      record_(std::move(members)),
+      sheet_(new QWidget) {
+  form.PageControl->addTab(sheet_, QStringLiteral("部"));
+  connect(form.PageControl, &QTabWidget::currentChanged, this, [this] {
+    if (page_ == nullptr && form_.PageControl->currentWidget() == sheet_) BuildClubPage();
+  });
+}
+
+void ClubRoom::BuildClubPage() {
+  page_ = new ClubPage(record_, *form_.MonthCalendar, sheet_);
+  connect(page_, &ClubPage::aboutToRead, this, &ClubRoom::ReadRecord);
+  connect(page_, &ClubPage::memberDayChosen, this, &ClubRoom::OpenMemberDay);
+  auto* layout = new QVBoxLayout(sheet_);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(page_);
+  page_->show();
+}
+
+void ClubRoom::ReadRecord() {
+  const int open = chooser_->opened();
+  Guarded(desktop_, &form_, [&] {
+    if (recordRead_) {
+      record_.ReadMember(open);
+    } else {
+      record_.Read();
+      recordRead_ = true;
+    }
+  });
+  // The open day counts as the window holds it, written or not.
+  const OpenDay& day = form_.openDay();
+  if (day.onDisk() || day.isModified())
+    record_.SetDay(open, RecordedDay(day.date(), day.record(), {}));
+}
+
+void ClubRoom::OpenMemberDay(int member, QDate date) {
+  if (!chooser_->Choose(member)) return;
+  if (date != form_.openDay().date()) {
+    form_.MonthCalendar->setSelectedDate(date);
+    form_.MonthCalendarClick();
+  }
+  form_.PageControl->setCurrentWidget(form_.TabSheet1);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDate>
+#include <QObject>
+#include <QString>
+#include <vector>
+
+#include "practice/club_members.h"
+#include "practice/club_record.h"
+
+class ClubPage;
+class DesktopServices;
+class MemberChooser;
+class TForm1;
+
+// A club in the main window: the member chooser at the window's left, and the 部 page
+// beside 分析, built when its tab is first shown, over every member's record. The window
+// itself gains nothing but the switch of its record (TForm1::OpenDataFolder).
+class ClubRoom : public QObject {
+  Q_OBJECT
+ public:
+  // The window works on member opened's record already. clubFolder ends with "/".
+  ClubRoom(TForm1& form, DesktopServices& desktop, const QString& clubFolder,
+           std::vector<ClubMember> members, int opened, QDate today);
+
+  MemberChooser& chooser() { return *chooser_; }
+
+ private:
+  void BuildClubPage();
+  // Reads the members' records when first asked, the open member's again later, with the
+  // open day as the window holds it.
+  void ReadRecord();
+  // Switches to member's record, then to date, on the hit grid.
+  void OpenMemberDay(int member, QDate date);
+
+  TForm1& form_;
+  DesktopServices& desktop_;
+  MemberChooser* chooser_;
+  ClubRecord record_;
+  bool recordRead_ = false;
+  QWidget* sheet_;
+  ClubPage* page_ = nullptr;
+};
