@@ -26,6 +26,13 @@ QStringList ClubTableHeads() {
           QStringLiteral("皆中"),  QStringLiteral("最長連続"), QStringLiteral("前期間比")};
 }
 
+QStringList ClubTableShortHeads() {
+  return {QStringLiteral("部員"), QStringLiteral("日数"),   QStringLiteral("本数"),
+          QStringLiteral("的中"), QStringLiteral("的中率"), QStringLiteral("1本"),
+          QStringLiteral("2本"),  QStringLiteral("3本"),    QStringLiteral("4本"),
+          QStringLiteral("皆中"), QStringLiteral("連続"),   QStringLiteral("前期比")};
+}
+
 ClubTableRow ClubTableRowOf(const QString& name, const PeriodFigures& figures,
                             const PeriodFigures& previous) {
   ClubTableRow row;

@@ -24,8 +24,9 @@ enum ClubColumn {
   ClubColumnCount
 };
 
-// The heads of the columns.
+// The heads of the columns, and the same shortened where a page has little room.
 QStringList ClubTableHeads();
+QStringList ClubTableShortHeads();
 
 // A cell: its text, and the number it sorts by (the name's cell sorts by its row).
 struct ClubTableCell {

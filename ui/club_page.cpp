@@ -87,7 +87,10 @@ ClubPage::ClubPage(ClubRecord& record, const DayCalendar& calendar, QWidget* par
 
   table_->setSortingEnabled(true);
   table_->setColumnCount(ClubColumnCount);
-  table_->setHorizontalHeaderLabels(ClubTableHeads());
+  // The page is narrow: short heads, the whole ones in their tooltips.
+  table_->setHorizontalHeaderLabels(ClubTableShortHeads());
+  for (int column = 0; column < ClubColumnCount; ++column)
+    table_->horizontalHeaderItem(column)->setToolTip(ClubTableHeads()[column]);
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   views_->addWidget(table_);
   views_->addWidget(attendance_);

@@ -86,7 +86,7 @@ void ClubPageTest::tableOfTheMonth() {
   ClubWindow club;
   QVERIFY(club.window.form->findChild<ClubPage*>() == nullptr);  // built when first shown
   QVERIFY(club.ShowClubPage() != nullptr);
-  QCOMPARE(club.Table()->horizontalHeaderItem(ccRateChange)->text(), QStringLiteral("前期間比"));
+  QCOMPARE(club.Table()->horizontalHeaderItem(ccRateChange)->toolTip(), QStringLiteral("前期間比"));
   QCOMPARE(club.Rows(), (QStringList{
                             "a|2|12|10|83％|100％|66％|100％|66％|2|8|—",
                             "b|3|10|3|30％|66％|33％|0％|0％|0|2|—",
