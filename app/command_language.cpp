@@ -61,6 +61,18 @@ const std::pair<const char*, const char*> English[] = {
      "the record as it is, so that the restore can be undone, and restores it."},
     {DryRunOption, "  --dry-run           only print what the restore would do"},
     {RecordAsItWas, "kazenoki restore: the record as it was is in %1"},
+    {ClubSummary, "print or write the figures of a club's period"},
+    {ClubDescription,
+     "Prints the figures of a club's period as JSON, each member's and the club's, or writes\n"
+     "the club's table as CSV (UTF-8)."},
+    {ClubOption,
+     "  --club DIR          the club folder, whose sub-folders are the members' data folders\n"
+     "                      (required)"},
+    {ClubNeedsFolder, "--club needs a folder"},
+    {ClubJsonOption, "  --json              write JSON"},
+    {ClubCsvOption, "  --csv               write the club's table as CSV to the file of -o"},
+    {ClubFileOption, "  -o FILE             the file --csv writes; - for standard output"},
+    {JsonOrCsv, "--json or --csv is required"},
 };
 
 class EnglishCommandLine : public QTranslator {

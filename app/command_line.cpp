@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/backup_command.h"
+#include "app/club_command.h"
 #include "app/command_language.h"
 #include "app/command_texts.h"
 #include "app/export_command.h"
@@ -27,6 +28,7 @@ const std::array Commands{
     Command{"report", command_text::ReportSummary, RunReportCommand},
     Command{"backup", command_text::BackupSummary, RunBackupCommand},
     Command{"restore", command_text::RestoreSummary, RunRestoreCommand},
+    Command{"club", command_text::ClubSummary, RunClubCommand},
 };
 
 void PrintUsage(std::FILE* out) {
