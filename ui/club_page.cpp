@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -80,10 +81,15 @@ ClubPage::ClubPage(ClubRecord& record, const DayCalendar& calendar, QWidget* par
   minimumArrows_->setRange(0, 99999);
   minimumArrows_->setSingleStep(10);
   minimumArrows_->setSuffix(QStringLiteral("本以上"));
+  auto* csvButton = new QPushButton(QStringLiteral("CSVに書き出す…"), this);
+  csvButton->setObjectName(QStringLiteral("clubCsv"));
+  csvButton->setAutoDefault(false);
+  connect(csvButton, &QPushButton::clicked, this, &ClubPage::csvExportClicked);
   auto* filter = new QHBoxLayout;
   filter->addWidget(new QLabel(QStringLiteral("本数"), this));
   filter->addWidget(minimumArrows_);
   filter->addStretch();
+  filter->addWidget(csvButton);
 
   table_->setSortingEnabled(true);
   table_->setColumnCount(ClubColumnCount);
@@ -128,6 +134,11 @@ void ClubPage::ShowFigures() {
     ShowTable();
   else
     ShowAttendance();
+}
+
+std::pair<QDate, QDate> ClubPage::period() const {
+  const Period period = chooser_->period();
+  return {period.first, period.last};
 }
 
 void ClubPage::ShowTable() {

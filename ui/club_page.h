@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QWidget>
+#include <utility>
 
 class ClubRecord;
 class DayCalendar;
@@ -24,11 +25,14 @@ class ClubPage : public QWidget {
 
   // Shows the record as it is now.
   void ShowFigures();
+  // The period chosen.
+  std::pair<QDate, QDate> period() const;
 
  signals:
   // Before the record is read again: the window tells it the open day.
   void aboutToRead();
   void memberDayChosen(int member, QDate date);
+  void csvExportClicked();
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "practice/file_error.h"
+#include "report/club_csv.h"
 #include "ui/club_page.h"
 #include "ui/form1.h"
 #include "ui/guarded.h"
@@ -16,7 +17,8 @@ ClubRoom::ClubRoom(TForm1& form, DesktopServices& desktop, const QString& clubFo
       desktop_(desktop),
       chooser_(new MemberChooser(form, clubFolder, members, opened, today)),
       record_(std::move(members)),
-      sheet_(new QWidget) {
+      sheet_(new QWidget),
+      csvSave_(desktop, CsvFileFilter, QStringLiteral(".csv")) {
   form.PageControl->addTab(sheet_, QStringLiteral("部"));
   connect(form.PageControl, &QTabWidget::currentChanged, this, [this] {
     if (page_ == nullptr && form_.PageControl->currentWidget() == sheet_) BuildClubPage();
@@ -27,6 +29,7 @@ void ClubRoom::BuildClubPage() {
   page_ = new ClubPage(record_, *form_.MonthCalendar, sheet_);
   connect(page_, &ClubPage::aboutToRead, this, &ClubRoom::ReadRecord);
   connect(page_, &ClubPage::memberDayChosen, this, &ClubRoom::OpenMemberDay);
+  connect(page_, &ClubPage::csvExportClicked, this, &ClubRoom::CsvExportClick);
   auto* layout = new QVBoxLayout(sheet_);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(page_);
@@ -56,4 +59,13 @@ void ClubRoom::OpenMemberDay(int member, QDate date) {
     form_.MonthCalendarClick();
   }
   form_.PageControl->setCurrentWidget(form_.TabSheet1);
+}
+
+void ClubRoom::CsvExportClick() {
+  ReadRecord();
+  const auto [first, last] = page_->period();
+  const QString name =
+      QStringLiteral("部_%1_%2.csv").arg(first.toString(Qt::ISODate), last.toString(Qt::ISODate));
+  const std::optional<QString> path = csvSave_.AskPath(&form_, name);
+  if (path) Guarded(desktop_, &form_, [&] { SaveClubCsv(*path, record_, first, last); });
 }

@@ -7,6 +7,7 @@
 
 #include "practice/club_members.h"
 #include "practice/club_record.h"
+#include "ui/save_as.h"
 
 class ClubPage;
 class DesktopServices;
@@ -32,6 +33,8 @@ class ClubRoom : public QObject {
   void ReadRecord();
   // Switches to member's record, then to date, on the hit grid.
   void OpenMemberDay(int member, QDate date);
+  // Saves the table of the 部 page's period as CSV under a name the user chooses.
+  void CsvExportClick();
 
   TForm1& form_;
   DesktopServices& desktop_;
@@ -40,4 +43,5 @@ class ClubRoom : public QObject {
   bool recordRead_ = false;
   QWidget* sheet_;
   ClubPage* page_ = nullptr;
+  SaveAs csvSave_;
 };

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -17,6 +18,7 @@
 #include "ui/day_calendar.h"
 #include "ui/main_windows.h"
 #include "ui/member_chooser.h"
+#include "ui/save_as.h"
 
 namespace {
 
@@ -80,6 +82,7 @@ class ClubPageTest : public QObject {
   void sortedByRateWithAMinimum();
   void openDayCountsAsTheWindowHoldsIt();
   void attendanceDoubleClickOpensTheMembersDay();
+  void csvOfThePeriod();
 };
 
 void ClubPageTest::tableOfTheMonth() {
@@ -134,6 +137,20 @@ void ClubPageTest::attendanceDoubleClickOpensTheMembersDay() {
   QCOMPARE(day.date(), QDate(2026, 12, 10));
   QCOMPARE(day.record().Hit, Results("○○×× ○○××"));
   QCOMPARE(club.window.form->PageControl->currentWidget(), club.window.form->TabSheet1);
+}
+
+void ClubPageTest::csvOfThePeriod() {
+  ClubWindow club;
+  club.ShowClubPage();
+  const QString path = club.club.path() + QStringLiteral("/部.csv");
+  club.window.desktop.saveAnswer = path;
+  club.window.form->findChild<QPushButton*>("clubCsv")->click();
+  QCOMPARE(club.window.desktop.saveDialogs,
+           QStringList{CsvFileFilter + QStringLiteral("|部_2026-12-01_2026-12-31.csv")});
+  const QList<QByteArray> lines = SplitCrLf(ReadWholeFile(path));
+  QCOMPARE(lines.size(), 1 + 3 + 1);
+  QVERIFY(lines[0].startsWith("\xEF\xBB\xBF部員,期間の初日,"));
+  QCOMPARE(lines[3], QByteArray("c,2026-12-01,2026-12-31,2,20,8,40,60,60,20,20,1,4,40"));
 }
 
 QTEST_MAIN(ClubPageTest)
