@@ -9,7 +9,7 @@
 
 #include "common/files.h"
 #include "common/recorded_days.h"
-#include "common/ui/window_fixture.h"
+#include "common/ui/club_window_fixture.h"
 #include "practice/club_members.h"
 #include "practice/day_files.h"
 #include "report/club_table.h"
@@ -22,31 +22,14 @@
 
 namespace {
 
-const QDate Today(2026, 12, 15);
-
 // A club window over three members who practised in December.
-struct ClubWindow {
+struct ClubWindow : ClubWindowFixture {
   ClubWindow() {
-    Member("a", {{1, "○○○○ ○○○○"}, {3, "○×○×"}});              // 12 arrows, 10 hits
-    Member("b", {{2, "××××"}, {3, "○×××"}, {15, "○○"}});       // 10 arrows, 3 hits
-    Member("c", {{10, "○○×× ○○××"}, {20, "○○○○ ×××× ××××"}});  // 20 arrows, 8 hits
-    Member("c", {{25, "×"}}, 11);                              // November's: the previous month
-    const std::vector<ClubMember> members = ReadClubMembers(club.path() + u'/');
-    MainWindows windows =
-        MakeMainWindows(window.applicationFolder(), Today, window.desktop, members[0].dataFolder);
-    window.settings = std::move(windows.settings);
-    window.form = std::move(windows.form);
-    if (!window.form->FormCreate()) qFatal("the window did not start");
-    room = new ClubRoom(*window.form, window.desktop, club.path() + u'/', members, 0, Today);
-    window.form->show();
-  }
-  void Member(const char* name, const std::vector<std::pair<int, const char*>>& days,
-              int month = 12) {
-    const QString folder = club.path() + u'/' + QString::fromUtf8(name) + u'/';
-    QDir().mkpath(folder);
-    for (const auto& [day, results] : days)
-      WriteWholeFile(DayFilePath(folder, QDate(2026, month, day)),
-                     HandMadeDay(QString::fromUtf8(results)).File());
+    Member(QStringLiteral("a"), {{1, "○○○○ ○○○○"}, {3, "○×○×"}});              // 12 arrows, 10 hits
+    Member(QStringLiteral("b"), {{2, "××××"}, {3, "○×××"}, {15, "○○"}});       // 10 arrows, 3 hits
+    Member(QStringLiteral("c"), {{10, "○○×× ○○××"}, {20, "○○○○ ×××× ××××"}});  // 20, 8 hits
+    Member(QStringLiteral("c"), {{25, "×"}}, 11);  // November's: the previous month
+    Start();
   }
   // Shows the 部 page, as a click on its tab does.
   ClubPage* ShowClubPage() {
@@ -66,10 +49,6 @@ struct ClubWindow {
     }
     return rows;
   }
-
-  QTemporaryDir club;
-  WindowFixture window{Today};
-  ClubRoom* room = nullptr;
 };
 
 }  // namespace

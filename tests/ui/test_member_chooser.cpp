@@ -6,35 +6,29 @@
 
 #include "common/files.h"
 #include "common/recorded_days.h"
-#include "common/ui/window_fixture.h"
+#include "common/ui/club_window_fixture.h"
 #include "practice/club_members.h"
 #include "practice/data_folder_lock.h"
 #include "practice/day_file.h"
 #include "practice/file_error.h"
+#include "ui/club_room.h"
 #include "ui/day_calendar.h"
-#include "ui/main_windows.h"
 #include "ui/member_chooser.h"
 
 namespace {
 
 const QDate Today(2026, 12, 15);
 
-// A club of three members, a window on its first, and the chooser beside the calendar.
-struct ClubWindow {
+// A club of three members, a window on the first's record, the grid ready for keys.
+struct ClubWindow : ClubWindowFixture {
   ClubWindow() {
-    for (const char* name : {"a", "b", "c"}) QDir(club.path()).mkdir(QString::fromUtf8(name));
-    WriteWholeFile(club.path() + "/c/20261215.kyd", HandMadeDay("○×○").File());
+    for (const char* name : {"a", "b"}) Member(QString::fromUtf8(name));
+    Member(QStringLiteral("c"), {{15, QStringLiteral("○×○")}});
   }
 
   void Start() {
-    members = ReadClubMembers(club.path() + u'/');
-    MainWindows windows =
-        MakeMainWindows(window.applicationFolder(), Today, window.desktop, members[0].dataFolder);
-    window.settings = std::move(windows.settings);
-    window.form = std::move(windows.form);
-    QVERIFY(window.form->FormCreate());
-    chooser = new MemberChooser(*window.form, club.path() + u'/', members, 0, Today);
-    window.form->show();
+    ClubWindowFixture::Start();
+    chooser = &room->chooser();
     window.Activate();
     window.form->TabSheet1->HitImage->setFocus();
   }
@@ -46,7 +40,7 @@ struct ClubWindow {
   }
   QString Arrows(int member) const { return chooser->topLevelItem(member)->text(1); }
   QString DayFile(const char* member) const {
-    return club.path() + u'/' + QString::fromUtf8(member) + QStringLiteral("/20261215.kyd");
+    return memberFolder(QString::fromUtf8(member)) + QStringLiteral("20261215.kyd");
   }
   std::array<std::int32_t, ArrowCount> ResultsIn(const char* member) const {
     DayRecord record;
@@ -54,9 +48,6 @@ struct ClubWindow {
     return record.Hit;
   }
 
-  QTemporaryDir club;
-  WindowFixture window{Today};
-  std::vector<ClubMember> members;
   MemberChooser* chooser = nullptr;
 };
 
