@@ -85,10 +85,15 @@ ClubPage::ClubPage(ClubRecord& record, const DayCalendar& calendar, QWidget* par
   csvButton->setObjectName(QStringLiteral("clubCsv"));
   csvButton->setAutoDefault(false);
   connect(csvButton, &QPushButton::clicked, this, &ClubPage::csvExportClicked);
+  auto* tachiButton = new QPushButton(QStringLiteral("立の入力…"), this);
+  tachiButton->setObjectName(QStringLiteral("tachiEntry"));
+  tachiButton->setAutoDefault(false);
+  connect(tachiButton, &QPushButton::clicked, this, &ClubPage::tachiEntryClicked);
   auto* filter = new QHBoxLayout;
   filter->addWidget(new QLabel(QStringLiteral("本数"), this));
   filter->addWidget(minimumArrows_);
   filter->addStretch();
+  filter->addWidget(tachiButton);
   filter->addWidget(csvButton);
 
   table_->setSortingEnabled(true);

@@ -33,6 +33,7 @@ class ClubPage : public QWidget {
   void aboutToRead();
   void memberDayChosen(int member, QDate date);
   void csvExportClicked();
+  void tachiEntryClicked();
 
  protected:
   void showEvent(QShowEvent* event) override;

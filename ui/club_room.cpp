@@ -2,6 +2,7 @@
 
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "practice/file_error.h"
 #include "report/club_csv.h"
@@ -9,6 +10,7 @@
 #include "ui/form1.h"
 #include "ui/guarded.h"
 #include "ui/member_chooser.h"
+#include "ui/tachi_entry.h"
 
 ClubRoom::ClubRoom(TForm1& form, DesktopServices& desktop, const QString& clubFolder,
                    std::vector<ClubMember> members, int opened, QDate today)
@@ -16,9 +18,10 @@ ClubRoom::ClubRoom(TForm1& form, DesktopServices& desktop, const QString& clubFo
       form_(form),
       desktop_(desktop),
       chooser_(new MemberChooser(form, clubFolder, members, opened, today)),
-      record_(std::move(members)),
+      record_(members),
       sheet_(new QWidget),
-      csvSave_(desktop, CsvFileFilter, QStringLiteral(".csv")) {
+      csvSave_(desktop, CsvFileFilter, QStringLiteral(".csv")),
+      members_(std::move(members)) {
   form.PageControl->addTab(sheet_, QStringLiteral("部"));
   connect(form.PageControl, &QTabWidget::currentChanged, this, [this] {
     if (page_ == nullptr && form_.PageControl->currentWidget() == sheet_) BuildClubPage();
@@ -30,6 +33,7 @@ void ClubRoom::BuildClubPage() {
   connect(page_, &ClubPage::aboutToRead, this, &ClubRoom::ReadRecord);
   connect(page_, &ClubPage::memberDayChosen, this, &ClubRoom::OpenMemberDay);
   connect(page_, &ClubPage::csvExportClicked, this, &ClubRoom::CsvExportClick);
+  connect(page_, &ClubPage::tachiEntryClicked, this, &ClubRoom::TachiEntryClick);
   auto* layout = new QVBoxLayout(sheet_);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(page_);
@@ -68,4 +72,35 @@ void ClubRoom::CsvExportClick() {
       QStringLiteral("部_%1_%2.csv").arg(first.toString(Qt::ISODate), last.toString(Qt::ISODate));
   const std::optional<QString> path = csvSave_.AskPath(&form_, name);
   if (path) Guarded(desktop_, &form_, [&] { SaveClubCsv(*path, record_, first, last); });
+}
+
+void ClubRoom::TachiEntryClick() {
+  auto* entry = new TachiEntry(
+      members_, form_.openDay().date(), desktop_,
+      [this]() -> std::optional<QString> {
+        if (!form_.SaveIfModified()) return std::nullopt;
+        return form_.openDay().dataFolder();
+      },
+      &form_);
+  entry->setAttribute(Qt::WA_DeleteOnClose);
+  connect(entry, &TachiEntry::tachiChanged, this, &ClubRoom::TachiChanged);
+  entry->show();
+  entry->activateWindow();
+  entry->setFocus();
+}
+
+void ClubRoom::TachiChanged(const std::vector<int>& members, QDate date) {
+  const int open = chooser_->opened();
+  if (std::find(members.begin(), members.end(), open) != members.end() &&
+      form_.openDay().date() == date) {
+    // Read again, as a click on the open date does.
+    form_.MonthCalendar->setSelectedDate(date);
+    form_.MonthCalendarClick();
+  }
+  chooser_->ShowTodaysArrows();
+  if (!recordRead_) return;
+  Guarded(desktop_, &form_, [&] {
+    for (const int member : members) record_.ReadMember(member);
+  });
+  if (page_ != nullptr) page_->ShowFigures();
 }

@@ -35,6 +35,11 @@ class ClubRoom : public QObject {
   void OpenMemberDay(int member, QDate date);
   // Saves the table of the 部 page's period as CSV under a name the user chooses.
   void CsvExportClick();
+  // Opens the entry of one 立 for five, on the window's day.
+  void TachiEntryClick();
+  // A 立 changed these members' days of date: the window, the chooser and the 部 page
+  // show them as they are now.
+  void TachiChanged(const std::vector<int>& members, QDate date);
 
   TForm1& form_;
   DesktopServices& desktop_;
@@ -44,4 +49,5 @@ class ClubRoom : public QObject {
   QWidget* sheet_;
   ClubPage* page_ = nullptr;
   SaveAs csvSave_;
+  std::vector<ClubMember> members_;
 };

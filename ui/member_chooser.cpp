@@ -44,9 +44,7 @@ MemberChooser::MemberChooser(TForm1& form, QString clubFolder, std::vector<ClubM
     row->setToolTip(0, member.dataFolder);
     if (!member.active) row->setForeground(0, palette().brush(QPalette::Disabled, QPalette::Text));
   }
-  for (int m = 0; m < int(members_.size()); ++m)
-    if (m != opened_) ShowArrows(m, MemberDayTally(members_[m], today_).arrows);
-  ShowOpenDayArrows();
+  ShowTodaysArrows();
   setCurrentItem(topLevelItem(opened_));
   MakeRoomOnTheLeft(form, *this);
 
@@ -72,6 +70,12 @@ void MemberChooser::Pick(int member) {
   opened_ = member;
   ShowOpenDayArrows();
   RecentClub::Remember(clubFolder_, members_[member].folderName);
+}
+
+void MemberChooser::ShowTodaysArrows() {
+  for (int m = 0; m < int(members_.size()); ++m)
+    if (m != opened_) ShowArrows(m, MemberDayTally(members_[m], today_).arrows);
+  ShowOpenDayArrows();
 }
 
 void MemberChooser::ShowOpenDayArrows() {

@@ -24,6 +24,8 @@ class MemberChooser : public QTreeWidget {
 
   // Picks member as a click on its row does; true when the window then works on its record.
   bool Choose(int member);
+  // Counts every member's arrows of today again, from their files and the window's day.
+  void ShowTodaysArrows();
   // The member whose record the window works on, by its index in the club's order.
   int opened() const { return opened_; }
 
