@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "practice/club_figures.h"
+#include "practice/day_files.h"
 #include "practice/day_reading.h"
 #include "practice/file_error.h"
 
@@ -43,6 +44,21 @@ void ClubRecord::ReadInto(int member, QDate first, QDate last, std::vector<Figur
   if (!reading.folderError.isEmpty())
     throw FileError(QStringLiteral("%1: %2").arg(folder, reading.folderError));
   for (const QString& name : reading.skippedFileNames) skipped.append(folder + name);
+}
+
+void ClubRecord::ReadDay(int member, QDate date) {
+  const std::optional<QString> path = DayFileFinder(members_[member].dataFolder).Find(date);
+  const std::optional<RecordedDay> day = path ? ReadRecordedDay(*path, date) : std::nullopt;
+  if (day)
+    SetDay(member, *day);
+  else
+    RemoveDay(member, date);
+}
+
+void ClubRecord::RemoveDay(int member, QDate date) {
+  std::vector<FiguresDay>& days = days_[member];
+  const auto at = std::lower_bound(days.begin(), days.end(), date, Before);
+  if (at != days.end() && at->date() == date) days.erase(at);
 }
 
 void ClubRecord::SetDay(int member, const RecordedDay& day) {

@@ -22,9 +22,13 @@ class ClubRecord {
   void Read(QDate first = {}, QDate last = {});
   // Reads member's day files again, all of them.
   void ReadMember(int member);
+  // Reads member's day of date again, from its file as it is now.
+  void ReadDay(int member, QDate date);
   // Member's day of date as it is now (the window's open day, written or not), in place of
   // what was read for that date.
   void SetDay(int member, const RecordedDay& day);
+  // Member's day of date has no file.
+  void RemoveDay(int member, QDate date);
 
   const std::vector<ClubMember>& members() const { return members_; }
   // Member's days from first to last (an invalid date leaves that end open), in date order.

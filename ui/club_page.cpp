@@ -81,7 +81,7 @@ ClubPage::ClubPage(ClubRecord& record, const DayCalendar& calendar, QWidget* par
   minimumArrows_->setRange(0, 99999);
   minimumArrows_->setSingleStep(10);
   minimumArrows_->setSuffix(QStringLiteral("本以上"));
-  auto* csvButton = new QPushButton(QStringLiteral("CSVに書き出す…"), this);
+  auto* csvButton = new QPushButton(QStringLiteral("CSV…"), this);
   csvButton->setObjectName(QStringLiteral("clubCsv"));
   csvButton->setAutoDefault(false);
   connect(csvButton, &QPushButton::clicked, this, &ClubPage::csvExportClicked);
@@ -89,11 +89,16 @@ ClubPage::ClubPage(ClubRecord& record, const DayCalendar& calendar, QWidget* par
   tachiButton->setObjectName(QStringLiteral("tachiEntry"));
   tachiButton->setAutoDefault(false);
   connect(tachiButton, &QPushButton::clicked, this, &ClubPage::tachiEntryClicked);
+  auto* reportButton = new QPushButton(QStringLiteral("レポート"), this);
+  reportButton->setObjectName(QStringLiteral("clubReport"));
+  reportButton->setAutoDefault(false);
+  connect(reportButton, &QPushButton::clicked, this, &ClubPage::reportClicked);
   auto* filter = new QHBoxLayout;
   filter->addWidget(new QLabel(QStringLiteral("本数"), this));
   filter->addWidget(minimumArrows_);
   filter->addStretch();
   filter->addWidget(tachiButton);
+  filter->addWidget(reportButton);
   filter->addWidget(csvButton);
 
   table_->setSortingEnabled(true);

@@ -34,6 +34,7 @@ class ClubPage : public QWidget {
   void memberDayChosen(int member, QDate date);
   void csvExportClicked();
   void tachiEntryClicked();
+  void reportClicked();
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -1,11 +1,14 @@
 #include "ui/club_room.h"
 
+#include <QDir>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "practice/file_error.h"
 #include "report/club_csv.h"
+#include "report/club_report.h"
 #include "ui/club_page.h"
 #include "ui/form1.h"
 #include "ui/guarded.h"
@@ -34,6 +37,7 @@ void ClubRoom::BuildClubPage() {
   connect(page_, &ClubPage::memberDayChosen, this, &ClubRoom::OpenMemberDay);
   connect(page_, &ClubPage::csvExportClicked, this, &ClubRoom::CsvExportClick);
   connect(page_, &ClubPage::tachiEntryClicked, this, &ClubRoom::TachiEntryClick);
+  connect(page_, &ClubPage::reportClicked, this, &ClubRoom::ReportClick);
   auto* layout = new QVBoxLayout(sheet_);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(page_);
@@ -99,8 +103,19 @@ void ClubRoom::TachiChanged(const std::vector<int>& members, QDate date) {
   }
   chooser_->ShowTodaysArrows();
   if (!recordRead_) return;
-  Guarded(desktop_, &form_, [&] {
-    for (const int member : members) record_.ReadMember(member);
-  });
+  for (const int member : members) record_.ReadDay(member, date);
   if (page_ != nullptr) page_->ShowFigures();
+}
+
+void ClubRoom::ReportClick() {
+  ReadRecord();
+  const auto [first, last] = page_->period();
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+  const QString path = folder + QStringLiteral("/Club.htm");
+  if (Guarded(desktop_, &form_, [&] {
+        if (!QDir().mkpath(folder))
+          throw FileError(QStringLiteral("フォルダ %1 を作成できません").arg(folder));
+        SaveClubReport(path, record_, first, last, form_.MonthCalendar->today());
+      }))
+    desktop_.OpenDocument(path);
 }

@@ -35,6 +35,9 @@ class ClubRoom : public QObject {
   void OpenMemberDay(int member, QDate date);
   // Saves the table of the 部 page's period as CSV under a name the user chooses.
   void CsvExportClick();
+  // Shows the club's report of the 部 page's period in the browser. It is written in the
+  // user's cache folder, apart from the members' records, which a sync tool shares.
+  void ReportClick();
   // Opens the entry of one 立 for five, on the window's day.
   void TachiEntryClick();
   // A 立 changed these members' days of date: the window, the chooser and the 部 page

@@ -80,6 +80,12 @@ void ClubRecordTest::openDayTakesThePlaceOfItsFile() {
   QCOMPARE(DatesOf(record.Days(0)), (QList<QDate>{December(1), December(5), December(9)}));
   QCOMPARE(record.Days(0)[1].figures().results.hits, 4);
   QCOMPARE(DatesOf(record.Days(1)), (QList<QDate>{December(7), December(15)}));
+  // A day read again from its file, or gone with it.
+  WriteWholeFile(DayFilePath(club.members[1].dataFolder, December(7)), HandMadeDay("×").File());
+  record.ReadDay(1, December(7));
+  QCOMPARE(record.Days(1)[0].figures().results.hits, 0);
+  record.ReadDay(1, December(15));
+  QCOMPARE(DatesOf(record.Days(1)), QList<QDate>{December(7)});
   // Read again, the member's files count once more.
   record.ReadMember(0);
   QCOMPARE(record.Days(0)[1].figures().results.hits, 1);

@@ -62,6 +62,7 @@ class ClubPageTest : public QObject {
   void openDayCountsAsTheWindowHoldsIt();
   void attendanceDoubleClickOpensTheMembersDay();
   void csvOfThePeriod();
+  void reportOfThePeriod();
 };
 
 void ClubPageTest::tableOfTheMonth() {
@@ -130,6 +131,24 @@ void ClubPageTest::csvOfThePeriod() {
   QCOMPARE(lines.size(), 1 + 3 + 1);
   QVERIFY(lines[0].startsWith("\xEF\xBB\xBF部員,期間の初日,"));
   QCOMPARE(lines[3], QByteArray("c,2026-12-01,2026-12-31,2,20,8,40,60,60,20,20,1,4,40"));
+}
+
+void ClubPageTest::reportOfThePeriod() {
+  ClubWindow club;
+  club.ShowClubPage();
+  club.window.form->findChild<QPushButton*>("clubReport")->click();
+  QCOMPARE(club.window.desktop.errors, QStringList());
+  QCOMPARE(club.window.desktop.openedDocuments.size(), 1);
+  const QString page = QString::fromUtf8(ReadWholeFile(club.window.desktop.openedDocuments[0]));
+  QVERIFY(page.contains(QStringLiteral("<p>2026年12月1日〜2026年12月31日")));
+  QVERIFY(page.contains(QStringLiteral("<tr><th scope=\"row\">c</th><td>2</td><td>20</td><td>8</td>"
+                                       "<td>40％</td>")));
+  QVERIFY(page.contains(QStringLiteral("<tr class=\"club\"><th scope=\"row\">部</th><td>6</td>")));
+  // The attendance: a column for each date anyone practised, c's on the 10th.
+  QVERIFY(page.contains(QStringLiteral("<th>12/1</th><th>12/2</th><th>12/3</th><th>12/10</th>")));
+  QVERIFY(page.contains(QStringLiteral("<th scope=\"row\">c</th><td></td><td></td><td></td>"
+                                       "<td>4/8</td>")));
+  QCOMPARE(page.count(QStringLiteral("<polyline")), 3);
 }
 
 QTEST_MAIN(ClubPageTest)
