@@ -101,8 +101,8 @@ inline constexpr char ClubNeedsFolder[] =
     QT_TRANSLATE_NOOP("CommandLine", "--club にはフォルダを指定してください");
 inline constexpr char ClubJsonOption[] =
     QT_TRANSLATE_NOOP("CommandLine", "  --json              JSON で出力する");
-inline constexpr char ClubCsvOption[] =
-    QT_TRANSLATE_NOOP("CommandLine", "  --csv               部の表を -o のファイルに CSV で書き出す");
+inline constexpr char ClubCsvOption[] = QT_TRANSLATE_NOOP(
+    "CommandLine", "  --csv               部の表を -o のファイルに CSV で書き出す");
 inline constexpr char ClubFileOption[] = QT_TRANSLATE_NOOP(
     "CommandLine", "  -o FILE             --csv の書き出すファイル。- で標準出力");
 inline constexpr char JsonOrCsv[] =

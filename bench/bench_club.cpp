@@ -166,7 +166,7 @@ int main(int argc, char** argv) {
   BenchApplication app(argc, argv);
   Club();
   ::sync();
-  return bench::RunWithRatios(argc, argv,
-                              {{"BM_ClubTableCold", "BM_ListAndReadFloor"},
-                               {"BM_MemberSwitch", "BM_DaySwitch"}});
+  return bench::RunWithRatios(
+      argc, argv,
+      {{"BM_ClubTableCold", "BM_ListAndReadFloor"}, {"BM_MemberSwitch", "BM_DaySwitch"}});
 }

@@ -52,8 +52,9 @@ QString AttendanceSection(const ClubRecord& record, QDate first, QDate last) {
   for (int m = 0; m < int(record.members().size()); ++m)
     for (const FiguresDay& day : record.Days(m, first, last))
       if (day.figures().results.arrows > 0) dates.insert(day.date());
-  QString html = QStringLiteral("<section>\n<h2>出席</h2>\n<table class=\"attendance\">\n"
-                                "<thead><tr><th>部員</th>");
+  QString html = QStringLiteral(
+      "<section>\n<h2>出席</h2>\n<table class=\"attendance\">\n"
+      "<thead><tr><th>部員</th>");
   for (const QDate date : dates)
     html += QStringLiteral("<th>%1</th>").arg(date.toString(QStringLiteral("M/d")));
   html += QStringLiteral("</tr></thead>\n<tbody>\n");
@@ -84,13 +85,15 @@ QString TrendLine(std::span<const FiguresDay> days) {
   const int width = 160;
   const int height = 28;
   for (size_t d = 0; d < practised.size(); ++d) {
-    const double x = practised.size() == 1 ? width / 2.0 : d * double(width) / (practised.size() - 1);
+    const double x =
+        practised.size() == 1 ? width / 2.0 : d * double(width) / (practised.size() - 1);
     const double y = height - practised[d]->figures().results.rate() * height / 100.0;
     points.append(QStringLiteral("%1,%2").arg(x, 0, 'f', 1).arg(y, 0, 'f', 1));
   }
-  return QStringLiteral("<svg width=\"%1\" height=\"%2\" role=\"img\" aria-label=\"的中率の推移\">"
-                        "<line x1=\"0\" y1=\"%3\" x2=\"%1\" y2=\"%3\"/>"
-                        "<polyline points=\"%4\"/></svg>")
+  return QStringLiteral(
+             "<svg width=\"%1\" height=\"%2\" role=\"img\" aria-label=\"的中率の推移\">"
+             "<line x1=\"0\" y1=\"%3\" x2=\"%1\" y2=\"%3\"/>"
+             "<polyline points=\"%4\"/></svg>")
       .arg(width)
       .arg(height)
       .arg(height / 2)
@@ -108,8 +111,9 @@ QString TrendSection(const ClubRecord& record, QDate first, QDate last) {
 }  // namespace
 
 QByteArray ClubReportHtml(const ClubRecord& record, QDate first, QDate last, QDate made) {
-  const QString period = QStringLiteral("%1〜%2").arg(first.toString(QStringLiteral("yyyy年M月d日")),
-                                                      last.toString(QStringLiteral("yyyy年M月d日")));
+  const QString period =
+      QStringLiteral("%1〜%2").arg(first.toString(QStringLiteral("yyyy年M月d日")),
+                                   last.toString(QStringLiteral("yyyy年M月d日")));
   return (QStringLiteral("<!DOCTYPE html>\n<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\">\n"
                          "<title>カゼノキ　部のレポート　%1</title>\n<style>%2</style>\n</head>\n"
                          "<body>\n<header>\n<h1>カゼノキ　部のレポート</h1>\n<p>%1（%3 作成）</p>\n"

@@ -10,6 +10,7 @@
 #include "report/club_csv.h"
 #include "report/club_report.h"
 #include "ui/club_page.h"
+#include "ui/desktop_services.h"
 #include "ui/form1.h"
 #include "ui/guarded.h"
 #include "ui/member_chooser.h"

@@ -141,13 +141,15 @@ void ClubPageTest::reportOfThePeriod() {
   QCOMPARE(club.window.desktop.openedDocuments.size(), 1);
   const QString page = QString::fromUtf8(ReadWholeFile(club.window.desktop.openedDocuments[0]));
   QVERIFY(page.contains(QStringLiteral("<p>2026年12月1日〜2026年12月31日")));
-  QVERIFY(page.contains(QStringLiteral("<tr><th scope=\"row\">c</th><td>2</td><td>20</td><td>8</td>"
-                                       "<td>40％</td>")));
+  QVERIFY(
+      page.contains(QStringLiteral("<tr><th scope=\"row\">c</th><td>2</td><td>20</td><td>8</td>"
+                                   "<td>40％</td>")));
   QVERIFY(page.contains(QStringLiteral("<tr class=\"club\"><th scope=\"row\">部</th><td>6</td>")));
   // The attendance: a column for each date anyone practised, c's on the 10th.
   QVERIFY(page.contains(QStringLiteral("<th>12/1</th><th>12/2</th><th>12/3</th><th>12/10</th>")));
-  QVERIFY(page.contains(QStringLiteral("<th scope=\"row\">c</th><td></td><td></td><td></td>"
-                                       "<td>4/8</td>")));
+  QVERIFY(
+      page.contains(QStringLiteral("<th scope=\"row\">c</th><td></td><td></td><td></td>"
+                                   "<td>4/8</td>")));
   QCOMPARE(page.count(QStringLiteral("<polyline")), 3);
 }
 
