@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "practice/file_error.h"
+#include "report/result_symbol.h"
 #include "ui/desktop_services.h"
 #include "ui/guarded.h"
 #include "ui/hit_grid_view.h"
@@ -16,18 +17,6 @@
 namespace {
 
 const char* const PlaceNames[TachiEntry::Places] = {"大前", "二的", "中", "落前", "落"};
-
-QString ResultText(std::int32_t result) {
-  switch (result) {
-    case arHit:
-      return QStringLiteral("○");
-    case arMiss:
-      return QStringLiteral("×");
-    case arFault:
-      return QStringLiteral("失");
-  }
-  return QStringLiteral("・");
-}
 
 }  // namespace
 
@@ -124,7 +113,8 @@ void TachiEntry::ShowResults() {
   for (int place = 0; place < Places; ++place)
     for (int arrow = 0; arrow < ArrowsPerRound; ++arrow) {
       const bool filled = std::find(places.begin(), places.end(), place) != places.end();
-      cells_[place][arrow]->setText(filled ? ResultText(results_[place][arrow]) : QString());
+      cells_[place][arrow]->setText(
+          filled ? ResultSymbol(results_[place][arrow], QStringLiteral("・")) : QString());
       cells_[place][arrow]->setEnabled(filled);
     }
   writeButton_->setEnabled(!places.empty() && next_ > 0);
