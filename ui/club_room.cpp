@@ -27,6 +27,8 @@ ClubRoom::ClubRoom(TForm1& form, DesktopServices& desktop, const QString& clubFo
       csvSave_(desktop, CsvFileFilter, QStringLiteral(".csv")),
       members_(std::move(members)) {
   form.PageControl->addTab(sheet_, QStringLiteral("部"));
+  connect(chooser_, &MemberChooser::memberOpened, this,
+          [this](int member) { workedOn_.insert(member); });
   connect(form.PageControl, &QTabWidget::currentChanged, this, [this] {
     if (page_ == nullptr && form_.PageControl->currentWidget() == sheet_) BuildClubPage();
   });
@@ -47,13 +49,15 @@ void ClubRoom::BuildClubPage() {
 
 void ClubRoom::ReadRecord() {
   const int open = chooser_->opened();
+  workedOn_.insert(open);
   Guarded(desktop_, &form_, [&] {
     if (recordRead_) {
-      record_.ReadMember(open);
+      for (const int member : workedOn_) record_.ReadMember(member);
     } else {
       record_.Read();
       recordRead_ = true;
     }
+    workedOn_.clear();
   });
   // The open day counts as the window holds it, written or not.
   const OpenDay& day = form_.openDay();

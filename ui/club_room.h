@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QObject>
 #include <QString>
+#include <set>
 #include <vector>
 
 #include "practice/club_members.h"
@@ -28,8 +29,8 @@ class ClubRoom : public QObject {
 
  private:
   void BuildClubPage();
-  // Reads the members' records when first asked, the open member's again later, with the
-  // open day as the window holds it.
+  // Reads the members' records when first asked; later again those the window has worked
+  // on since; and the open day as the window holds it.
   void ReadRecord();
   // Switches to member's record, then to date, on the hit grid.
   void OpenMemberDay(int member, QDate date);
@@ -49,6 +50,7 @@ class ClubRoom : public QObject {
   MemberChooser* chooser_;
   ClubRecord record_;
   bool recordRead_ = false;
+  std::set<int> workedOn_;  // the members whose records the window has had open since
   QWidget* sheet_;
   ClubPage* page_ = nullptr;
   SaveAs csvSave_;

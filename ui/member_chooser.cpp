@@ -70,6 +70,7 @@ void MemberChooser::Pick(int member) {
   opened_ = member;
   ShowOpenDayArrows();
   RecentClub::Remember(clubFolder_, members_[member].folderName);
+  emit memberOpened(member);
 }
 
 void MemberChooser::ShowTodaysArrows() {

@@ -29,6 +29,10 @@ class MemberChooser : public QTreeWidget {
   // The member whose record the window works on, by its index in the club's order.
   int opened() const { return opened_; }
 
+ signals:
+  // The window works on member's record now.
+  void memberOpened(int member);
+
  private:
   void Pick(int member);
   // The open member's arrows of today as the window holds them, written or not.

@@ -60,6 +60,7 @@ class ClubPageTest : public QObject {
   void tableOfTheMonth();
   void sortedByRateWithAMinimum();
   void openDayCountsAsTheWindowHoldsIt();
+  void daysWrittenForEachMemberCount();
   void attendanceDoubleClickOpensTheMembersDay();
   void csvOfThePeriod();
   void reportOfThePeriod();
@@ -97,6 +98,23 @@ void ClubPageTest::openDayCountsAsTheWindowHoldsIt() {
   club.window.PressKeys(QStringLiteral("1 1 1 1"));  // a's today, not yet written
   club.ShowClubPage();
   QVERIFY(club.Rows()[0].startsWith(QStringLiteral("a|3|16|14|87％")));
+}
+
+void ClubPageTest::daysWrittenForEachMemberCount() {
+  ClubWindow club;
+  club.ShowClubPage();
+  // b's today, then c's, each written as the window moves on.
+  for (const int member : {1, 2}) {
+    QVERIFY(club.room->chooser().Choose(member));
+    club.window.form->PageControl->setCurrentWidget(club.window.form->TabSheet1);
+    club.window.form->TabSheet1->HitImage->setFocus();
+    club.window.Activate();
+    club.window.PressKeys(QStringLiteral("End 1 1"));
+  }
+  QVERIFY(club.room->chooser().Choose(0));
+  club.ShowClubPage();
+  QVERIFY(club.Rows()[1].startsWith(QStringLiteral("b|3|12|5|")));
+  QVERIFY(club.Rows()[2].startsWith(QStringLiteral("c|3|22|10|")));
 }
 
 void ClubPageTest::attendanceDoubleClickOpensTheMembersDay() {
