@@ -143,8 +143,10 @@ void ClubPageTest::csvOfThePeriod() {
   const QString path = club.club.path() + QStringLiteral("/部.csv");
   club.window.desktop.saveAnswer = path;
   club.window.form->findChild<QPushButton*>("clubCsv")->click();
-  QCOMPARE(club.window.desktop.saveDialogs,
-           QStringList{CsvFileFilter + QStringLiteral("|部_2026-12-01_2026-12-31.csv")});
+  QCOMPARE(club.window.desktop.saveDialogs.size(), 1);
+  QVERIFY(club.window.desktop.saveDialogs[0].startsWith(CsvFileFilter + u'|'));
+  QVERIFY(
+      club.window.desktop.saveDialogs[0].endsWith(QStringLiteral("/部_2026-12-01_2026-12-31.csv")));
   const QList<QByteArray> lines = SplitCrLf(ReadWholeFile(path));
   QCOMPARE(lines.size(), 1 + 3 + 1);
   QVERIFY(lines[0].startsWith("\xEF\xBB\xBF部員,期間の初日,"));
