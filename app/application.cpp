@@ -5,10 +5,13 @@
 #include <QGuiApplication>
 
 #include "app/application_folder.h"
+#include "app/club_window.h"
 #include "app/termination.h"
+#include "ui/club_room.h"
 #include "ui/program_look.h"
+#include "ui/recent_club.h"
 
-std::unique_ptr<Application> StartApplication() {
+std::unique_ptr<Application> StartApplication(const std::optional<QString>& club) {
   SetProgramLook();
   // The desktop finds the program's menu entry and icon by this name.
   QGuiApplication::setDesktopFileName(QStringLiteral(KAZENOKI_APP_ID));
@@ -17,11 +20,23 @@ std::unique_ptr<Application> StartApplication() {
   const QString folder = ApplicationFolder();
   QDir().mkpath(folder);
   auto application = std::make_unique<Application>();
-  application->windows = MakeMainWindows(folder, QDate::currentDate(), application->desktop);
+  const QDate today = QDate::currentDate();
+  std::optional<ClubToOpen> opening;
+  if (club && !(opening = ReadClubToOpen(*club, application->desktop))) return nullptr;
+  application->windows =
+      MakeMainWindows(folder, today, application->desktop,
+                      opening ? opening->members[opening->opened].dataFolder : QString());
   TForm1& form = *application->windows.form;
   if (!form.FormCreate()) return nullptr;
+  if (opening) {
+    new ClubRoom(form, application->desktop, opening->folder, opening->members, opening->opened,
+                 today);
+    RecentClub::Remember(opening->folder, opening->members[opening->opened].folderName);
+  }
   EndOnTermination(form);
   form.show();
+  // The members' own programs back up their records.
+  if (opening) return application;
   application->backup = std::make_unique<DailyBackup>(form.openDay().dataFolder());
   application->backup->BackUpIfNoneToday();
   // A program left open past midnight backs up at the new day's first write.

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QString>
 #include <memory>
+#include <optional>
 
 #include "backup/daily_backup.h"
 #include "ui/main_windows.h"
@@ -17,4 +19,7 @@ struct Application {
 // Sets the program's look, makes the windows, runs the main window's start-up on today and
 // shows it; then starts the day's backup, unless the record has one of today already. nullptr
 // when the start failed; the user has been told why.
-std::unique_ptr<Application> StartApplication();
+//
+// Given a club folder (empty for the club last opened), the window works on its members'
+// records instead, with the member chooser; each member's own program keeps their backups.
+std::unique_ptr<Application> StartApplication(const std::optional<QString>& club = {});

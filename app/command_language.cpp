@@ -74,6 +74,18 @@ const std::pair<const char*, const char*> English[] = {
      "copy to the trash. Names the copies left for the window. Exit status 1 when any is left."},
     {MergedInto, "%1: merged into %2"},
     {ArrowsDiffer, "%1: arrows %2 differ: open the day in the window"},
+    {ClubSummary, "print or write the figures of a club's period"},
+    {ClubDescription,
+     "Prints the figures of a club's period as JSON, each member's and the club's, or writes\n"
+     "the club's table as CSV (UTF-8)."},
+    {ClubOption,
+     "  --club DIR          the club folder, whose sub-folders are the members' data folders\n"
+     "                      (required)"},
+    {ClubNeedsFolder, "--club needs a folder"},
+    {ClubJsonOption, "  --json              write JSON"},
+    {ClubCsvOption, "  --csv               write the club's table as CSV to the file of -o"},
+    {ClubFileOption, "  -o FILE             the file --csv writes; - for standard output"},
+    {JsonOrCsv, "--json or --csv is required"},
 };
 
 class EnglishCommandLine : public QTranslator {

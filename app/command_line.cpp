@@ -7,6 +7,7 @@
 
 #include "app/backup_command.h"
 #include "app/check_command.h"
+#include "app/club_command.h"
 #include "app/command_language.h"
 #include "app/command_texts.h"
 #include "app/export_command.h"
@@ -31,6 +32,7 @@ const std::array Commands{
     Command{"restore", command_text::RestoreSummary, RunRestoreCommand},
     Command{"check", command_text::CheckSummary, RunCheckCommand},
     Command{"merge", command_text::MergeSummary, RunMergeCommand},
+    Command{"club", command_text::ClubSummary, RunClubCommand},
 };
 
 void PrintUsage(std::FILE* out) {

@@ -110,6 +110,26 @@ inline constexpr char MergedInto[] = QT_TRANSLATE_NOOP("CommandLine", "%1: %2 �
 inline constexpr char ArrowsDiffer[] = QT_TRANSLATE_NOOP(
     "CommandLine", "%1: %2 本目の矢が食い違います。ウィンドウでその日を開いてください");
 
+inline constexpr char ClubSummary[] =
+    QT_TRANSLATE_NOOP("CommandLine", "部の期間の成績を JSON か CSV で出力する");
+inline constexpr char ClubDescription[] = QT_TRANSLATE_NOOP(
+    "CommandLine",
+    "部の期間の成績を、部員ごとと部全体について JSON で出力するか、部の表を CSV（UTF-8）で\n"
+    "書き出します。");
+inline constexpr char ClubOption[] = QT_TRANSLATE_NOOP(
+    "CommandLine",
+    "  --club DIR          部のフォルダ（そのサブフォルダが部員のデータフォルダ。必須）");
+inline constexpr char ClubNeedsFolder[] =
+    QT_TRANSLATE_NOOP("CommandLine", "--club にはフォルダを指定してください");
+inline constexpr char ClubJsonOption[] =
+    QT_TRANSLATE_NOOP("CommandLine", "  --json              JSON で出力する");
+inline constexpr char ClubCsvOption[] = QT_TRANSLATE_NOOP(
+    "CommandLine", "  --csv               部の表を -o のファイルに CSV で書き出す");
+inline constexpr char ClubFileOption[] = QT_TRANSLATE_NOOP(
+    "CommandLine", "  -o FILE             --csv の書き出すファイル。- で標準出力");
+inline constexpr char JsonOrCsv[] =
+    QT_TRANSLATE_NOOP("CommandLine", "--json か --csv のどちらかを指定してください");
+
 }  // namespace command_text
 
 // A text of command_text in the user's language.

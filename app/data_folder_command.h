@@ -15,14 +15,19 @@ struct CommandHelp {
   std::vector<const char*> options;  // a line each
 };
 
+// The folder a command works on: a record's data folder (--data DIR, by default the
+// application folder's data/), or a club folder, whose sub-folders are its members' data
+// folders (--club DIR, which must be given).
+enum class CommandFolder { Data, Club };
+
 // What every command over a data folder shares: the options --data DIR and --help, the
 // data folder (the application folder's data/ unless --data names another), the messages of a
 // usage error and of a failure, and the language they are in (UseCommandLineLanguage).
 class DataFolderCommand {
  public:
   // name: the command's. Made after the command's application object. --help prints the
-  // synopsis, the description, the --data option and then the command's options.
-  DataFolderCommand(const char* name, CommandHelp help);
+  // synopsis, the description, the folder's option and then the command's options.
+  DataFolderCommand(const char* name, CommandHelp help, CommandFolder folder = CommandFolder::Data);
 
   // An option of the command's own; before Parse().
   void AddOption(const QCommandLineOption& option) { parser_.addOption(option); }
@@ -32,12 +37,14 @@ class DataFolderCommand {
   // otherwise the exit status: 0 after printing the help, 2 after a usage error.
   std::optional<int> Parse(const QStringList& arguments, const QStringList& operands = {});
   const QCommandLineParser& parser() const { return parser_; }
-  // After Parse(): the data folder, ending with "/".
+  // After Parse(): the data folder (or the club folder), ending with "/".
   const QString& dataFolder() const { return folder_; }
 
   // After Parse(): whether output names one of the record's own files in the data folder
-  // (IsRecordFile), which no command writes over; the message is then on standard error.
-  bool RefusesOutput(const QString& output) const;
+  // (IsRecordFile), or in another one given, which no command writes over; the message is
+  // then on standard error.
+  bool RefusesOutput(const QString& output) const { return RefusesOutput(output, folder_); }
+  bool RefusesOutput(const QString& output, const QString& dataFolder) const;
 
   // "kazenoki NAME: message" and the synopsis on standard error; returns 2.
   int UsageError(const QString& message) const;
@@ -51,6 +58,7 @@ class DataFolderCommand {
 
   const char* name_;
   CommandHelp help_;
+  CommandFolder folderKind_;
   QCommandLineParser parser_;
   QCommandLineOption dataOption_;
   QCommandLineOption helpOption_;

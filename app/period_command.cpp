@@ -1,6 +1,7 @@
 #include "app/period_command.h"
 
 #include <cstdio>
+#include <tuple>
 #include <utility>
 
 #include "app/command_texts.h"
@@ -22,8 +23,8 @@ std::optional<QDate> DateOption(const QString& text) {
 
 }  // namespace
 
-PeriodCommand::PeriodCommand(const char* name, CommandHelp help)
-    : DataFolderCommand(name, WithPeriodOptions(std::move(help))),
+PeriodCommand::PeriodCommand(const char* name, CommandHelp help, CommandFolder folder)
+    : DataFolderCommand(name, WithPeriodOptions(std::move(help)), folder),
       fromOption_(QStringLiteral("from"), {}, QStringLiteral("YYYY-MM-DD")),
       toOption_(QStringLiteral("to"), {}, QStringLiteral("YYYY-MM-DD")) {
   AddOption(fromOption_);
@@ -58,11 +59,13 @@ bool PeriodCommand::ReadDays(const DayVisitor& visit) {
     return false;
   }
   skippedFileNames_ = reading.skippedFileNames;
-  // A bound not given is the first or the last day read, which lie within the other bound;
-  // with none read, the one given stands for both.
-  first_ = from_.value_or(firstDay.isValid() ? firstDay : to_.value_or(QDate()));
-  last_ = to_.value_or(lastDay.isValid() ? lastDay : first_);
+  std::tie(first_, last_) = Bounds(firstDay, lastDay);
   return true;
+}
+
+std::pair<QDate, QDate> PeriodCommand::Bounds(QDate firstRead, QDate lastRead) const {
+  const QDate first = from_.value_or(firstRead.isValid() ? firstRead : to_.value_or(QDate()));
+  return {first, to_.value_or(lastRead.isValid() ? lastRead : first)};
 }
 
 DaySource PeriodCommand::days() {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <utility>
 
 #include "app/data_folder_command.h"
 #include "practice/day_reading.h"
@@ -16,7 +17,7 @@
 class PeriodCommand : public DataFolderCommand {
  public:
   // As DataFolderCommand's; --help prints --from and --to before the command's options.
-  PeriodCommand(const char* name, CommandHelp help);
+  PeriodCommand(const char* name, CommandHelp help, CommandFolder folder = CommandFolder::Data);
   ~PeriodCommand();
 
   // Parses the program's arguments (the command's name among them). nullopt when the
@@ -28,6 +29,14 @@ class PeriodCommand : public DataFolderCommand {
   // each day to visit: a long record is never held whole. Sets the period's bounds. False
   // when the folder cannot be read: the system's message is then on standard error.
   bool ReadDays(const DayVisitor& visit);
+  // After Parse(): --from and --to as given; invalid when not.
+  QDate from() const { return from_.value_or(QDate()); }
+  QDate to() const { return to_.value_or(QDate()); }
+  // The period of a record whose first and last days read are these (invalid when none
+  // was): a bound not given is the first or the last day read, which lie within the other
+  // bound; with none read, the one given stands for both.
+  std::pair<QDate, QDate> Bounds(QDate firstRead, QDate lastRead) const;
+
   // After ReadDays(): the period asked for, and its days read again, as often as needed.
   QDate first() const { return first_; }
   QDate last() const { return last_; }

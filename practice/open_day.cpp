@@ -42,9 +42,27 @@ OpenDay::~OpenDay() = default;
 
 void OpenDay::Start() {
   CreateFolderIfMissing(dataFolder(), FolderErrorText::NamesTheFolder);
-  lock_ = LockDataFolder(dataFolder());
-  if (lock_) RemoveSaveLeftovers(dataFolder());
+  lock_ = TakeDataFolder(dataFolder());
   dayFile_ = FindDayFile(dataFolder(), date()).value_or(dayFile_);
+}
+
+void OpenDay::ChangeDataFolder(const QString& dataFolder) {
+  if (dataFolder == this->dataFolder()) return;
+  if (!QFileInfo(dataFolder).isDir())
+    throw FileError(QStringLiteral("フォルダ %1 が見つかりません").arg(dataFolder));
+  lock_ = TakeDataFolder(dataFolder);
+  history_.MoveTo(dataFolder);
+  const QDate openDate = date();
+  record_ = DayRecord();
+  record_.CurrentDate = openDate;
+  onDisk_.reset();
+  dayFile_ = FindDayFile(dataFolder, openDate).value_or(DayFilePath(dataFolder, openDate));
+}
+
+std::unique_ptr<QLockFile> OpenDay::TakeDataFolder(const QString& dataFolder) {
+  std::unique_ptr<QLockFile> lock = LockDataFolder(dataFolder);
+  if (lock) RemoveSaveLeftovers(dataFolder);
+  return lock;
 }
 
 void OpenDay::Open(QDate date) {

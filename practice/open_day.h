@@ -55,6 +55,13 @@ class OpenDay {
   // when no other copy can be writing), and takes the open day's file, found in any letter
   // case. Throws when the folder cannot be made or another copy holds it.
   void Start();
+  // Moves the open day into another data folder, a club's member's: takes that folder as
+  // Start() does (lock, leftovers; the folder is not made), then lets the old one's lock go.
+  // The history is the new folder's, not yet read; the day keeps its date and is cleared,
+  // not modified, with the file it has in the new folder (Open() reads it). Throws when the
+  // folder is missing or another copy holds it: then nothing has changed. The folder the day
+  // is in already changes nothing.
+  void ChangeDataFolder(const QString& dataFolder);
 
   // Opens date: loads its file, found in any letter case, or clears the record when the day
   // has none; the day is not modified either way. Throws when the file exists but cannot be
@@ -126,6 +133,10 @@ class OpenDay {
   const PracticeHistory& history() const { return history_; }
 
  private:
+  // Locks dataFolder against a second copy and removes what writes cut off there; every
+  // data folder the day works in is taken so.
+  static std::unique_ptr<QLockFile> TakeDataFolder(const QString& dataFolder);
+
   PracticeHistory history_;
   std::unique_ptr<QLockFile> lock_;
   DayRecord record_;

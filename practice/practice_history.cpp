@@ -61,6 +61,16 @@ void PracticeHistory::Refresh() {
   skippedFileNames_ = std::move(skipped);
 }
 
+void PracticeHistory::MoveTo(QString dataFolder) {
+  dataFolder_ = std::move(dataFolder);
+  filled_ = false;
+  days_ = {};
+  sources_ = {};
+  skippedFileNames_.clear();
+  folderError_.clear();
+  ++revision_;
+}
+
 void PracticeHistory::DayWritten(QDate date, const DayRecord& record, const QStringList& comment) {
   if (!filled_) return;
   const QString name = DayKey(date) + QStringLiteral(".kyd");

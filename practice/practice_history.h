@@ -36,6 +36,9 @@ class PracticeHistory {
   // again next time. When the folder cannot be listed, folderError() says why and the days
   // stay as they were.
   void Refresh();
+  // Becomes the history of another data folder (ending with "/"), which holds no day until
+  // the next Refresh(). The revision goes on growing.
+  void MoveTo(QString dataFolder);
 
   // The day cycle wrote the day file of date with these arrows and comment (which the file
   // could hold, so it encodes). Takes them as they are, without reading the file. Does

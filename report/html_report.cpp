@@ -8,25 +8,12 @@
 #include "report/bmp_writer.h"
 #include "report/report_paths.h"
 #include "report/report_picture.h"
+#include "report/result_symbol.h"
 
 namespace {
 
 constexpr int RoundsPerRow = 5;
 constexpr int TableRows = ArrowCount / (ArrowsPerRound * RoundsPerRow);
-
-// The symbol of an arrow's result; anything but a hit, miss or fault is not entered.
-QString ResultSymbol(std::int32_t result) {
-  switch (result) {
-    case arHit:
-      return QStringLiteral("○");
-    case arMiss:
-      return QStringLiteral("×");
-    case arFault:
-      return QStringLiteral("失");
-    default:
-      return QStringLiteral("＿");
-  }
-}
 
 void AppendStatistics(QStringList& lines, const ReportContent& content) {
   const DayStatisticsTexts texts = StatisticsTexts(CountDayStatistics(content.record.Hit));
@@ -51,7 +38,8 @@ void AppendResults(QStringList& lines, const ReportContent& content) {
     for (int round = firstRound; round < firstRound + RoundsPerRow; ++round) {
       QString cell;
       for (int k = 0; k < ArrowsPerRound; ++k)
-        cell += ResultSymbol(content.record.Hit[(round - 1) * ArrowsPerRound + k]);
+        cell += ResultSymbol(content.record.Hit[(round - 1) * ArrowsPerRound + k],
+                             QStringLiteral("＿"));
       lines << QStringLiteral("<td>") + cell + QStringLiteral("</td>");
     }
     lines << QStringLiteral("</tr>");

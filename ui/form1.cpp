@@ -52,12 +52,12 @@ Page* AddPage(QTabWidget* pages, Page* page, const QString& caption) {
 
 // Tab follows the order of creation: the pages and their controls, the calendar, the
 // panel's buttons; but the grid comes right after the calendar.
-TForm1::TForm1(const QString& applicationFolder, QDate today, DesktopServices& desktop,
+TForm1::TForm1(const QString& dataFolder, QDate today, DesktopServices& desktop,
                TForm2& settingsDialog, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       desktop_(desktop),
-      openDay_(applicationFolder + QStringLiteral("data/"), today),
+      openDay_(dataFolder, today),
       arrowUndo_(*this, openDay_,
                  ArrowUndo::Display{[this](int frameArrow) {
                                       PageControl->setCurrentWidget(TabSheet1);
@@ -262,6 +262,19 @@ void TForm1::BackupsClick() {
 void TForm1::DataFolderRestored() {
   settingsDialog_.FormCreate();
   if (openDay_.history().isFilled()) openDay_.history().Refresh();
+  ShowRecordAgain();
+}
+
+bool TForm1::OpenDataFolder(const QString& dataFolder) {
+  const bool historyRead = openDay_.history().isFilled();
+  if (!SaveIfModified() || !Guarded([&] { openDay_.ChangeDataFolder(dataFolder); })) return false;
+  // The 分析 page has read the history before: it shows the new one's at once.
+  if (historyRead) openDay_.history().Refresh();
+  ShowRecordAgain();
+  return true;
+}
+
+void TForm1::ShowRecordAgain() {
   if (!Guarded([this] { OpenDate(openDay_.date()); })) CrearData();
   TabSheet1->RedrawHitImage();
   TabSheet2->RedrawPointImage();

@@ -34,11 +34,10 @@ class TForm1 : public QWidget {
   ArrowUndo arrowUndo_;
 
  public:
-  // applicationFolder ends with "/"; the day files live in its "data/" folder. Today is
-  // the open day, not yet read. The day's report reads settingsDialog, which the settings
-  // button shows.
-  TForm1(const QString& applicationFolder, QDate today, DesktopServices& desktop,
-         TForm2& settingsDialog, QWidget* parent = nullptr);
+  // dataFolder ends with "/" and holds the day files. Today is the open day, not yet read.
+  // The day's report reads settingsDialog, which the settings button shows.
+  TForm1(const QString& dataFolder, QDate today, DesktopServices& desktop, TForm2& settingsDialog,
+         QWidget* parent = nullptr);
   ~TForm1() override;
 
   // Start-up: makes and locks the data folder and opens today. False when the data folder
@@ -64,6 +63,11 @@ class TForm1 : public QWidget {
   // signal or by the session), or rescues it (OpenDay::SaveOrRescue); the messages go to
   // standard error. False when the day could not be kept.
   bool SaveOrRescue();
+  // Works on the record of another data folder (a club member's, ending with "/"): writes a
+  // modified day, takes that folder with its lock, opens the same date there and shows it on
+  // every page. False when the day could not be written or the folder not taken (the error
+  // has been shown): the record open before stays open.
+  bool OpenDataFolder(const QString& dataFolder);
 
   const OpenDay& openDay() const { return openDay_; }
 
@@ -102,6 +106,9 @@ class TForm1 : public QWidget {
   // A backup was put back into the data folder: the settings, the history, the open day and
   // every view of them are read again.
   void DataFolderRestored();
+  // Opens the open day's date again, after its record changed under it, and shows it on
+  // every page with the history's views and the past comments.
+  void ShowRecordAgain();
   bool Guarded(const std::function<void()>& handler);
 
   TForm2& settingsDialog_;

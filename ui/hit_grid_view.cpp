@@ -23,8 +23,8 @@ constexpr KeyOnGrid GridKeys[] = {
     {Qt::Key_Backspace, GridKey::Back}, {Qt::Key_Space, GridKey::Cycle},
 };
 
-// Shift and the keypad leave a key what it is; with Ctrl, Alt or Meta it is another
-// command, not the grid's.
+}  // namespace
+
 std::optional<GridKey> GridKeyOf(const QKeyEvent& event) {
   if (event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) return std::nullopt;
   const auto* found = std::find_if(std::begin(GridKeys), std::end(GridKeys),
@@ -32,8 +32,6 @@ std::optional<GridKey> GridKeyOf(const QKeyEvent& event) {
   if (found == std::end(GridKeys)) return std::nullopt;
   return found->action;
 }
-
-}  // namespace
 
 HitGridView::HitGridView(QWidget* parent)
     : PictureView(parent), focusFrame_(new QFocusFrame(parent)) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include "ui/picture_view.h"
 
 class QFocusFrame;
+class QKeyEvent;
 
 // What a key does on the hit grid.
 enum class GridKey {
@@ -20,6 +23,10 @@ enum class GridKey {
   Back,   // the frame one arrow back, and that arrow not entered
   Cycle,  // the framed arrow's next result in the click cycle, as a click
 };
+
+// The grid's key of a key event; nullopt for a key that is no grid's. Shift and the keypad
+// leave a key what it is; with Ctrl, Alt or Meta it is another command.
+std::optional<GridKey> GridKeyOf(const QKeyEvent& event);
 
 // The hit grid's picture. It takes the keyboard focus from a click or from Tab, shows a
 // focus frame around itself while it has it, and reports the keys of the grid; every

@@ -17,7 +17,8 @@ struct MainWindows {
 };
 
 // Makes both windows as every start does, on an application folder ending with "/"; the
-// dialog's errors go to the desktop's error box. The main window's start-up, FormCreate,
-// is left to the caller.
-MainWindows MakeMainWindows(const QString& applicationFolder, QDate today,
-                            DesktopServices& desktop);
+// dialog's errors go to the desktop's error box. The main window works on the application
+// folder's data/ unless given another data folder (ending with "/"). Its start-up,
+// FormCreate, is left to the caller.
+MainWindows MakeMainWindows(const QString& applicationFolder, QDate today, DesktopServices& desktop,
+                            const QString& dataFolder = {});

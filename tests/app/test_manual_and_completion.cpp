@@ -103,8 +103,9 @@ void ManualAndCompletionTest::completion_data() {
   QTest::addColumn<QStringList>("offered");
 
   QTest::newRow("the commands") << QStringList{"kazenoki", ""}
-                                << QStringList{"--help", "--version", "backup",  "check", "export",
-                                               "merge",  "report",    "restore", "stats"};
+                                << QStringList{"--club", "--help",  "--version", "backup",
+                                               "check",  "club",    "export",    "merge",
+                                               "report", "restore", "stats"};
   QTest::newRow("a command begun") << QStringList{"kazenoki", "ex"} << QStringList{"export"};
   QTest::newRow("a command's options")
       << QStringList{"kazenoki", "stats", "--"}
@@ -116,6 +117,10 @@ void ManualAndCompletionTest::completion_data() {
       << QStringList{"kazenoki", "export", "--csv", ""} << QStringList{"arrows", "days"};
   QTest::newRow("a folder for DIR")
       << QStringList{"kazenoki", "report", "--data", "DIR/"} << QStringList{"DIR/folder"};
+  QTest::newRow("the window's club folder")
+      << QStringList{"kazenoki", "--club", "DIR/"} << QStringList{"DIR/folder"};
+  QTest::newRow("a command's club folder")
+      << QStringList{"kazenoki", "club", "--club", "DIR/"} << QStringList{"DIR/folder"};
   QTest::newRow("a file for FILE")
       << QStringList{"kazenoki", "export", "-o", "DIR/"} << QStringList{"DIR/file", "DIR/folder"};
   QTest::newRow("nothing for a date")

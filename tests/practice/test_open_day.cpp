@@ -102,6 +102,7 @@ class OpenDayTest : public QObject {
   void fileChangedElsewhere_data();
   void fileChangedElsewhere();
   void endingKeepsBothVersionsOfADisagreement();
+  void changingDataFolderMovesTheLock();
 
  private:
   QTemporaryDir home;
@@ -489,6 +490,41 @@ void OpenDayTest::endingKeepsBothVersionsOfADisagreement() {
   ChangeElsewhere(other, "○×");
   QVERIFY(other.day.SaveOrRescue({}, Now, [](const QString&) {}));
   QCOMPARE(other.ResultsIn("20261215.kyd"), QStringLiteral("○×○"));
+}
+
+void OpenDayTest::changingDataFolderMovesTheLock() {
+  QTemporaryDir member;  // outlives the day's lock in it
+  Started open;
+  const QString memberFolder = member.path() + u'/';
+  WriteWholeFile(memberFolder + "20261215.kyd", DayWithHit);
+  open.day.history().Refresh();
+
+  // Held by another copy: nothing changes.
+  {
+    OpenDay other(memberFolder, Today);
+    other.Start();
+    QCOMPARE(MessageOf([&] { open.day.ChangeDataFolder(memberFolder); }),
+             DataFolderInUseMessage(memberFolder));
+    QCOMPARE(open.day.dataFolder(), open.folder.path() + u'/');
+  }
+
+  open.day.ChangeDataFolder(memberFolder);
+  QCOMPARE(open.day.dataFolder(), memberFolder);
+  QCOMPARE(open.day.dayFile(), memberFolder + "20261215.kyd");
+  QVERIFY(!open.day.isModified());
+  QVERIFY(!open.day.history().isFilled());
+  open.day.Open(Today);
+  QCOMPARE(open.day.record().Hit, Results("○"));
+  // The first folder is free again, the member's taken.
+  OpenDay first(open.folder.path() + u'/', Today);
+  first.Start();
+  OpenDay second(memberFolder, Today);
+  QCOMPARE(MessageOf([&] { second.Start(); }), DataFolderInUseMessage(memberFolder));
+  // A folder that is not there.
+  QVERIFY(MessageOf([&] {
+            open.day.ChangeDataFolder(memberFolder + "gone/");
+          }).startsWith(QStringLiteral("フォルダ")));
+  QCOMPARE(open.day.dataFolder(), memberFolder);
 }
 
 QTEST_GUILESS_MAIN(OpenDayTest)

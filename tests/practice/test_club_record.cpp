@@ -1,0 +1,112 @@
+#include <QDir>
+#include <QTest>
+
+#include "common/files.h"
+#include "common/recorded_days.h"
+#include "practice/club_record.h"
+#include "practice/day_files.h"
+#include "practice/file_error.h"
+
+namespace {
+
+QDate December(int day) { return QDate(2026, 12, day); }
+
+QList<QDate> DatesOf(std::span<const FiguresDay> days) {
+  QList<QDate> dates;
+  for (const FiguresDay& day : days) dates.append(day.date());
+  return dates;
+}
+
+// Two members' folders: a with days 1, 5 and 9 of December, b with a day 3 that cannot be
+// read (a folder) and a day 7.
+struct TwoMembers {
+  TwoMembers() {
+    for (const char* name : {"a", "b"}) {
+      QDir(club.path()).mkdir(QString::fromUtf8(name));
+      members.push_back({QString::fromUtf8(name), QString::fromUtf8(name), true,
+                         club.path() + u'/' + QString::fromUtf8(name) + u'/'});
+    }
+    for (int day : {1, 5, 9})
+      WriteWholeFile(DayFilePath(members[0].dataFolder, December(day)), HandMadeDay("○×").File());
+    QDir().mkdir(DayFilePath(members[1].dataFolder, December(3)));
+    WriteWholeFile(DayFilePath(members[1].dataFolder, December(7)), HandMadeDay("○○○").File());
+  }
+  QTemporaryDir club;
+  std::vector<ClubMember> members;
+};
+
+}  // namespace
+
+class ClubRecordTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void readsEveryMembersDays();
+  void readsAPeriod();
+  void openDayTakesThePlaceOfItsFile();
+  void memberFolderThatCannotBeListedThrows();
+  void previousPeriodAndRateChange();
+};
+
+void ClubRecordTest::readsEveryMembersDays() {
+  TwoMembers club;
+  ClubRecord record(club.members);
+  record.Read();
+  QCOMPARE(DatesOf(record.Days(0)), (QList<QDate>{December(1), December(5), December(9)}));
+  QCOMPARE(DatesOf(record.Days(1)), QList<QDate>{December(7)});
+  QCOMPARE(DatesOf(record.Days(0, December(2), December(9))),
+           (QList<QDate>{December(5), December(9)}));
+  QCOMPARE(record.Days(1)[0].figures().results.hits, 3);
+  QCOMPARE(record.skippedFiles(), QStringList{club.members[1].dataFolder + "20261203.kyd"});
+  QCOMPARE(record.SkippedFilesOf(0), 0);
+  QCOMPARE(record.SkippedFilesOf(1), 1);
+  QCOMPARE(record.firstDate(), December(1));
+  QCOMPARE(record.lastDate(), December(9));
+}
+
+void ClubRecordTest::readsAPeriod() {
+  TwoMembers club;
+  ClubRecord record(club.members);
+  record.Read(December(4), December(8));
+  QCOMPARE(DatesOf(record.Days(0)), QList<QDate>{December(5)});
+  QCOMPARE(record.skippedFiles(), QStringList());  // day 3 is not asked for
+}
+
+void ClubRecordTest::openDayTakesThePlaceOfItsFile() {
+  TwoMembers club;
+  ClubRecord record(club.members);
+  record.Read();
+  record.SetDay(0, HandMadeDay("○○○○").Recorded(December(5)));
+  record.SetDay(1, HandMadeDay("×").Recorded(December(15)));
+  QCOMPARE(DatesOf(record.Days(0)), (QList<QDate>{December(1), December(5), December(9)}));
+  QCOMPARE(record.Days(0)[1].figures().results.hits, 4);
+  QCOMPARE(DatesOf(record.Days(1)), (QList<QDate>{December(7), December(15)}));
+  // A day read again from its file, or gone with it.
+  WriteWholeFile(DayFilePath(club.members[1].dataFolder, December(7)), HandMadeDay("×").File());
+  record.ReadDay(1, December(7));
+  QCOMPARE(record.Days(1)[0].figures().results.hits, 0);
+  record.ReadDay(1, December(15));
+  QCOMPARE(DatesOf(record.Days(1)), QList<QDate>{December(7)});
+  // Read again, the member's files count once more.
+  record.ReadMember(0);
+  QCOMPARE(record.Days(0)[1].figures().results.hits, 1);
+  QCOMPARE(record.SkippedFilesOf(1), 1);
+}
+
+void ClubRecordTest::memberFolderThatCannotBeListedThrows() {
+  TwoMembers club;
+  QDir(club.members[1].dataFolder).removeRecursively();
+  ClubRecord record(club.members);
+  QVERIFY_THROWS_EXCEPTION(FileError, record.Read());
+}
+
+void ClubRecordTest::previousPeriodAndRateChange() {
+  QCOMPARE(PreviousPeriod(December(1), December(31)),
+           std::pair(QDate(2026, 10, 31), QDate(2026, 11, 30)));
+  QCOMPARE(PreviousPeriod(December(15), December(15)), std::pair(December(14), December(14)));
+  QCOMPARE(RateChange({10, 5, 0}, {10, 7, 0}), std::optional(20));
+  QCOMPARE(RateChange({3, 2, 0}, {3, 1, 0}), std::optional(-33));
+  QCOMPARE(RateChange({0, 0, 0}, {10, 7, 0}), std::nullopt);
+}
+
+QTEST_GUILESS_MAIN(ClubRecordTest)
+#include "test_club_record.moc"

@@ -1,0 +1,106 @@
+#include <QApplication>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include "common/files.h"
+#include "common/recorded_days.h"
+#include "common/ui/club_window_fixture.h"
+#include "practice/day_files.h"
+#include "ui/club_room.h"
+#include "ui/member_chooser.h"
+#include "ui/tachi_entry.h"
+
+namespace {
+
+const QDate Today(2026, 12, 15);
+
+// A club of four, the last of whom no longer practises; the window on the first's record.
+struct ClubOfFour : ClubWindowFixture {
+  ClubOfFour() {
+    Member(QStringLiteral("a"));
+    Member(QStringLiteral("b"));
+    Member(QStringLiteral("c"), {{15, QStringLiteral("××")}});
+    Member(QStringLiteral("d"));
+    WriteWholeFile(DayFile("a"), HandMadeDay("○○○○").Comment({QStringLiteral("稽古")}).File());
+    WriteWholeFile(club.path() + QStringLiteral("/club.ini"), "[a]\n[b]\n[c]\n[d]\nactive=no\n");
+    Start();
+    QTabWidget* pages = window.form->PageControl;
+    pages->setCurrentIndex(pages->count() - 1);  // 部
+    window.form->findChild<QPushButton*>("tachiEntry")->click();
+    entry = window.form->findChild<TachiEntry*>();
+  }
+  QString DayFile(const char* member) const {
+    return DayFilePath(memberFolder(QString::fromUtf8(member)), Today);
+  }
+  // Types the keys into the 立 entry, one key sequence a word.
+  void Type(const QString& keys) {
+    for (const QString& word : keys.split(u' '))
+      QTest::keyClick(entry, QKeySequence(word)[0].key());
+  }
+  void Click(const char* button) { entry->findChild<QPushButton*>(button)->click(); }
+
+  TachiEntry* entry = nullptr;
+};
+
+}  // namespace
+
+class TachiEntryTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() { PrepareGuiTestEnvironment(); }
+  void tachiForThreeWritesThreeFiles();
+  void undoTakesTheTachiBack();
+  void placesFollowTheClubOrderAndCanChange();
+};
+
+void TachiEntryTest::tachiForThreeWritesThreeFiles() {
+  ClubOfFour club;
+  QVERIFY(club.entry != nullptr);
+  // In shooting order: 大前, 二的 and 中's first arrows, then their second ones, ...
+  club.Type(QStringLiteral("O X S 1 1 2 X 1 O 2 3 1"));
+  club.Click("writeTachi");
+  QCOMPARE(club.window.desktop.errors, QStringList());
+  QCOMPARE(ReadWholeFile(club.DayFile("a")),
+           HandMadeDay("○○○○ ○○××").Comment({QStringLiteral("稽古")}).File());
+  QCOMPARE(ReadWholeFile(club.DayFile("b")), HandMadeDay("×○○失").File());
+  // After the round begun, in the next one.
+  QCOMPARE(ReadWholeFile(club.DayFile("c")), HandMadeDay("××・・ 失×○○").File());
+  QVERIFY(!QFile::exists(club.DayFile("d")));
+  // The window shows its member's day as written, the chooser today's arrows.
+  QCOMPARE(club.window.form->openDay().record().Hit, Results("○○○○ ○○××"));
+  QCOMPARE(club.room->chooser().topLevelItem(2)->text(1), QStringLiteral("6本"));
+}
+
+void TachiEntryTest::undoTakesTheTachiBack() {
+  ClubOfFour club;
+  const QByteArray before = ReadWholeFile(club.DayFile("a"));
+  club.Type(QStringLiteral("1 1 1 1 1 1 1 1 1 1 1 1"));
+  club.Click("writeTachi");
+  QCOMPARE(club.window.form->openDay().record().Hit, Results("○○○○ ○○○○"));
+  club.Click("undoTachi");
+  QCOMPARE(ReadWholeFile(club.DayFile("a")), before);
+  QCOMPARE(ReadWholeFile(club.DayFile("c")), HandMadeDay("××").File());
+  QCOMPARE(club.window.form->openDay().record().Hit, Results("○○○○"));
+}
+
+void TachiEntryTest::placesFollowTheClubOrderAndCanChange() {
+  ClubOfFour club;
+  club.entry->SetArcher(1, -1);  // 二的 left empty for the day
+  club.entry->SetArcher(3, 3);   // 落前: d, who does not practise as a rule
+  club.Type(QStringLiteral("1 2 3 1 2 3 1 2 3 1 2 3"));
+  club.Click("writeTachi");
+  QCOMPARE(club.window.desktop.errors, QStringList());
+  QCOMPARE(ReadWholeFile(club.DayFile("c")), HandMadeDay("××・・ ××××").File());
+  QCOMPARE(ReadWholeFile(club.DayFile("d")), HandMadeDay("失失失失").File());
+  QVERIFY(!QFile::exists(club.DayFile("b")));
+  // One archer in two places is refused.
+  club.entry->SetArcher(4, 3);
+  club.Type(QStringLiteral("1"));
+  club.Click("writeTachi");
+  QCOMPARE(club.window.desktop.errors, QStringList{"d が二つの位置にいます。"});
+  QCOMPARE(ReadWholeFile(club.DayFile("d")), HandMadeDay("失失失失").File());
+}
+
+QTEST_MAIN(TachiEntryTest)
+#include "test_tachi_entry.moc"
