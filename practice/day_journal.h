@@ -54,6 +54,10 @@ class DayJournal {
   DayJournal(const DayJournal&) = delete;
   DayJournal& operator=(const DayJournal&) = delete;
 
+  // The journal an earlier run left was restored into the day: from now on it is this
+  // run's, replaced at the next write and removed when the day settles.
+  void TakeOverLeftJournal() { written_ = true; }
+
  private:
   void Write();
   void Remove();

@@ -82,6 +82,18 @@ TForm1::TForm1(const QString& applicationFolder, QDate today, DesktopServices& d
       dayReport_(*Panel, openDay_, *TabSheet3, settingsDialog, desktop),
       diskChanges_(*this, openDay_, desktop, calendarMarks_,
                    [this] { return TabSheet3->CommentLines(); }),
+      dayRecovery_(
+          openDay_, [this] { return TabSheet3->CommentLines(); }, desktop, *this,
+          DayRecovery::Display{[this](QDate date) {
+                                 MonthCalendar->setSelectedDate(date);
+                                 MonthCalendarClick();
+                                 return openDay_.date() == date;
+                               },
+                               [this](const QStringList& comment) {
+                                 ShowOpenedDay(comment);
+                                 TabSheet1->RedrawHitImage();
+                                 TabSheet2->RedrawPointImage();
+                               }}),
       analysisSheet_(AddPage(PageControl, new QWidget, QStringLiteral("分析"))) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("カゼノキ"));
@@ -136,6 +148,7 @@ bool TForm1::FormCreate() {
   TabSheet2->RedrawPointImage();
   Guarded([this] { TabSheet3->LoadPastComment(); });
   TabSheet3->SplitterMoved();
+  dayRecovery_.OfferLeftJournal();
   return true;
 }
 
