@@ -73,6 +73,7 @@ void TerminationTest::signalWritesTheDayAndEnds_data() {
   QTest::addColumn<int>("signal");
   QTest::newRow("SIGTERM") << SIGTERM;
   QTest::newRow("SIGHUP") << SIGHUP;
+  QTest::newRow("SIGINT") << SIGINT;
 }
 
 void TerminationTest::signalWritesTheDayAndEnds() {
