@@ -298,8 +298,11 @@ void TForm1::showEvent(QShowEvent* event) {
 
 void TForm1::closeEvent(QCloseEvent* event) {
   // A day that cannot be written keeps the window open, so that its entries are not lost,
-  // unless the user chooses to end without them.
-  if (!SaveIfModified() && !desktop_.AskYesNo(this, QStringLiteral("終了確認"),
-                                              QStringLiteral("変更を保存せずに終了しますか？")))
+  // unless the user chooses to end without them; even then they go to a rescue file.
+  if (SaveIfModified()) return;
+  if (desktop_.AskYesNo(this, QStringLiteral("終了確認"),
+                        QStringLiteral("変更を保存せずに終了しますか？")))
+    SaveOrRescue();
+  else
     event->ignore();
 }
