@@ -11,10 +11,9 @@ class OpenDay;
 // - the file holds what the journal's base held (both none, or the same bytes): the
 //   journal's entries are the day's;
 // - the file changed too (written by another computer through a synchronised folder,
-//   restored from a backup): merged against the base, arrow by arrow (its result,
-//   position and shown flag as one): an arrow the journal changed is the journal's, any
-//   other the file's; the comment is that of the side that changed it, or both, the
-//   file's first, under a line of dashes, when both did.
+//   restored from a backup): merged against the base by MergeDay, an arrow (its result,
+//   position and shown flag as one) that the journal changed taken from the journal, any
+//   other from the file; comments that both changed are both kept, the file's first.
 // The day is modified either way, so that it is written at the next switch, and the
 // comment for the box is returned.
 QStringList RestoreDayJournal(OpenDay& day, const JournaledDay& journal);

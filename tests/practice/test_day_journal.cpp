@@ -10,6 +10,7 @@
 #include "common/recorded_days.h"
 #include "practice/day_file.h"
 #include "practice/day_journal.h"
+#include "practice/day_merge.h"
 #include "practice/day_rescue.h"
 #include "practice/file_error.h"
 #include "practice/journal_restore.h"
@@ -248,12 +249,12 @@ void DayJournalTest::restore_data() {
   QTest::newRow("comment changed elsewhere only")
       << "○"
       << "○○" << morning << "○" << evening << "○○" << evening;
-  QTest::newRow("comment changed on both")
-      << "○"
-      << "○" << QStringList{"夜"} << "○" << evening << "○" << QStringList{"夕", "----", "夜"};
+  QTest::newRow("comment changed on both") << "○"
+                                           << "○" << QStringList{"夜"} << "○" << evening << "○"
+                                           << QStringList{"夕", CommentSeparator, "夜"};
   QTest::newRow("file made elsewhere meanwhile")
       << "-"
-      << "・○" << evening << "○" << morning << "○○" << QStringList{"朝", "----", "夕"};
+      << "・○" << evening << "○" << morning << "○○" << QStringList{"朝", CommentSeparator, "夕"};
   QTest::newRow("file erased elsewhere") << "○×"
                                          << "○××" << morning << "-" << none << "・・×" << none;
 }
