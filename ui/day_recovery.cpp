@@ -8,6 +8,7 @@
 #include "practice/file_error.h"
 #include "practice/journal_restore.h"
 #include "practice/open_day.h"
+#include "practice/rescue_notice.h"
 #include "ui/desktop_services.h"
 #include "ui/guarded.h"
 
@@ -32,17 +33,26 @@ DayRecovery::DayRecovery(OpenDay& day, std::function<QStringList()> commentLines
       window_(window),
       display_(std::move(display)) {}
 
-void DayRecovery::OfferLeftJournal() {
-  const std::optional<JournaledDay> journal = ReadDayJournal(day_.dataFolder());
-  if (!journal) return;
-  const QString question =
-      QStringLiteral("前回、保存されずに終了した %1 の記録があります。復元しますか？")
-          .arg(journal->record.CurrentDate.toString(QStringLiteral("yyyy/MM/dd")));
-  if (!OvertakenByItsFile(*journal) &&
-      desktop_.AskYesNo(&window_, QStringLiteral("復元確認"), question))
-    Restore(*journal);
-  else
-    KeepAsRescue(*journal);
+void DayRecovery::OfferLeftWork() {
+  QStringList rescued = UntoldRescueFiles();
+  if (const std::optional<JournaledDay> journal = ReadDayJournal(day_.dataFolder())) {
+    const QString question =
+        QStringLiteral("前回、保存されずに終了した %1 の記録があります。復元しますか？")
+            .arg(journal->record.CurrentDate.toString(QStringLiteral("yyyy/MM/dd")));
+    if (OvertakenByItsFile(*journal))
+      rescued.append(KeepAsRescue(*journal));
+    else if (desktop_.AskYesNo(&window_, QStringLiteral("復元確認"), question))
+      Restore(*journal);
+    else
+      KeepAsRescue(*journal);
+  }
+  rescued.removeAll(QString());
+  if (!rescued.isEmpty())
+    desktop_.ShowWarning(
+        &window_,
+        QStringLiteral("前回の終了時に保存できなかった記録は、次のファイルに残してあります。\n") +
+            rescued.join(u'\n'));
+  MarkRescueFilesTold();
 }
 
 void DayRecovery::Restore(const JournaledDay& journal) {
@@ -53,16 +63,18 @@ void DayRecovery::Restore(const JournaledDay& journal) {
   display_.showRestored(comment);
 }
 
-void DayRecovery::KeepAsRescue(const JournaledDay& journal) {
+QString DayRecovery::KeepAsRescue(const JournaledDay& journal) {
   try {
     const QString dayFile =
         FindDayFile(journal.dataFolder, journal.record.CurrentDate)
             .value_or(DayFilePath(journal.dataFolder, journal.record.CurrentDate));
-    Tell(QStringLiteral("この日の記録は %1 に保存しました")
-             .arg(RescueDayFile(dayFile, journal.record, journal.comment, journal.written)));
+    const QString rescued =
+        RescueDayFile(dayFile, journal.record, journal.comment, journal.written);
+    Tell(QStringLiteral("この日の記録は %1 に保存しました").arg(rescued));
     RemoveDayJournal(journal.dataFolder);
+    return rescued;
   } catch (const FileError& error) {
-    // The journal stays, to be offered again at the next start.
     Tell(error.message());
+    return {};
   }
 }

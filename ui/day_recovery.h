@@ -11,7 +11,8 @@ class OpenDay;
 class QWidget;
 
 // Nothing of the open day lost to a crash: keeps its recovery journal while the window
-// runs, and at the start-up offers back what an earlier run left unwritten in it.
+// runs, and at the start-up offers back what an earlier run left unwritten in it and shows
+// where earlier runs rescued a day.
 class DayRecovery {
  public:
   struct Display {
@@ -30,12 +31,15 @@ class DayRecovery {
   // than its day's file, is offered back ("前回、保存されずに終了した 2026/12/16 の記録が
   // あります。復元しますか？"). Yes opens its day and restores it (RestoreDayJournal); No
   // keeps its entries as a rescue file, as does a journal that its day's file has
-  // overtaken, so that they are never lost unasked.
-  void OfferLeftJournal();
+  // overtaken, so that they are never lost unasked. Then the rescue files that earlier
+  // runs left, and one made of an overtaken journal, are shown in a box, once each.
+  void OfferLeftWork();
 
  private:
   void Restore(const JournaledDay& journal);
-  void KeepAsRescue(const JournaledDay& journal);
+  // The rescue file's path; empty when not even that could be written (said on standard
+  // error), and the journal then stays to be offered again.
+  QString KeepAsRescue(const JournaledDay& journal);
 
   OpenDay& day_;
   DayJournal journal_;

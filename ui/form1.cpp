@@ -148,7 +148,7 @@ bool TForm1::FormCreate() {
   TabSheet2->RedrawPointImage();
   Guarded([this] { TabSheet3->LoadPastComment(); });
   TabSheet3->SplitterMoved();
-  dayRecovery_.OfferLeftJournal();
+  dayRecovery_.OfferLeftWork();
   return true;
 }
 

@@ -37,6 +37,11 @@ void CrashAfterTyping(WindowFixture& fixture) {
 
 QStringList RescueFiles() { return QDir(RescueFolder()).entryList({"*.kyd"}, QDir::Files); }
 
+QString RescueNotice(const QString& path) {
+  return QStringLiteral("前回の終了時に保存できなかった記録は、次のファイルに残してあります。\n") +
+         path;
+}
+
 QStringList CommentOf(const QByteArray& day) {
   DayRecord record;
   return ReadDayFile(day, record);
@@ -53,6 +58,7 @@ class DayRecoveryTest : public QObject {
   void restoreAtTheNextStart();
   void declinedRestoreIsKeptAsARescue();
   void journalOvertakenByItsFileIsNotOffered();
+  void rescueOfAnEarlierRunIsShownOnce();
 };
 
 void DayRecoveryTest::typingIsJournaledUntilTheDayIsWritten() {
@@ -132,6 +138,28 @@ void DayRecoveryTest::journalOvertakenByItsFileIsNotOffered() {
   QCOMPARE(ReadDayFile(ReadWholeFile(RescueFolder() + RescueFiles()[0]), rescued),
            QStringList{"残心"});
   QCOMPARE(rescued.Hit[0], int(arHit));
+  QCOMPARE(fixture.desktop.warnings, QStringList{RescueNotice(RescueFolder() + RescueFiles()[0])});
+}
+
+// Ended without its day, which could not be written: the next start shows where it went,
+// and the one after does not again.
+void DayRecoveryTest::rescueOfAnEarlierRunIsShownOnce() {
+  WindowFixture fixture(Today);
+  QVERIFY(fixture.Start());
+  fixture.ClickGrid(QPoint(355, 175));
+  QVERIFY(QDir().mkdir(fixture.dayPath(Today)));
+  fixture.desktop.answerYes = true;
+  QVERIFY(fixture.Close());
+  fixture.form.reset();
+  QCOMPARE(fixture.desktop.warnings, QStringList());
+  QCOMPARE(RescueFiles().size(), 1);
+
+  QVERIFY(fixture.Start());
+  QCOMPARE(fixture.desktop.warnings, QStringList{RescueNotice(RescueFolder() + RescueFiles()[0])});
+  fixture.form.reset();
+  QVERIFY(fixture.Start());
+  QCOMPARE(fixture.desktop.warnings.size(), 1);
+  QCOMPARE(fixture.desktop.questions, QStringList{"終了確認|変更を保存せずに終了しますか？"});
 }
 
 QTEST_MAIN(DayRecoveryTest)
