@@ -35,7 +35,9 @@ DayRecovery::DayRecovery(OpenDay& day, std::function<QStringList()> commentLines
 
 void DayRecovery::OfferLeftWork() {
   QStringList rescued = UntoldRescueFiles();
-  if (const std::optional<JournaledDay> journal = ReadDayJournal(day_.dataFolder())) {
+  const std::optional<JournaledDay> journal = ReadDayJournal(day_.dataFolder());
+  if (rescued.isEmpty() && !journal) return;  // the usual start: nothing was left
+  if (journal) {
     const QString question =
         QStringLiteral("前回、保存されずに終了した %1 の記録があります。復元しますか？")
             .arg(journal->record.CurrentDate.toString(QStringLiteral("yyyy/MM/dd")));
@@ -44,7 +46,7 @@ void DayRecovery::OfferLeftWork() {
     else if (desktop_.AskYesNo(&window_, QStringLiteral("復元確認"), question))
       Restore(*journal);
     else
-      KeepAsRescue(*journal);
+      KeepAsRescue(*journal);  // the user has just chosen it: not shown as left behind
   }
   rescued.removeAll(QString());
   if (!rescued.isEmpty())

@@ -43,7 +43,7 @@ QString StandardErrorOf(const std::function<void()>& work) {
   return QString::fromUtf8(ReadWholeFile(file.fileName()));
 }
 
-QStringList RescueFiles() { return QDir(RescueFolder()).entryList(QDir::Files); }
+QStringList RescueFiles() { return QDir(RescueFolder()).entryList({"*.kyd"}, QDir::Files); }
 
 // The program as started: its day edited, and the end on termination in place.
 struct EditedProgram {

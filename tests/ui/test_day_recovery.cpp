@@ -111,10 +111,11 @@ void DayRecoveryTest::declinedRestoreIsKeptAsARescue() {
   QCOMPARE(rescued.size(), 1);
   QVERIFY(rescued[0].startsWith("20261216-rescued-"));
   QCOMPARE(CommentOf(ReadWholeFile(RescueFolder() + rescued[0])), QStringList{"残心"});
-  // Asked once: the next start finds nothing left.
+  // Asked once: the next start finds nothing left, and does not show the rescue as one.
   fixture.form.reset();
   QVERIFY(fixture.Start());
   QCOMPARE(fixture.desktop.questions.size(), 1);
+  QCOMPARE(fixture.desktop.warnings, QStringList());
 }
 
 // The day's file was written after the journal (by another computer, say): nothing is
