@@ -148,6 +148,11 @@ void DayJournalTest::settledDayRemovesTheJournal_data() {
   QTest::newRow("given up") << std::function([](OpenDay& day) { day.Clear(); });
   QTest::newRow("erased") << std::function([](OpenDay& day) { day.Erase(); });
   QTest::newRow("another day opened") << std::function([](OpenDay& day) { day.Open(Other); });
+  QTest::newRow("every change undone") << std::function([](OpenDay& day) {
+    day.SetResult(0, arNone);
+    day.SetResult(1, arNone);
+    day.ArrowChangesUndone();
+  });
   QTest::newRow("rescued") << std::function([](OpenDay& day) {
     QDir().mkpath(day.dayFile());  // a folder in the file's place
     QVERIFY(day.SaveOrRescue({}, QDateTime(Today, QTime(20, 0)), [](const QString&) {}));
