@@ -106,6 +106,8 @@ QStringList OpenDay::TakeFileChange(DayFileChange change) {
     history_.DayWritten(date(), record_, comment);
   else
     history_.DayErased(date());
+  // The journal follows: its base is now the file as taken.
+  Tell(ownChanges ? Change::Edited : Change::Settled);
   return comment;
 }
 
