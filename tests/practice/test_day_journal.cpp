@@ -210,14 +210,14 @@ void DayJournalTest::dataFoldersNeverShareAJournal() {
   QVERIFY(!ReadDayJournal(a));
 }
 
-// A file in place of the state folder stands for a full or broken disk.
+// A folder in the journal's place stands for a full or broken disk.
 void DayJournalTest::unwritableJournalLeavesTheDayGoingOn() {
   JournaledOpenDay open;
-  QDir().mkpath(home.path() + "/state");
-  WriteWholeFile(RescueFolder().chopped(1), "");
+  const QString path = DayJournalPath(open.dataFolder());
+  QVERIFY(QDir().mkpath(path));
   open.day.SetResult(0, arHit);
   QTest::qWait(int(DayJournal::Delay.count()) + 300);
-  QVERIFY(!open.hasJournal());
+  QVERIFY(QFileInfo(path).isDir());
   QVERIFY(open.day.isModified());
   open.day.Save({});
   DayRecord written;
