@@ -6,6 +6,7 @@
 #include <QSessionManager>
 #include <QSocketNotifier>
 #include <csignal>
+#include <cstdlib>
 #include <memory>
 #include <utility>
 
@@ -14,6 +15,17 @@
 namespace {
 
 int signalPipe[2] = {-1, -1};
+
+// The window whose day an exit() from within a library must not lose; null once it is gone.
+TForm1* windowAtExit = nullptr;
+
+// Qt's X11 plugin ends the program with exit(1) when its connection to the display breaks
+// (the X server died, a remote session dropped), and so does Xlib's default handler of a
+// fatal I/O error. Neither returns to the event loop, but exit() runs this first, while the
+// window and its day are still there.
+void KeepTheDayAtExit() {
+  if (TForm1* window = std::exchange(windowAtExit, nullptr)) window->SaveOrRescue();
+}
 
 // Only async-signal-safe work here: the event loop does the rest.
 void OnSignal(int) {
@@ -32,6 +44,9 @@ void EndOnTermination(TForm1& window) {
   };
   QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, &window,
                    [end](QSessionManager&) { end(); });
+  windowAtExit = &window;
+  [[maybe_unused]] static const int registered = std::atexit(KeepTheDayAtExit);
+  QObject::connect(&window, &QObject::destroyed, [] { windowAtExit = nullptr; });
 
   if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0) return;
   auto* notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, &window);
@@ -44,6 +59,6 @@ void EndOnTermination(TForm1& window) {
   action.sa_handler = OnSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  sigaction(SIGTERM, &action, nullptr);
-  sigaction(SIGHUP, &action, nullptr);
+  // Ctrl+C in the terminal that started the program ends it as a logout does.
+  for (const int signal : {SIGTERM, SIGHUP, SIGINT}) sigaction(signal, &action, nullptr);
 }

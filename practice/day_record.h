@@ -39,6 +39,7 @@ struct ArrowPosition {
   std::int32_t y = NoPosition;
   bool shown = false;
   static ArrowPosition Of(const DayRecord& record, int arrow);
+  friend bool operator==(const ArrowPosition&, const ArrowPosition&) = default;
 };
 
 // Whether two records hold the same four arrays, whatever their dates and flags.

@@ -1,6 +1,7 @@
 #include "practice/day_rescue.h"
 
 #include <stdlib.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
@@ -61,6 +62,17 @@ QString NewTemporaryRescueFolder() {
   return QFile::decodeName(folder) + u'/';
 }
 
+// The folders in the temporary folder that NewTemporaryRescueFolder made for this user.
+QStringList TemporaryRescueFolders() {
+  QStringList folders;
+  const QDir temporary(QDir::tempPath());
+  for (const QFileInfo& folder :
+       temporary.entryInfoList({QStringLiteral("kazenoki-??????")}, QDir::Dirs | QDir::Hidden))
+    if (folder.ownerId() == ::getuid() && !folder.isSymLink())
+      folders.append(folder.filePath() + u'/');
+  return folders;
+}
+
 QString RescueIn(const QString& folder, QDate day, const QDateTime& time, const QByteArray& bytes) {
   QDir().mkpath(folder);
   const QString path = NewRescuePath(folder, day, time);
@@ -92,6 +104,22 @@ QString RescueDayFile(const QString& dayFile, const DayRecord& record,
     }
   }
   throw FileError(failures.join(u'\n'));
+}
+
+QStringList RescueFilesSince(const QDateTime& since) {
+  QFileInfoList files;
+  for (const QString& folder :
+       QStringList{RescueFolder(), RuntimeRescueFolder()} + TemporaryRescueFolders()) {
+    if (folder.isEmpty()) continue;
+    for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden))
+      if (IsRescueFileName(file.fileName()) && file.lastModified() > since) files.append(file);
+  }
+  std::sort(files.begin(), files.end(), [](const QFileInfo& a, const QFileInfo& b) {
+    return a.lastModified() < b.lastModified();
+  });
+  QStringList paths;
+  for (const QFileInfo& file : files) paths.append(file.filePath());
+  return paths;
 }
 
 bool IsRescueFileName(QStringView name) {

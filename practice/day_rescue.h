@@ -25,3 +25,7 @@ QString RescueDayFile(const QString& dayFile, const DayRecord& record,
 
 // Whether a name is one that RescueDayFile gives, in any letter case.
 bool IsRescueFileName(QStringView name);
+
+// The rescue files that RescueDayFile has left in each folder it writes to (the temporary
+// folder's of this user's own among them), modified after since, oldest first.
+QStringList RescueFilesSince(const QDateTime& since);

@@ -75,12 +75,14 @@ void OpenDay::Open(QDate date) {
   record_.CurrentDate = date;
   onDisk_ = std::move(onDisk);
   arrowsChanged_ = commentChanged_ = otherChanged_ = false;
+  Tell(Change::Settled);
 }
 
 void OpenDay::Clear() {
   record_.DayModified = false;
   record_.ClearArrows();
   arrowsChanged_ = commentChanged_ = otherChanged_ = false;
+  Tell(Change::Settled);
 }
 
 void OpenDay::Save(const QStringList& comment) {
@@ -88,6 +90,7 @@ void OpenDay::Save(const QStringList& comment) {
   onDisk_ = OnDisk(std::move(bytes), record_, comment, date());
   history_.DayWritten(date(), record_, comment);
   arrowsChanged_ = commentChanged_ = otherChanged_ = false;
+  Tell(Change::Settled);
 }
 
 std::optional<DayFileChange> OpenDay::ReadFileChange(const QStringList& comment) const {
@@ -121,6 +124,8 @@ QStringList OpenDay::TakeFileChange(DayFileChange change) {
     history_.DayWritten(date(), record_, comment);
   else
     history_.DayErased(date());
+  // The journal follows: its base is now the file as taken.
+  Tell(ownChanges ? Change::Edited : Change::Settled);
   return comment;
 }
 
@@ -145,6 +150,7 @@ bool OpenDay::SaveOrRescue(const QStringList& comment, const QDateTime& now,
   try {
     const QString rescued = RescueDayFile(dayFile_, record_, lines, now);
     tell(QStringLiteral("この日の記録は %1 に保存しました").arg(rescued));
+    Tell(Change::Settled);
     return true;
   } catch (const FileError& error) {
     tell(error.message());
@@ -165,7 +171,10 @@ void OpenDay::TellHistory(const QStringList& comment) {
   if (isModified()) history_.DayEdited(date(), record_, comment);
 }
 
-void OpenDay::Changed(bool& part) { record_.DayModified = part = true; }
+void OpenDay::Changed(bool& part) {
+  record_.DayModified = part = true;
+  Tell(Change::Edited);
+}
 
 void OpenDay::Undone(bool& part) {
   if (!part) return;
@@ -176,6 +185,7 @@ void OpenDay::Undone(bool& part) {
     history_.DayWritten(date(), onDisk_->record, onDisk_->comment);
   else
     history_.DayErased(date());
+  Tell(Change::Settled);
 }
 
 void OpenDay::SetResult(int arrow, std::int32_t result) {
@@ -190,4 +200,8 @@ void OpenDay::SetPosition(int arrow, ArrowPosition position) {
   record_.HittingShow[arrow] = position.shown;
 }
 
-void OpenDay::SetShown(int arrow, bool shown) { record_.HittingShow[arrow] = shown; }
+void OpenDay::SetShown(int arrow, bool shown) {
+  record_.HittingShow[arrow] = shown;
+  // Shown or hidden, an unmodified day is not written: nothing is left unkept.
+  if (isModified()) Tell(Change::Edited);
+}

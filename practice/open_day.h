@@ -116,6 +116,13 @@ class OpenDay {
   void ArrowChangesUndone() { Undone(arrowsChanged_); }
   void CommentChangesUndone() { Undone(commentChanged_); }
 
+  // What a change did to the day's entries: edited them, or settled them, so that nothing
+  // of them is left unkept (the day was opened, cleared, written, erased or rescued, or
+  // every change was undone).
+  enum class Change { Edited, Settled };
+  // The one listener told after every change; the recovery journal keeps what is unkept.
+  void SetChangeListener(std::function<void(Change)> listener) { listener_ = std::move(listener); }
+
   const DayRecord& record() const { return record_; }
   QDate date() const { return record_.CurrentDate; }
   bool isModified() const { return record_.DayModified; }
@@ -148,4 +155,9 @@ class OpenDay {
   bool arrowsChanged_ = false;
   bool commentChanged_ = false;
   bool otherChanged_ = false;
+  std::function<void(Change)> listener_;
+
+  void Tell(Change change) const {
+    if (listener_) listener_(change);
+  }
 };

@@ -82,6 +82,18 @@ TForm1::TForm1(const QString& dataFolder, QDate today, DesktopServices& desktop,
       dayReport_(*Panel, openDay_, *TabSheet3, settingsDialog, desktop),
       diskChanges_(*this, openDay_, desktop, calendarMarks_,
                    [this] { return TabSheet3->CommentLines(); }),
+      dayRecovery_(
+          openDay_, [this] { return TabSheet3->CommentLines(); }, desktop, *this,
+          DayRecovery::Display{[this](QDate date) {
+                                 MonthCalendar->setSelectedDate(date);
+                                 MonthCalendarClick();
+                                 return openDay_.date() == date;
+                               },
+                               [this](const QStringList& comment) {
+                                 ShowOpenedDay(comment);
+                                 TabSheet1->RedrawHitImage();
+                                 TabSheet2->RedrawPointImage();
+                               }}),
       analysisSheet_(AddPage(PageControl, new QWidget, QStringLiteral("分析"))) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("カゼノキ"));
@@ -136,6 +148,7 @@ bool TForm1::FormCreate() {
   TabSheet2->RedrawPointImage();
   Guarded([this] { TabSheet3->LoadPastComment(); });
   TabSheet3->SplitterMoved();
+  dayRecovery_.OfferLeftWork();
   return true;
 }
 
@@ -298,8 +311,11 @@ void TForm1::showEvent(QShowEvent* event) {
 
 void TForm1::closeEvent(QCloseEvent* event) {
   // A day that cannot be written keeps the window open, so that its entries are not lost,
-  // unless the user chooses to end without them.
-  if (!SaveIfModified() && !desktop_.AskYesNo(this, QStringLiteral("終了確認"),
-                                              QStringLiteral("変更を保存せずに終了しますか？")))
+  // unless the user chooses to end without them; even then they go to a rescue file.
+  if (SaveIfModified()) return;
+  if (desktop_.AskYesNo(this, QStringLiteral("終了確認"),
+                        QStringLiteral("変更を保存せずに終了しますか？")))
+    SaveOrRescue();
+  else
     event->ignore();
 }

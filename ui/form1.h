@@ -11,6 +11,7 @@
 #include "ui/comment_page.h"
 #include "ui/day_calendar.h"
 #include "ui/day_panel.h"
+#include "ui/day_recovery.h"
 #include "ui/day_report.h"
 #include "ui/disk_changes.h"
 #include "ui/hit_grid_page.h"
@@ -40,9 +41,9 @@ class TForm1 : public QWidget {
          QWidget* parent = nullptr);
   ~TForm1() override;
 
-  // Start-up: makes and locks the data folder and opens today. False when the data folder
-  // cannot be made or another copy has it open (the error has been shown); the program
-  // then ends.
+  // Start-up: makes and locks the data folder, opens today, and offers back a day that an
+  // earlier run left unwritten. False when the data folder cannot be made or another copy
+  // has it open (the error has been shown); the program then ends.
   bool FormCreate();
   // Writes a modified day, then opens the calendar's selected date.
   void MonthCalendarClick();
@@ -115,6 +116,7 @@ class TForm1 : public QWidget {
   CalendarMarks calendarMarks_;
   DayReport dayReport_;
   DiskChanges diskChanges_;
+  DayRecovery dayRecovery_;
   QWidget* const analysisSheet_;
   AnalysisPage* analysisPage_ = nullptr;
 };

@@ -30,6 +30,11 @@ void ProgramStartTest::startMakesTheDaysBackupInTheBackground() {
 
   const QTemporaryDir home;
   qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+  // Where the start-up looks for what earlier runs left: the test's own, so that no box
+  // about another run's rescued day waits for an answer.
+  qputenv("XDG_STATE_HOME", QFile::encodeName(home.path() + "/state"));
+  qputenv("TMPDIR", QFile::encodeName(home.path()));
+  qunsetenv("XDG_RUNTIME_DIR");
   QProcess process;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("QT_QPA_PLATFORM", "offscreen");

@@ -43,7 +43,7 @@ QString StandardErrorOf(const std::function<void()>& work) {
   return QString::fromUtf8(ReadWholeFile(file.fileName()));
 }
 
-QStringList RescueFiles() { return QDir(RescueFolder()).entryList(QDir::Files); }
+QStringList RescueFiles() { return QDir(RescueFolder()).entryList({"*.kyd"}, QDir::Files); }
 
 // The program as started: its day edited, and the end on termination in place.
 struct EditedProgram {
@@ -73,6 +73,7 @@ void TerminationTest::signalWritesTheDayAndEnds_data() {
   QTest::addColumn<int>("signal");
   QTest::newRow("SIGTERM") << SIGTERM;
   QTest::newRow("SIGHUP") << SIGHUP;
+  QTest::newRow("SIGINT") << SIGINT;
 }
 
 void TerminationTest::signalWritesTheDayAndEnds() {

@@ -17,6 +17,7 @@
 
 #include "common/files.h"
 #include "common/ui/window_fixture.h"
+#include "practice/day_rescue.h"
 #include "ui/day_calendar.h"
 
 namespace {
@@ -444,6 +445,7 @@ void DayCycleTest::closingADayThatCannotBeWrittenAsks_data() {
 
 void DayCycleTest::closingADayThatCannotBeWrittenAsks() {
   QFETCH(bool, answerYes);
+  QDir(RescueFolder()).removeRecursively();
   WindowFixture fixture(Today);
   QVERIFY(fixture.Start());
   Type(fixture, "abc");
@@ -457,6 +459,11 @@ void DayCycleTest::closingADayThatCannotBeWrittenAsks() {
   QCOMPARE(fixture.form->isVisible(), !answerYes);
   QVERIFY(fixture.form->openDay().record().DayModified);
   QVERIFY(QFileInfo(fixture.dayPath(Today)).isDir());
+  // Ended without the day, its entries are still kept in a rescue file.
+  const QStringList rescued = QDir(RescueFolder()).entryList({"*.kyd"}, QDir::Files);
+  QCOMPARE(rescued.size(), answerYes ? 1 : 0);
+  if (answerYes)
+    QVERIFY(ReadWholeFile(RescueFolder() + rescued[0]).endsWith("[Comment]\r\nabc\r\n"));
 }
 
 // ¥ and ‾ too: written as \ and ~, they would read back as those.

@@ -104,6 +104,14 @@ void PrepareGuiTestEnvironment() {
   qputenv("HOME", QFile::encodeName(home.path()));
   qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + "/.local/share"));
   qputenv("XDG_STATE_HOME", QFile::encodeName(home.path() + "/.local/state"));
+  // Rescue files fall back to the runtime and the temporary folder, which the start-up
+  // looks through: the test run's own, so that no other test's are found there.
+  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home.path() + "/runtime"));
+  qputenv("TMPDIR", QFile::encodeName(home.path() + "/tmp"));
+  QDir().mkpath(home.path() + "/runtime");
+  QFile::setPermissions(home.path() + "/runtime",
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  QDir().mkpath(home.path() + "/tmp");
   SetProgramLook();
   QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
 }

@@ -58,5 +58,6 @@ class WindowFixture {
 };
 
 // The program's look, the Japanese locale, and a home folder of the test run's own (the
-// user's data folder with its trash, and the state folder, in it), for a test run.
+// user's data folder with its trash, the state, runtime and temporary folders, in it), for a
+// test run.
 void PrepareGuiTestEnvironment();
