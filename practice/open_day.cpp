@@ -1,5 +1,6 @@
 #include "practice/open_day.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <utility>
 
@@ -126,7 +127,7 @@ bool OpenDay::SaveOrRescue(const QStringList& comment, const QDateTime& now,
   }
   try {
     const QString rescued = RescueDayFile(dayFile_, record_, lines, now);
-    tell(QStringLiteral("この日の記録は %1 に保存しました").arg(rescued));
+    tell(QCoreApplication::translate("OpenDay", "この日の記録は %1 に保存しました").arg(rescued));
     return true;
   } catch (const FileError& error) {
     tell(error.message());
@@ -137,7 +138,8 @@ bool OpenDay::SaveOrRescue(const QStringList& comment, const QDateTime& now,
 void OpenDay::Erase() {
   // A folder in place of the file counts as a file, which cannot be moved or deleted.
   if (QFileInfo::exists(dayFile_) && !MoveToTrashOrDelete(dayFile_))
-    throw FileError(QStringLiteral("ファイル %1 を削除できません").arg(dayFile_));
+    throw FileError(
+        QCoreApplication::translate("OpenDay", "ファイル %1 を削除できません").arg(dayFile_));
   history_.DayErased(date());
   onDisk_.reset();
   Clear();
