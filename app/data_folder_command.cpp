@@ -1,5 +1,6 @@
 #include "app/data_folder_command.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 #include <utility>
 
@@ -46,7 +47,9 @@ std::optional<int> DataFolderCommand::Parse(const QStringList& arguments,
 
 bool DataFolderCommand::RefusesOutput(const QString& output) const {
   if (!IsRecordFile(output, folder_)) return false;
-  Failure(QStringLiteral("ファイル %1 は記録のファイルなので書き込みません").arg(output));
+  Failure(QCoreApplication::translate("DataFolderCommand",
+                                      "ファイル %1 は記録のファイルなので書き込みません")
+              .arg(output));
   return true;
 }
 
