@@ -9,7 +9,7 @@
 #include "ui/program_look.h"
 
 std::unique_ptr<Application> StartApplication() {
-  SetProgramLook();
+  SetProgramLook(InterfaceLanguage());
   // The desktop finds the program's menu entry and icon by this name.
   QGuiApplication::setDesktopFileName(QStringLiteral(KAZENOKI_APP_ID));
   // The window makes data/ and says so when it cannot; the folder above it, in the data

@@ -104,6 +104,6 @@ void PrepareGuiTestEnvironment() {
   qputenv("HOME", QFile::encodeName(home.path()));
   qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + "/.local/share"));
   qputenv("XDG_STATE_HOME", QFile::encodeName(home.path() + "/.local/state"));
-  SetProgramLook();
+  SetProgramLook(Language::Japanese);
   QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
 }
