@@ -323,6 +323,20 @@ void CommandLineTest::languageOfTheLocale_data() {
   QTest::newRow("ja: a command it does not know")
       << japanese << QStringList{"statistics"} << 2 << QByteArray()
       << QByteArray("kazenoki: 不明なコマンドです: statistics\n使い方: ");
+  QTest::newRow("KAZENOKI_LANG=en before LANG ja")
+      << QStringList{"LANG=ja_JP.UTF-8", "LC_ALL=", "KAZENOKI_LANG=en"} << QStringList{"--help"}
+      << 0 << QByteArray("Usage: kazenoki [COMMAND [OPTIONS]]\n") << QByteArray();
+  QTest::newRow("KAZENOKI_LANG=ja before LANG C")
+      << QStringList{"LANG=C.UTF-8", "LC_ALL=", "KAZENOKI_LANG=ja"} << QStringList{"--help"} << 0
+      << QByteArray("使い方: kazenoki [コマンド [オプション]]\n") << QByteArray();
+  QTest::newRow("en: the CSV's heads")
+      << QStringList{"LANG=C.UTF-8", "LC_ALL=", "KAZENOKI_LANG=en"}
+      << QStringList{"export", "--csv", "days", "--data", "DIR/data", "-o", "-"} << 0
+      << QByteArray("Date,Arrows,Hits,Misses,Faults,Hit rate,All four hit,Comment\r\n")
+      << QByteArray();
+  QTest::newRow("ja: the CSV's heads")
+      << japanese << QStringList{"export", "--csv", "arrows", "--data", "DIR/data", "-o", "-"} << 0
+      << QByteArray("日付,立,本目,結果,X,Y,表示\r\n") << QByteArray();
   QTest::newRow("ja: the JSON as in any language")
       << japanese << QStringList{"stats", "--data", "DIR/data", "--json"} << 0 << WholeHistory
       << QByteArray();
