@@ -478,7 +478,7 @@ the record as it is, so that the restore can be undone, and restores it.</transl
     </message>
     <message>
         <source>練習日数</source>
-        <translation>Practice days</translation>
+        <translation>Days</translation>
     </message>
     <message>
         <source>外れ数</source>
@@ -490,15 +490,15 @@ the record as it is, so that the restore can be undone, and restores it.</transl
     </message>
     <message>
         <source>皆中率</source>
-        <translation>All four hit (kaichu)</translation>
+        <translation>Kaichu rate</translation>
     </message>
     <message>
         <source>最長連続的中</source>
-        <translation>Longest run of hits</translation>
+        <translation>Longest run</translation>
     </message>
     <message>
         <source>%1中 %2</source>
-        <translation>%1 hits %2</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>計</source>
@@ -538,7 +538,7 @@ the record as it is, so that the restore can be undone, and restores it.</transl
     </message>
     <message>
         <source>%1中</source>
-        <translation>%1 hits</translation>
+        <translation>%1 of 4</translation>
     </message>
     <message>
         <source>%1％</source>
@@ -727,7 +727,7 @@ The page for printing was made at %1.</translation>
     </message>
     <message>
         <source>この矢の的中を表示する</source>
-        <translation>Show this arrow&apos;s mark</translation>
+        <translation>Show its mark</translation>
     </message>
     <message>
         <source>連続挿入モード</source>
@@ -735,11 +735,11 @@ The page for printing was made at %1.</translation>
     </message>
     <message>
         <source>的中を数字で表示</source>
-        <translation>Numbered marks</translation>
+        <translation>Show numbers</translation>
     </message>
     <message>
         <source>%1本目</source>
-        <translation>Arrow %1</translation>
+        <translation>#%1</translation>
     </message>
 </context>
 <context>
@@ -928,7 +928,7 @@ The page for printing was made at %1.</translation>
 &lt;body&gt;
 &lt;header&gt;
 &lt;h1&gt;Kazenoki period report&lt;/h1&gt;
-&lt;p&gt;Period: %1  Made: %3&lt;/p&gt;
+&lt;p&gt;Period: %1, made %3&lt;/p&gt;
 &lt;/header&gt;
 </translation>
     </message>

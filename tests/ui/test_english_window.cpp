@@ -2,14 +2,17 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -59,18 +62,23 @@ QStringList TextsOf(QWidget* widget) {
   return texts;
 }
 
-// The width a control needs to show its text whole, measured as the Japanese layout is
-// given it (size hints add margins and minimum widths the fixed layout never had): a check
-// box or a radio button its indicator and the text, a button its text within a frame of 4
-// pixels a side, the tabs their size hint.
+// The width a control needs to show its text whole, to the right edge of its letters: a
+// check box or a radio button its indicator, the spacing and the text, a button its text
+// within a frame of 4 pixels a side, the tabs their size hint.
 int NeededWidth(QWidget* widget) {
   auto* button = qobject_cast<QAbstractButton*>(widget);
   if (button == nullptr) return widget->sizeHint().width();
-  const int text = widget->fontMetrics().horizontalAdvance(button->text());
-  if (qobject_cast<QCheckBox*>(widget) != nullptr || qobject_cast<QRadioButton*>(widget) != nullptr)
-    return widget->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, widget) + text;
-  return text + 2 * 4;
+  const int text = widget->fontMetrics().tightBoundingRect(button->text()).right() + 1;
+  if (qobject_cast<QCheckBox*>(widget) == nullptr && qobject_cast<QRadioButton*>(widget) == nullptr)
+    return text + 2 * 4;
+  const QStyle* style = widget->style();
+  return style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, widget) +
+         style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, widget) + text;
 }
+
+// The Japanese texts of the fixed layout reach up to this far past their controls by the
+// measure above, their last glyph's blank side at the edge; the English may as well.
+constexpr int JapaneseOverrun = 3;
 
 // The window (or dialog) of a row, shown; the fixture keeps it.
 QWidget* Show(WindowFixture& fixture, const QString& place) {
@@ -149,8 +157,22 @@ void EnglishWindowTest::textsFitTheirControls() {
       if (qobject_cast<QAbstractButton*>(widget) != nullptr || qobject_cast<QTabBar*>(widget)) {
         const int needed = NeededWidth(widget);
         QVERIFY2(
-            needed <= widget->width(),
+            needed <= widget->width() + JapaneseOverrun,
             qPrintable(QStringLiteral("%1: %2 > %3").arg(name).arg(needed).arg(widget->width())));
+        continue;
+      }
+      if (auto* table = qobject_cast<QTableWidget*>(widget)) {
+        QVERIFY2(table->horizontalHeader()->length() <= table->viewport()->width(),
+                 qPrintable(table->objectName()));
+        continue;
+      }
+      if (auto* list = qobject_cast<QListWidget*>(widget)) {
+        for (int row = 0; row < list->count(); ++row) {
+          const QString text = list->item(row)->text();
+          QVERIFY2(
+              list->fontMetrics().tightBoundingRect(text).right() + 1 <= list->viewport()->width(),
+              qPrintable(text));
+        }
         continue;
       }
       auto* label = qobject_cast<QLabel*>(widget);
