@@ -618,12 +618,6 @@ the record as it is, so that the restore can be undone, and restores it.</transl
         <translation>Confirm delete</translation>
     </message>
     <message>
-        <source>データを削除すると元に戻せません。
-削除しますか？</source>
-        <translation>Deleted data cannot be brought back.
-Delete?</translation>
-    </message>
-    <message>
         <source>カゼノキ: %1</source>
         <translation>kazenoki: %1</translation>
     </message>
@@ -634,6 +628,12 @@ Delete?</translation>
     <message>
         <source>変更を保存せずに終了しますか？</source>
         <translation>Quit without saving the changes?</translation>
+    </message>
+    <message>
+        <source>%1 の記録を削除しますか？
+記録はデスクトップのゴミ箱に移り、ゴミ箱から元に戻せます。</source>
+        <translation>Delete the record of %1?
+It goes to the desktop&apos;s trash, from which it can be put back.</translation>
     </message>
 </context>
 <context>
