@@ -36,7 +36,7 @@ class EnglishWindowTest : public QObject {
   void noJapaneseLeft();
   void textsFitTheirControls_data() { Places(); }
   void textsFitTheirControls();
-  void dayReportAndCsvHeads();
+  void dayPrintViewInEnglish();
 
  private:
   static void Places();
@@ -99,7 +99,8 @@ QWidget* Show(WindowFixture& fixture, const QString& place) {
   return fixture.form.get();
 }
 
-// On the 分析 page, each of its views in turn; elsewhere, the window as it is.
+// Each of the views that the shown exclusive buttons switch between (the 分析 page's three,
+// the settings dialog's two); the window as it is where there are none.
 template <typename Check>
 void ForEachView(QWidget* window, Check check) {
   QList<QAbstractButton*> views;
@@ -191,9 +192,8 @@ void EnglishWindowTest::textsFitTheirControls() {
   });
 }
 
-// The day's print view and the CSV of its arrows speak English; the day file stays as it
-// is, in its own Japanese.
-void EnglishWindowTest::dayReportAndCsvHeads() {
+// The day's print view speaks English: its title, its rows of rounds, its figures.
+void EnglishWindowTest::dayPrintViewInEnglish() {
   WindowFixture fixture;
   QVERIFY(Show(fixture, "0") != nullptr);
   fixture.form->Panel->print->click();
