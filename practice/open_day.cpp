@@ -115,7 +115,8 @@ bool OpenDay::SaveOrRescue(const QStringList& comment, const QDateTime& now,
     std::optional<DayFileChange> change = ReadFileChange(comment);
     // Nobody can pick between two versions of an arrow: the file keeps its own.
     if (change && !change->merge.disagreements.empty()) {
-      tell(QStringLiteral("ファイル %1 は別のところで変更されていたため、そのままにしました")
+      tell(QCoreApplication::translate(
+               "OpenDay", "ファイル %1 は別のところで変更されていたため、そのままにしました")
                .arg(dayFile_));
     } else {
       if (change) lines = TakeFileChange(std::move(*change));

@@ -57,6 +57,55 @@ Choose another period above.</translation>
     </message>
 </context>
 <context>
+    <name>ArrowChoiceDialog</name>
+    <message>
+        <source>位置なし</source>
+        <translation>no mark</translation>
+    </message>
+    <message>
+        <source> 非表示</source>
+        <translation> hidden</translation>
+    </message>
+    <message>
+        <source>カゼノキ</source>
+        <translation>Kazenoki</translation>
+    </message>
+    <message>
+        <source>%1 の記録は、%2と%3で違うように変えられた矢があります。
+矢ごとに残す方を選んでください。</source>
+        <translation>Some arrows of the record of %1 were changed differently in %2 and in %3.
+Choose for each arrow which to keep.</translation>
+    </message>
+    <message>
+        <source>矢</source>
+        <translation>Arrow</translation>
+    </message>
+    <message>
+        <source>%1立目 %2本目</source>
+        <translation>Round %1, arrow %2</translation>
+    </message>
+    <message>
+        <source>すべて%1の方</source>
+        <translation>All from %1</translation>
+    </message>
+    <message>
+        <source>選んだ方で保存</source>
+        <translation>Save as chosen</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>ファイル</source>
+        <translation>the file</translation>
+    </message>
+    <message>
+        <source>このウィンドウ</source>
+        <translation>this window</translation>
+    </message>
+</context>
+<context>
     <name>BackupDialog</name>
     <message>
         <source>%1日</source>
@@ -150,6 +199,10 @@ Restore?</translation>
     <message>
         <source>％</source>
         <translation>%</translation>
+    </message>
+    <message>
+        <source>別のコンピュータでの変更が、競合したコピーにあります。開くと合わせられます。</source>
+        <translation>Changes made on another computer are in a conflict copy; open the day to merge them.</translation>
     </message>
 </context>
 <context>
@@ -297,6 +350,44 @@ the record as it is, so that the restore can be undone, and restores it.</transl
         <source>kazenoki restore: 戻す前の記録は %1 にあります</source>
         <translation>kazenoki restore: the record as it was is in %1</translation>
     </message>
+    <message>
+        <source>競合したコピー、読めない日のファイル、書き込みの残りを一覧する</source>
+        <translation>list conflict copies, unreadable day files and leftovers</translation>
+    </message>
+    <message>
+        <source>同期された記録の競合したコピーを合わせる</source>
+        <translation>merge the conflict copies of a synchronised record</translation>
+    </message>
+    <message>
+        <source>同期するツールが残した競合したコピー、読めない日のファイル、途中で切れた書き込みの残りを、
+1 行に一つずつ出力します。何もなければ終了ステータス 0、あれば 1 です。</source>
+        <translation>Lists the conflict copies that a synchronising tool left, the day files that cannot be
+read and the leftovers of cut-off writes, one a line. Exit status 0 when there are none,
+1 when there are.</translation>
+    </message>
+    <message>
+        <source>%1: %2 の競合したコピー</source>
+        <translation>%1: conflict copy of %2</translation>
+    </message>
+    <message>
+        <source>%1: 途中で切れた書き込みの残り</source>
+        <translation>%1: leftover of a cut-off write</translation>
+    </message>
+    <message>
+        <source>競合したコピーのうち、どの矢も食い違わないものを日のファイルに合わせ、コピーはごみ箱に
+移します。残ったコピーは、ウィンドウで選べるように名前を出力します。一つでも残れば
+終了ステータス 1 です。</source>
+        <translation>Merges each conflict copy into its day&apos;s file where no arrow differs, and moves the
+copy to the trash. Names the copies left for the window. Exit status 1 when any is left.</translation>
+    </message>
+    <message>
+        <source>%1: %2 に合わせました</source>
+        <translation>%1: merged into %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 本目の矢が食い違います。ウィンドウでその日を開いてください</source>
+        <translation>%1: arrows %2 differ: open the day in the window</translation>
+    </message>
 </context>
 <context>
     <name>CommentPage</name>
@@ -330,6 +421,13 @@ the record as it is, so that the restore can be undone, and restores it.</transl
     <message>
         <source>「%1」を含むコメント：%2日（新しい順、ダブルクリックで開く）</source>
         <translation>Comments containing &quot;%1&quot;: %2 days (newest first; double-click to open)</translation>
+    </message>
+</context>
+<context>
+    <name>ConflictMerge</name>
+    <message>
+        <source>ファイル %1 を削除できません</source>
+        <translation>Cannot delete the file %1</translation>
     </message>
 </context>
 <context>
@@ -456,6 +554,27 @@ the record as it is, so that the restore can be undone, and restores it.</transl
     <message>
         <source>的中率：%1％</source>
         <translation>Hit rate: %1%</translation>
+    </message>
+</context>
+<context>
+    <name>DiskChanges</name>
+    <message>
+        <source>この日のファイル</source>
+        <translation>this day&apos;s file</translation>
+    </message>
+    <message>
+        <source>コピー</source>
+        <translation>the copy</translation>
+    </message>
+    <message>
+        <source>競合したコピー</source>
+        <translation>Conflict copy</translation>
+    </message>
+    <message>
+        <source>この日には、別のコンピュータで同じ時に変えられた版 %1 があります。
+二つを合わせて、この日の記録にしますか？（合わせたコピーはごみ箱に移します）</source>
+        <translation>This day has a version %1 changed at the same time on another computer.
+Merge the two into this day&apos;s record? (The merged copy goes to the trash.)</translation>
     </message>
 </context>
 <context>
@@ -789,6 +908,10 @@ The page for printing was made at %1.</translation>
     <message>
         <source>ファイル %1 を削除できません</source>
         <translation>Cannot delete the file %1</translation>
+    </message>
+    <message>
+        <source>ファイル %1 は別のところで変更されていたため、そのままにしました</source>
+        <translation>The file %1 had been changed elsewhere, so it was left as it is</translation>
     </message>
 </context>
 <context>

@@ -73,9 +73,11 @@ void CalendarMarks::Show() {
     if (day < first || day > last) continue;
     QTextCharFormat mark = calendar_.dateTextFormat(day);
     const QString figures = mark.toolTip();
-    mark.setToolTip((figures.isEmpty() ? QString() : figures + u'\n') +
-                    QStringLiteral("別のコンピュータでの変更が、競合したコピーにあります。"
-                                   "開くと合わせられます。"));
+    mark.setToolTip(
+        (figures.isEmpty() ? QString() : figures + u'\n') +
+        QCoreApplication::translate("CalendarMarks",
+                                    "別のコンピュータでの変更が、競合したコピーにあります。"
+                                    "開くと合わせられます。"));
     mark.setFontItalic(true);
     mark.setForeground(QColor(204, 85, 0));
     calendar_.setDateTextFormat(day, mark);
