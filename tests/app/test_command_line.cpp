@@ -594,17 +594,18 @@ void CommandLineTest::checkThenMergeConflictCopies() {
   QDir().mkdir(data + "Print.files");
   WriteWholeFile(data + "Print.files/Hitting.bmp.~kazenoki-tmp-Ab3dE9", "cut off");
 
-  const Result check = Run(KAZENOKI_PROGRAM, {"check", "--data", data});
+  // In English, as its lines are read here.
+  const QProcessEnvironment english = WithLocale({"LANG=C.UTF-8"});
+  const Result check = Run(KAZENOKI_PROGRAM, {"check", "--data", data}, {}, english);
   QCOMPARE(check.status, 1);
   const QList<QByteArray> lines = check.out.split('\n');
   QCOMPARE(lines.size(), 5);
   QCOMPARE(lines[0], agreeing.toUtf8() + ": conflict copy of 2026-12-01");
   QCOMPARE(lines[1], differing.toUtf8() + ": conflict copy of 2026-12-02");
-  QVERIFY(
-      lines[2].startsWith("20261210.kyd: " + CannotOpenMessage(data + "20261210.kyd").toUtf8()));
+  QVERIFY(lines[2].startsWith("20261210.kyd: Cannot open the file " + data.toUtf8()));
   QCOMPARE(lines[3], "Print.files/Hitting.bmp.~kazenoki-tmp-Ab3dE9: leftover of a cut-off write");
 
-  const Result merge = Run(KAZENOKI_PROGRAM, {"merge", "--data", data});
+  const Result merge = Run(KAZENOKI_PROGRAM, {"merge", "--data", data}, {}, english);
   QCOMPARE(merge.status, 1);
   QCOMPARE(merge.out, agreeing.toUtf8() + ": merged into 20261201.kyd\n" + differing.toUtf8() +
                           ": arrows 1 differ: open the day in the window\n");
