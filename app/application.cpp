@@ -12,7 +12,7 @@
 #include "ui/recent_club.h"
 
 std::unique_ptr<Application> StartApplication(const std::optional<QString>& club) {
-  SetProgramLook();
+  SetProgramLook(InterfaceLanguage());
   // The desktop finds the program's menu entry and icon by this name.
   QGuiApplication::setDesktopFileName(QStringLiteral(KAZENOKI_APP_ID));
   // The window makes data/ and says so when it cannot; the folder above it, in the data

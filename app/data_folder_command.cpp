@@ -1,5 +1,6 @@
 #include "app/data_folder_command.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 #include <utility>
 
@@ -53,7 +54,9 @@ std::optional<int> DataFolderCommand::Parse(const QStringList& arguments,
 
 bool DataFolderCommand::RefusesOutput(const QString& output, const QString& dataFolder) const {
   if (!IsRecordFile(output, dataFolder)) return false;
-  Failure(QStringLiteral("ファイル %1 は記録のファイルなので書き込みません").arg(output));
+  Failure(QCoreApplication::translate("DataFolderCommand",
+                                      "ファイル %1 は記録のファイルなので書き込みません")
+              .arg(output));
   return true;
 }
 

@@ -1,5 +1,6 @@
 #include "backup/daily_backup.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QPromise>
 #include <QtConcurrent/QtConcurrentRun>
@@ -22,7 +23,10 @@ void DailyBackup::BackUpIfNoneToday() {
       ::BackUpIfNoneToday(folder, now, [&promise] { return promise.isCanceled(); });
     } catch (const FileError& error) {
       // Nobody to show it to in the middle of the day's work; the next start tries again.
-      std::fprintf(stderr, "カゼノキ: %s\n", qPrintable(error.message()));
+      std::fprintf(
+          stderr, "%s\n",
+          qPrintable(
+              QCoreApplication::translate("DailyBackup", "カゼノキ: %1").arg(error.message())));
     } catch (const BackupAbandoned&) {
     }
   });

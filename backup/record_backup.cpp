@@ -1,5 +1,6 @@
 #include "backup/record_backup.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -17,7 +18,8 @@ QStringList ListRecordFiles(const QString& dataFolder) {
   const DayFileListing listing = ListDayFiles(dataFolder);
   if (!listing.error.isEmpty())
     throw FileError(
-        QStringLiteral("データフォルダ %1 を読めません：%2").arg(dataFolder, listing.error));
+        QCoreApplication::translate("RecordBackup", "データフォルダ %1 を読めません：%2")
+            .arg(dataFolder, listing.error));
   QStringList names;
   for (const DayFileName& file : listing.files) names.append(file.name);
   if (QFileInfo::exists(dataFolder + SettingsFileName)) names.append(SettingsFileName);

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -93,7 +94,8 @@ RestorePlan PlanRestore(const QString& archive, const QString& dataFolder) {
   std::map<QString, ZipEntry> files;
   for (ZipEntry& entry : ReadZipArchive(archive, true)) {
     if (!entry.regularFile) {
-      plan.refused.append(entry.name + QStringLiteral("（ファイルではない項目）"));
+      plan.refused.append(entry.name +
+                          QCoreApplication::translate("RecordRestore", "（ファイルではない項目）"));
       continue;
     }
     if (!IsRecordFileName(entry.name)) {
@@ -120,7 +122,8 @@ RestorePlan PlanRestore(const QString& archive, const QString& dataFolder) {
 }
 
 QString RefusedEntriesMessage(const QString& archive, const QStringList& refused) {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "RecordRestore",
              "バックアップ %1 には記録のファイルでない項目があるため、復元できません：\n%2")
       .arg(archive, refused.join(u'\n'));
 }

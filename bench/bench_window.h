@@ -37,7 +37,7 @@ class SilentDesktop : public DesktopServices {
 class BenchApplication : public QApplication {
  public:
   BenchApplication(int& argc, char** argv) : QApplication(OffscreenUnlessNamed(argc), argv) {
-    SetProgramLook();
+    SetProgramLook(Language::Japanese);
   }
 
  private:

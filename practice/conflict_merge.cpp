@@ -1,5 +1,7 @@
 #include "practice/conflict_merge.h"
 
+#include <QCoreApplication>
+
 #include "practice/day_file.h"
 #include "practice/day_save.h"
 #include "practice/file_error.h"
@@ -30,5 +32,6 @@ void WriteCopyMerge(const QString& dataFolder, const ConflictCopy& copy, const C
                     const DayVersion& merged) {
   SaveDayFile(merge.dayFile, merged.record, merged.comment);
   if (!MoveToTrashOrDelete(dataFolder + copy.name))
-    throw FileError(QStringLiteral("ファイル %1 を削除できません").arg(dataFolder + copy.name));
+    throw FileError(QCoreApplication::translate("ConflictMerge", "ファイル %1 を削除できません")
+                        .arg(dataFolder + copy.name));
 }

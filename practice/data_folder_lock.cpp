@@ -1,5 +1,6 @@
 #include "practice/data_folder_lock.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -46,7 +47,8 @@ void RemoveLockLeftInFolder(const QString& dataFolder) {
 }  // namespace
 
 QString DataFolderInUseMessage(const QString& dataFolder) {
-  return QStringLiteral("記録 %1 はすでに別のカゼノキのウィンドウで開かれています。")
+  return QCoreApplication::translate("DataFolderLock",
+                                     "記録 %1 はすでに別のカゼノキのウィンドウで開かれています。")
       .arg(QDir::toNativeSeparators(dataFolder));
 }
 

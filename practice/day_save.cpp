@@ -1,5 +1,6 @@
 #include "practice/day_save.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "practice/day_file.h"
@@ -15,9 +16,10 @@ QByteArray SaveDayFile(const QString& path, const DayRecord& record,
   try {
     bytes = ComposeDayFile(previous, record, commentLines);
   } catch (const UnencodableCharacter& error) {
-    throw FileError(CannotCreateMessage(path) +
-                    QStringLiteral("\n「%1」はこのファイルに保存できない文字です。")
-                        .arg(error.characterText()));
+    throw FileError(
+        CannotCreateMessage(path) +
+        QCoreApplication::translate("DaySave", "\n「%1」はこのファイルに保存できない文字です。")
+            .arg(error.characterText()));
   }
   WriteFileAtomically(path, bytes);
   return bytes;

@@ -1,5 +1,7 @@
 #include "practice/day_statistics.h"
 
+#include <QCoreApplication>
+
 #include "practice/number_text.h"
 
 DayStatistics CountDayStatistics(const std::array<std::int32_t, ArrowCount>& hit) {
@@ -9,10 +11,12 @@ DayStatistics CountDayStatistics(const std::array<std::int32_t, ArrowCount>& hit
 }
 
 DayStatisticsTexts StatisticsTexts(const DayStatistics& statistics) {
-  const auto arrows = [](int count) { return MakeItAString(count) + QStringLiteral("本"); };
+  const auto text = [](const char* format, int count) {
+    return QCoreApplication::translate("DayStatistics", format).arg(MakeItAString(count));
+  };
   // Without an entered arrow the rate reads 0.
-  return {QStringLiteral("総本数：") + arrows(statistics.arrows),
-          QStringLiteral("的中数：") + arrows(statistics.hits),
-          QStringLiteral("外れ数：") + arrows(statistics.misses()),
-          QStringLiteral("的中率：") + MakeItAString(statistics.rate()) + QStringLiteral("％")};
+  return {text(QT_TRANSLATE_NOOP("DayStatistics", "総本数：%1本"), statistics.arrows),
+          text(QT_TRANSLATE_NOOP("DayStatistics", "的中数：%1本"), statistics.hits),
+          text(QT_TRANSLATE_NOOP("DayStatistics", "外れ数：%1本"), statistics.misses()),
+          text(QT_TRANSLATE_NOOP("DayStatistics", "的中率：%1％"), statistics.rate())};
 }

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QCoreApplication>
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
@@ -12,11 +13,13 @@
 #include "practice/system_error_text.h"
 
 QString CannotOpenMessage(const QString& path, const QString& cause) {
-  return WithCause(QStringLiteral("ファイル %1 は開けません").arg(path), cause);
+  return WithCause(QCoreApplication::translate("FileIo", "ファイル %1 は開けません").arg(path),
+                   cause);
 }
 
 QString CannotCreateMessage(const QString& path, const QString& cause) {
-  return WithCause(QStringLiteral("ファイル %1 を作成できません").arg(path), cause);
+  return WithCause(QCoreApplication::translate("FileIo", "ファイル %1 を作成できません").arg(path),
+                   cause);
 }
 
 namespace {

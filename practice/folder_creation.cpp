@@ -1,6 +1,7 @@
 #include "practice/folder_creation.h"
 
 #include <sys/stat.h>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,21 +16,21 @@ QString InputOutputErrorMessage(int error) {
   switch (error) {
     case ENOENT:
     case ENOTDIR:
-      return QStringLiteral("不正なファイル名です");
+      return QCoreApplication::translate("FolderCreation", "不正なファイル名です");
     case EACCES:
     case EPERM:
-      return QStringLiteral("ファイルへのアクセスが拒否されました");
+      return QCoreApplication::translate("FolderCreation", "ファイルへのアクセスが拒否されました");
     default:
-      return QStringLiteral("I/O エラー (%1)").arg(error);
+      return QCoreApplication::translate("FolderCreation", "I/O エラー (%1)").arg(error);
   }
 }
 
 }  // namespace
 
 QString CannotMakeFolderMessage(const QString& folder, int error) {
-  return WithCause(
-      QStringLiteral("フォルダ %1 を作成できません").arg(QDir::toNativeSeparators(folder)),
-      SystemErrorText(error));
+  return WithCause(QCoreApplication::translate("FolderCreation", "フォルダ %1 を作成できません")
+                       .arg(QDir::toNativeSeparators(folder)),
+                   SystemErrorText(error));
 }
 
 void CreateFolderIfMissing(const QString& folder, FolderErrorText text) {

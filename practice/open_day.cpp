@@ -1,5 +1,6 @@
 #include "practice/open_day.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <utility>
 
@@ -137,7 +138,8 @@ bool OpenDay::SaveOrRescue(const QStringList& comment, const QDateTime& now,
     std::optional<DayFileChange> change = ReadFileChange(comment);
     // Nobody can pick between two versions of an arrow: the file keeps its own.
     if (change && !change->merge.disagreements.empty()) {
-      tell(QStringLiteral("ファイル %1 は別のところで変更されていたため、そのままにしました")
+      tell(QCoreApplication::translate(
+               "OpenDay", "ファイル %1 は別のところで変更されていたため、そのままにしました")
                .arg(dayFile_));
     } else {
       if (change) lines = TakeFileChange(std::move(*change));
@@ -149,7 +151,7 @@ bool OpenDay::SaveOrRescue(const QStringList& comment, const QDateTime& now,
   }
   try {
     const QString rescued = RescueDayFile(dayFile_, record_, lines, now);
-    tell(QStringLiteral("この日の記録は %1 に保存しました").arg(rescued));
+    tell(QCoreApplication::translate("OpenDay", "この日の記録は %1 に保存しました").arg(rescued));
     Tell(Change::Settled);
     return true;
   } catch (const FileError& error) {
@@ -161,7 +163,8 @@ bool OpenDay::SaveOrRescue(const QStringList& comment, const QDateTime& now,
 void OpenDay::Erase() {
   // A folder in place of the file counts as a file, which cannot be moved or deleted.
   if (QFileInfo::exists(dayFile_) && !MoveToTrashOrDelete(dayFile_))
-    throw FileError(QStringLiteral("ファイル %1 を削除できません").arg(dayFile_));
+    throw FileError(
+        QCoreApplication::translate("OpenDay", "ファイル %1 を削除できません").arg(dayFile_));
   history_.DayErased(date());
   onDisk_.reset();
   Clear();

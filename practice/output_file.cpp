@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QCoreApplication>
 #include <QFile>
 #include <cerrno>
 #include <utility>
@@ -38,7 +39,8 @@ OutputFile::OutputFile(const QString& path) : path_(path) {
     ownsStream_ = true;
     return;
   }
-  if (S_ISLNK(entry.st_mode)) Fail(QStringLiteral("シンボリックリンクです"));
+  if (S_ISLNK(entry.st_mode))
+    Fail(QCoreApplication::translate("OutputFile", "シンボリックリンクです"));
   if (S_ISDIR(entry.st_mode)) Fail(EISDIR);
   Fail(SpecialFileInPlaceText());
 }

@@ -1,6 +1,7 @@
 #include "practice/past_comments.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 
@@ -41,7 +42,8 @@ QStringList LatestDayFileNames(const QString& dataFolder, qsizetype count) {
 // "・" + characters 1-4 + "年" + 5-6 + "月" + 7-8 + "日" and 45 hyphens; a name of another
 // form gives whatever stands at those places.
 QString Heading(const QString& name) {
-  return u'・' + name.mid(0, 4) + u'年' + name.mid(4, 2) + u'月' + name.mid(6, 2) + u'日' +
+  return QCoreApplication::translate("PastComments", "・%1年%2月%3日")
+             .arg(name.mid(0, 4), name.mid(4, 2), name.mid(6, 2)) +
          QString(45, u'-') + u'\n';
 }
 

@@ -1,5 +1,6 @@
 #include "report/csv_export.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "practice/output_file.h"
@@ -14,12 +15,14 @@ QString RateCell(const HitTally& results) {
   return results.arrows > 0 ? QString::number(results.rate()) : QString();
 }
 
-const QString ArrowsHead = QStringLiteral("日付,立,本目,結果,X,Y,表示\r\n");
-const QString DaysHead = QStringLiteral("日付,総本数,的中数,外れ数,失,的中率,皆中,コメント\r\n");
+const char ArrowsHead[] = QT_TRANSLATE_NOOP("CsvExport", "日付,立,本目,結果,X,Y,表示\r\n");
+const char DaysHead[] =
+    QT_TRANSLATE_NOOP("CsvExport", "日付,総本数,的中数,外れ数,失,的中率,皆中,コメント\r\n");
 
 void AppendArrowRows(const RecordedDay& day, QString& text) {
-  static const QString Results[] = {QString(), QStringLiteral("○"), QStringLiteral("×"),
-                                    QStringLiteral("失")};
+  const QString Results[] = {QString(), QCoreApplication::translate("CsvExport", "○"),
+                             QCoreApplication::translate("CsvExport", "×"),
+                             QCoreApplication::translate("CsvExport", "失")};
   const DayRecord& record = day.record();
   const QString date = DateText(day.date());
   for (int i = 0; i < ArrowCount; ++i) {
@@ -51,7 +54,8 @@ void AppendDayRow(const RecordedDay& day, QString& text) {
 void WriteTable(CsvTable table, const DaySource& days,
                 const std::function<void(QByteArrayView)>& write) {
   write("\xEF\xBB\xBF");
-  write((table == CsvTable::Arrows ? ArrowsHead : DaysHead).toUtf8());
+  write(QCoreApplication::translate("CsvExport", table == CsvTable::Arrows ? ArrowsHead : DaysHead)
+            .toUtf8());
   const auto appendRows = table == CsvTable::Arrows ? AppendArrowRows : AppendDayRow;
   QString rows;
   days([&](const RecordedDay& day) {

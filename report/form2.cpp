@@ -1,6 +1,7 @@
 #include "report/form2.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QList>
@@ -64,23 +65,29 @@ TForm2::TForm2(const QString& applicationFolder, ShowError showError, QWidget* p
       IniStore(applicationFolder),
       showError_(std::move(showError)) {
   setObjectName(QStringLiteral("Form2"));
-  setWindowTitle(QStringLiteral("設定"));
+  setWindowTitle(QCoreApplication::translate("Form2", "設定"));
   setFixedSize(ClientSize);
 
-  Label1 = PlaceLabel(this, QStringLiteral("出力する項目を選択してください。"), 8, 8);
-  Label2 = PlaceLabel(this, QStringLiteral("的中位置の表示方法を選択してください。"), 8, 64);
-  CheckBox1 = PlaceButton<QCheckBox>(this, QStringLiteral("的中結果"), {104, 32, 73, 17}, true);
-  CheckBox2 = PlaceButton<QCheckBox>(this, QStringLiteral("的中位置"), {184, 32, 65, 17}, true);
-  CheckBox3 = PlaceButton<QCheckBox>(this, QStringLiteral("コメント"), {272, 32, 57, 17}, true);
+  Label1 = PlaceLabel(
+      this, QCoreApplication::translate("Form2", "出力する項目を選択してください。"), 8, 8);
+  Label2 = PlaceLabel(
+      this, QCoreApplication::translate("Form2", "的中位置の表示方法を選択してください。"), 8, 64);
+  CheckBox1 = PlaceButton<QCheckBox>(this, QCoreApplication::translate("Form2", "的中結果"),
+                                     {104, 32, 73, 17}, true);
+  CheckBox2 = PlaceButton<QCheckBox>(this, QCoreApplication::translate("Form2", "的中位置"),
+                                     {184, 32, 65, 17}, true);
+  CheckBox3 = PlaceButton<QCheckBox>(this, QCoreApplication::translate("Form2", "コメント"),
+                                     {272, 32, 57, 17}, true);
   Button1 = new QPushButton(QStringLiteral("OK"), this);
   Button1->setGeometry(256, 112, 75, 25);
   Button1->setAutoDefault(false);
   connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
-  CheckBox4 = PlaceButton<QCheckBox>(this, QStringLiteral("的中情報"), {16, 32, 73, 17}, true);
-  RadioButton1 =
-      PlaceButton<QRadioButton>(this, QStringLiteral("数字で表示する"), {16, 88, 105, 17}, true);
-  RadioButton2 =
-      PlaceButton<QRadioButton>(this, QStringLiteral("点で表示する"), {128, 88, 89, 17}, false);
+  CheckBox4 = PlaceButton<QCheckBox>(this, QCoreApplication::translate("Form2", "的中情報"),
+                                     {16, 32, 73, 17}, true);
+  RadioButton1 = PlaceButton<QRadioButton>(
+      this, QCoreApplication::translate("Form2", "数字で表示する"), {16, 88, 105, 17}, true);
+  RadioButton2 = PlaceButton<QRadioButton>(
+      this, QCoreApplication::translate("Form2", "点で表示する"), {128, 88, 89, 17}, false);
 
   const QList<QWidget*> tabOrder{CheckBox1, CheckBox2,    CheckBox3,   Button1,
                                  CheckBox4, RadioButton1, RadioButton2};

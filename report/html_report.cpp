@@ -1,5 +1,7 @@
 #include "report/html_report.h"
 
+#include <QCoreApplication>
+
 #include "practice/day_statistics.h"
 #include "practice/file_io.h"
 #include "practice/folder_creation.h"
@@ -17,7 +19,8 @@ constexpr int TableRows = ArrowCount / (ArrowsPerRound * RoundsPerRow);
 
 void AppendStatistics(QStringList& lines, const ReportContent& content) {
   const DayStatisticsTexts texts = StatisticsTexts(CountDayStatistics(content.record.Hit));
-  lines << QStringLiteral(
+  lines << QCoreApplication::translate(
+               "HtmlReport",
                "<tr><td colspan=\"6\"></td></tr><tr><th colspan=\"6\">的中情報</th></tr>"
                "<tr><td colspan=\"6\"><center>")
         << texts.all + QStringLiteral("　　") << texts.hits + QStringLiteral("　　")
@@ -26,14 +29,15 @@ void AppendStatistics(QStringList& lines, const ReportContent& content) {
 }
 
 void AppendResults(QStringList& lines, const ReportContent& content) {
-  lines << QStringLiteral(
+  lines << QCoreApplication::translate(
+               "HtmlReport",
                "<tr><td colspan=\"6\"></td></tr><tr><th colspan=\"6\">的中結果</th></tr>")
         << QStringLiteral("<tr><th></th>") +
                QStringLiteral("<td><center>１２３４</center></td>").repeated(RoundsPerRow) +
                QStringLiteral("</tr>");
   for (int row = 0; row < TableRows; ++row) {
     const int firstRound = row * RoundsPerRow + 1;
-    lines << QStringLiteral("<tr><td>%1立ち目～%2立ち目</td>")
+    lines << QCoreApplication::translate("HtmlReport", "<tr><td>%1立ち目～%2立ち目</td>")
                  .arg(MakeItAString(firstRound), MakeItAString(firstRound + RoundsPerRow - 1));
     for (int round = firstRound; round < firstRound + RoundsPerRow; ++round) {
       QString cell;
@@ -47,7 +51,8 @@ void AppendResults(QStringList& lines, const ReportContent& content) {
 }
 
 void AppendPosition(QStringList& lines, const QString& pictureReference) {
-  lines << QStringLiteral(
+  lines << QCoreApplication::translate(
+               "HtmlReport",
                "<tr><td colspan=\"6\"></td></tr><tr><th colspan=\"6\">的中位置</th></tr>"
                "<tr><td colspan=\"6\"><center><img src=\"") +
                pictureReference + QStringLiteral("\"></center></td></tr>");
@@ -56,7 +61,8 @@ void AppendPosition(QStringList& lines, const QString& pictureReference) {
 // The comment is text: a day file from elsewhere (a club's, a synchronised folder's) must
 // not run script in the browser nor break the table.
 void AppendComment(QStringList& lines, const ReportContent& content) {
-  lines << QStringLiteral(
+  lines << QCoreApplication::translate(
+      "HtmlReport",
       "<tr><td colspan=\"6\"></td></tr><tr><th colspan=\"6\">コメント</th></tr>"
       "<tr><td colspan=\"6\">");
   for (const QString& line : content.commentLines)
@@ -71,10 +77,12 @@ QStringList HtmlReportLines(const ReportContent& content, const QString& picture
   QStringList lines{
       QStringLiteral("<html>"),
       QStringLiteral("<head>"),
-      QStringLiteral("<title>練習記録　%1</title>").arg(content.dateText),
+      QCoreApplication::translate("HtmlReport", "<title>練習記録　%1</title>")
+          .arg(content.dateText),
       QStringLiteral("</head>"),
       QStringLiteral("<body>"),
-      QStringLiteral("<h1><center>練習記録　%1</center></h1>").arg(content.dateText),
+      QCoreApplication::translate("HtmlReport", "<h1><center>練習記録　%1</center></h1>")
+          .arg(content.dateText),
       QStringLiteral("<table style=\"border-collapse:collapse;\" align=\"center\"　border=\"1\" "
                      "cellpadding=\"1\" bgcolor=\"#FFFFCC\" frame=\"border\" rules=\"all\">")};
   if (settings.information) AppendStatistics(lines, content);

@@ -1,5 +1,6 @@
 #include "report/ini_file.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <optional>
 
@@ -99,7 +100,7 @@ QByteArray WithIniEntries(QByteArrayView text, const QList<IniEntry>& entries) {
 }
 
 QString CannotWriteIniMessage(const QString& path, const QString& cause) {
-  return WithCause(QStringLiteral("%1 に書き込めません").arg(path), cause);
+  return WithCause(QCoreApplication::translate("IniFile", "%1 に書き込めません").arg(path), cause);
 }
 
 QString IniFile::ReadString(const QString& section, const QString& key) const {

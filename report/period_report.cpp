@@ -1,6 +1,7 @@
 #include "report/period_report.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
@@ -65,7 +66,7 @@ QString PictureSection(const QImage& image, const QString& heading, const QStrin
 
 // Writes the comments section a day at a time.
 void WriteCommentsSection(const DaySource& days, const std::function<void(const QString&)>& write) {
-  write(QStringLiteral("<section>\n<h2>コメント</h2>\n"));
+  write(QCoreApplication::translate("PeriodReport", "<section>\n<h2>コメント</h2>\n"));
   bool any = false;
   days([&](const RecordedDay& day) {
     const QStringList lines = day.comment();
@@ -76,7 +77,7 @@ void WriteCommentsSection(const DaySource& days, const std::function<void(const 
     write(QStringLiteral("<article>\n<h3>%1</h3>\n<p>%2</p>\n</article>\n")
               .arg(FigureDate(day.date()), escaped.join(QStringLiteral("<br>\n"))));
   });
-  if (!any) write(QStringLiteral("<p>コメントはありません。</p>\n"));
+  if (!any) write(QCoreApplication::translate("PeriodReport", "<p>コメントはありません。</p>\n"));
   write(QStringLiteral("</section>\n"));
 }
 
@@ -94,24 +95,30 @@ void WritePage(const PeriodReportContent& content, const DaySource& days,
                const QString& pictureFolder, const std::function<void(QByteArrayView)>& write) {
   const auto writeText = [&](const QString& text) { write(text.toUtf8()); };
   const PeriodFigures& figures = content.figures;
-  const QString period =
-      QStringLiteral("%1～%2").arg(FigureDate(figures.first), FigureDate(figures.last));
+  const QString period = QCoreApplication::translate("PeriodReport", "%1～%2")
+                             .arg(FigureDate(figures.first), FigureDate(figures.last));
   writeText(
-      QStringLiteral("<!DOCTYPE html>\n<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\">\n"
-                     "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-                     "<title>カゼノキ　期間レポート　%1</title>\n<style>%2</style>\n</head>\n"
-                     "<body>\n<header>\n<h1>カゼノキ　期間レポート</h1>\n"
-                     "<p>期間：%1　作成：%3</p>\n</header>\n")
+      QCoreApplication::translate(
+          "PeriodReport",
+          "<!DOCTYPE html>\n<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\">\n"
+          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+          "<title>カゼノキ　期間レポート　%1</title>\n<style>%2</style>\n</head>\n"
+          "<body>\n<header>\n<h1>カゼノキ　期間レポート</h1>\n"
+          "<p>期間：%1　作成：%3</p>\n</header>\n")
           .arg(period, StyleSheet, FigureDate(content.made)) +
-      QStringLiteral("<section>\n<h2>成績</h2>\n<div class=\"figures\">\n%1</div>\n</section>\n")
+      QCoreApplication::translate(
+          "PeriodReport",
+          "<section>\n<h2>成績</h2>\n<div class=\"figures\">\n%1</div>\n</section>\n")
           .arg(FigureTablesHtml(figures)) +
-      PictureSection(content.trendChart, QStringLiteral("推移"), pictureFolder + TrendChartName) +
-      PictureSection(content.positionsPicture, QStringLiteral("矢所"),
+      PictureSection(content.trendChart, QCoreApplication::translate("PeriodReport", "推移"),
+                     pictureFolder + TrendChartName) +
+      PictureSection(content.positionsPicture, QCoreApplication::translate("PeriodReport", "矢所"),
                      pictureFolder + PositionsPictureName, PositionsLegendHtml()) +
-      PictureSection(content.centresPicture, QStringLiteral("中心の推移"),
+      PictureSection(content.centresPicture,
+                     QCoreApplication::translate("PeriodReport", "中心の推移"),
                      pictureFolder + CentresPictureName, CentresLegendHtml(),
                      MonthsTableHtml(content.months)) +
-      QStringLiteral("<section class=\"days\">\n<h2>日ごと</h2>\n"));
+      QCoreApplication::translate("PeriodReport", "<section class=\"days\">\n<h2>日ごと</h2>\n"));
   WriteDayTable(days, writeText);
   writeText(QStringLiteral("</section>\n"));
   WriteCommentsSection(days, writeText);

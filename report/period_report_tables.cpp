@@ -1,5 +1,6 @@
 #include "report/period_report_tables.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "report/figure_tables.h"
@@ -42,16 +43,21 @@ QString TableHtml(const FigureTable& table, const QString& caption = {}) {
 
 QString FigureTablesHtml(const PeriodFigures& figures) {
   const FigureTables tables = TablesOfFigures(figures);
-  return TableHtml(tables.results, QStringLiteral("的中")) +
-         TableHtml(tables.summary, QStringLiteral("記録")) +
-         TableHtml(tables.rounds, QStringLiteral("立")) +
-         TableHtml(tables.positions, QStringLiteral("矢所（中心のずれ：的の中心から矢所の中心まで、"
-                                                    "ばらつき：半数が入る半径）"));
+  return TableHtml(tables.results, QCoreApplication::translate("PeriodReportTables", "的中")) +
+         TableHtml(tables.summary, QCoreApplication::translate("PeriodReportTables", "記録")) +
+         TableHtml(tables.rounds, QCoreApplication::translate("PeriodReportTables", "立")) +
+         TableHtml(tables.positions,
+                   QCoreApplication::translate("PeriodReportTables",
+                                               "矢所（中心のずれ：的の中心から矢所の中心まで、"
+                                               "ばらつき：半数が入る半径）"));
 }
 
 void WriteDayTable(const DaySource& days, const std::function<void(const QString&)>& write) {
-  write(TableStartHtml({QStringLiteral("日付"), QStringLiteral("総本数"), QStringLiteral("的中数"),
-                        QStringLiteral("的中率（％）"), QStringLiteral("皆中")}));
+  write(TableStartHtml({QCoreApplication::translate("PeriodReportTables", "日付"),
+                        QCoreApplication::translate("PeriodReportTables", "総本数"),
+                        QCoreApplication::translate("PeriodReportTables", "的中数"),
+                        QCoreApplication::translate("PeriodReportTables", "的中率（％）"),
+                        QCoreApplication::translate("PeriodReportTables", "皆中")}));
   days([&](const RecordedDay& day) {
     const DayFigures& figures = day.figures();
     write(RowHtml(

@@ -1,7 +1,10 @@
 #include "report/skipped_files.h"
 
+#include <QCoreApplication>
+
 QString SkippedFilesMessage(const QStringList& fileNames) {
   if (fileNames.isEmpty()) return {};
-  return QStringLiteral("次の日のファイルは読めなかったため、含めていません：\n") +
+  return QCoreApplication::translate("SkippedFiles",
+                                     "次の日のファイルは読めなかったため、含めていません：\n") +
          fileNames.join(u'\n');
 }

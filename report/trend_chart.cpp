@@ -4,6 +4,7 @@
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
@@ -35,7 +36,8 @@ int PlotWidth(QSize size, const QFont& font) { return size.width() - 8 * font.pi
 // A point's name under the chart: the first day of its step.
 QString PointName(TrendStep step, QDate first, bool withYear) {
   if (step == TrendStep::Month)
-    return first.toString(withYear ? QStringLiteral("yyyy/M") : QStringLiteral("M月"));
+    return first.toString(withYear ? QStringLiteral("yyyy/M")
+                                   : QCoreApplication::translate("TrendChart", "M月"));
   return first.toString(withYear ? QStringLiteral("yyyy/M/d") : QStringLiteral("M/d"));
 }
 
@@ -130,10 +132,11 @@ void StyleAxis(QAbstractAxis* axis, const QFont& font) {
 }
 
 QString AverageName(const Trend& trend) {
-  const QString unit = trend.step == TrendStep::Day    ? QStringLiteral("日")
-                       : trend.step == TrendStep::Week ? QStringLiteral("週")
-                                                       : QStringLiteral("か月");
-  return QStringLiteral("移動平均（%1%2）").arg(trend.averageSpan).arg(unit);
+  const char* format =
+      trend.step == TrendStep::Day    ? QT_TRANSLATE_NOOP("TrendChart", "移動平均（%1日）")
+      : trend.step == TrendStep::Week ? QT_TRANSLATE_NOOP("TrendChart", "移動平均（%1週）")
+                                      : QT_TRANSLATE_NOOP("TrendChart", "移動平均（%1か月）");
+  return QCoreApplication::translate("TrendChart", format).arg(trend.averageSpan);
 }
 
 QPen AveragePen(const QFont& font) {
@@ -158,13 +161,13 @@ std::unique_ptr<QChart> BuildChartFrame(const Trend& trend, QSize size, double a
   chart->legend()->setContentsMargins(0, 0, 0, 0);
   chart->legend()->layout()->setContentsMargins(0, 0, 0, 0);
 
-  auto* arrows = new QBarSet(QStringLiteral("本数（右）"));
+  auto* arrows = new QBarSet(QCoreApplication::translate("TrendChart", "本数（右）"));
   arrows->setColor(ArrowBarColour);
   arrows->setBorderColor(ArrowBarColour);
   auto* bars = new QBarSeries;
   bars->append(arrows);
   auto* dots = new QScatterSeries;
-  dots->setName(QStringLiteral("的中率（左）"));
+  dots->setName(QCoreApplication::translate("TrendChart", "的中率（左）"));
   dots->setColor(RatePointColour);
   dots->setBorderColor(RatePointColour);
   auto* average = new QLineSeries;

@@ -1,5 +1,6 @@
 #include "ui/analysis_page.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,10 +17,11 @@
 
 namespace {
 
-const QString EmptyHistoryHint = QStringLiteral(
+const char EmptyHistoryHint[] = QT_TRANSLATE_NOOP(
+    "AnalysisPage",
     "的中入力のページで矢の結果を入力すると、\nここに期間の成績と推移が表示されます。");
-const QString EmptyPeriodHint =
-    QStringLiteral("この期間に入力された矢はありません。\n上で期間を選び直してください。");
+const char EmptyPeriodHint[] = QT_TRANSLATE_NOOP(
+    "AnalysisPage", "この期間に入力された矢はありません。\n上で期間を選び直してください。");
 
 QPushButton* ActionButton(const QString& caption, QWidget* parent) {
   auto* button = new QPushButton(caption, parent);
@@ -35,10 +37,11 @@ AnalysisPage::AnalysisPage(PracticeHistory& history, const DayCalendar& calendar
 
   search_ = new QLineEdit(this);
   search_->setObjectName(QStringLiteral("commentSearch"));
-  search_->setPlaceholderText(QStringLiteral("コメントを検索（全期間）"));
+  search_->setPlaceholderText(
+      QCoreApplication::translate("AnalysisPage", "コメントを検索（全期間）"));
   search_->setClearButtonEnabled(true);
   // The record's backups, beside the search over the whole record.
-  backupsButton_ = ActionButton(QStringLiteral("バックアップ…"), this);
+  backupsButton_ = ActionButton(QCoreApplication::translate("AnalysisPage", "バックアップ…"), this);
   backupsButton_->setObjectName(QStringLiteral("backups"));
   connect(backupsButton_, &QPushButton::clicked, this, &AnalysisPage::backupsClicked);
   auto* whole = new QHBoxLayout;
@@ -82,14 +85,16 @@ AnalysisPage::AnalysisPage(PracticeHistory& history, const DayCalendar& calendar
 }
 
 QLayout* AnalysisPage::CreateExportButtons() {
-  showReportButton_ = ActionButton(QStringLiteral("期間レポートを表示"), this);
-  saveReportButton_ = ActionButton(QStringLiteral("期間レポートを保存…"), this);
-  csvButton_ = ActionButton(QStringLiteral("CSVに書き出す…"), this);
+  showReportButton_ =
+      ActionButton(QCoreApplication::translate("AnalysisPage", "期間レポートを表示"), this);
+  saveReportButton_ =
+      ActionButton(QCoreApplication::translate("AnalysisPage", "期間レポートを保存…"), this);
+  csvButton_ = ActionButton(QCoreApplication::translate("AnalysisPage", "CSVに書き出す…"), this);
   auto* tables = new QMenu(csvButton_);
-  connect(tables->addAction(QStringLiteral("矢ごと（1本1行）")), &QAction::triggered, this,
-          [this] { emit csvExportChosen(CsvTable::Arrows); });
-  connect(tables->addAction(QStringLiteral("日ごと（1日1行）")), &QAction::triggered, this,
-          [this] { emit csvExportChosen(CsvTable::Days); });
+  connect(tables->addAction(QCoreApplication::translate("AnalysisPage", "矢ごと（1本1行）")),
+          &QAction::triggered, this, [this] { emit csvExportChosen(CsvTable::Arrows); });
+  connect(tables->addAction(QCoreApplication::translate("AnalysisPage", "日ごと（1日1行）")),
+          &QAction::triggered, this, [this] { emit csvExportChosen(CsvTable::Days); });
   csvButton_->setMenu(tables);
   connect(showReportButton_, &QPushButton::clicked, this, &AnalysisPage::showReportClicked);
   connect(saveReportButton_, &QPushButton::clicked, this, &AnalysisPage::saveReportClicked);
@@ -107,7 +112,7 @@ std::optional<TrendStep> AnalysisPage::trendStep() const { return figuresView_->
 
 QWidget* AnalysisPage::CreateEmptyView() {
   auto* view = new QWidget(this);
-  auto* title = new QLabel(QStringLiteral("記録がありません"), view);
+  auto* title = new QLabel(QCoreApplication::translate("AnalysisPage", "記録がありません"), view);
   QFont large = title->font();
   large.setPixelSize(16);
   large.setBold(true);
@@ -146,7 +151,8 @@ void AnalysisPage::ShowFigures() {
     button->setEnabled(!days.empty());
   periodEmpty_ = figures.results.arrows == 0 && figures.positions.all.count == 0;
   if (periodEmpty_)
-    emptyHint_->setText(all.empty() ? EmptyHistoryHint : EmptyPeriodHint);
+    emptyHint_->setText(QCoreApplication::translate(
+        "AnalysisPage", all.empty() ? EmptyHistoryHint : EmptyPeriodHint));
   else
     figuresView_->Show(figures);
   ShowContent();
@@ -191,9 +197,11 @@ void AnalysisPage::RefreshAndShow() {
 void AnalysisPage::ShowNotice() {
   QString text;
   if (!history_.folderError().isEmpty())
-    text = QStringLiteral("データフォルダを読めません：") + history_.folderError();
+    text = QCoreApplication::translate("AnalysisPage", "データフォルダを読めません：") +
+           history_.folderError();
   else if (history_.skippedFiles() > 0)
-    text = QStringLiteral("読めないファイル：%1件").arg(history_.skippedFiles());
+    text = QCoreApplication::translate("AnalysisPage", "読めないファイル：%1件")
+               .arg(history_.skippedFiles());
   notice_->setText(text);
   notice_->setToolTip(text);
 }

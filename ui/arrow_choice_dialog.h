@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDialog>
 #include <vector>
@@ -16,8 +17,8 @@ struct ArrowChoice {
   DayRecord file;
   DayRecord window;
   std::vector<int> arrows;  // 0..199, in shooting order
-  QString fileSide = QStringLiteral("ファイル");
-  QString windowSide = QStringLiteral("このウィンドウ");
+  QString fileSide = QCoreApplication::translate("ArrowChoiceDialog", "ファイル");
+  QString windowSide = QCoreApplication::translate("ArrowChoiceDialog", "このウィンドウ");
 };
 
 // Shows both versions of each arrow of a choice side by side, each a result with its

@@ -1,6 +1,7 @@
 #include "ui/backup_dialog.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFutureWatcher>
@@ -34,9 +35,9 @@ QString DaysText(const QString& archive) {
   // The seekable reader takes some 80 ms for an archive of ten years: not for the window's
   // thread, with two dozen archives to count.
   try {
-    return QStringLiteral("%1日").arg(DaysInArchive(archive));
+    return QCoreApplication::translate("BackupDialog", "%1日").arg(DaysInArchive(archive));
   } catch (const FileError&) {
-    return QStringLiteral("読めません");
+    return QCoreApplication::translate("BackupDialog", "読めません");
   }
 }
 
@@ -47,17 +48,20 @@ BackupDialog::BackupDialog(QString dataFolder, DesktopServices& desktop, QWidget
       dataFolder_(std::move(dataFolder)),
       folder_(BackupFolder(dataFolder_)),
       desktop_(desktop) {
-  setWindowTitle(QStringLiteral("バックアップ"));
-  auto* about = new QLabel(
-      QStringLiteral("カゼノキは毎日最初の起動時に記録をバックアップし、直近の7日分、5週分、"
+  setWindowTitle(QCoreApplication::translate("BackupDialog", "バックアップ"));
+  auto* about =
+      new QLabel(QCoreApplication::translate(
+                     "BackupDialog",
+                     "カゼノキは毎日最初の起動時に記録をバックアップし、直近の7日分、5週分、"
                      "12か月分を残します。\n保存先：%1")
-          .arg(QDir::toNativeSeparators(folder_)),
-      this);
+                     .arg(QDir::toNativeSeparators(folder_)),
+                 this);
   about->setWordWrap(true);
   about->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
   archives_ = new QTreeWidget(this);
-  archives_->setHeaderLabels({QStringLiteral("作成日時"), QStringLiteral("日数")});
+  archives_->setHeaderLabels({QCoreApplication::translate("BackupDialog", "作成日時"),
+                              QCoreApplication::translate("BackupDialog", "日数")});
   archives_->setRootIsDecorated(false);
   archives_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
   archives_->header()->setStretchLastSection(false);
@@ -66,9 +70,10 @@ BackupDialog::BackupDialog(QString dataFolder, DesktopServices& desktop, QWidget
   status_ = new QLabel(this);
   status_->setWordWrap(true);
 
-  makeButton_ = new QPushButton(QStringLiteral("今すぐバックアップ"), this);
-  restoreButton_ = new QPushButton(QStringLiteral("復元…"), this);
-  auto* closeButton = new QPushButton(QStringLiteral("閉じる"), this);
+  makeButton_ =
+      new QPushButton(QCoreApplication::translate("BackupDialog", "今すぐバックアップ"), this);
+  restoreButton_ = new QPushButton(QCoreApplication::translate("BackupDialog", "復元…"), this);
+  auto* closeButton = new QPushButton(QCoreApplication::translate("BackupDialog", "閉じる"), this);
   for (QPushButton* button : {makeButton_, restoreButton_}) button->setAutoDefault(false);
   connect(makeButton_, &QPushButton::clicked, this, &BackupDialog::MakeBackupClick);
   connect(restoreButton_, &QPushButton::clicked, this, &BackupDialog::RestoreClick);
@@ -83,7 +88,8 @@ BackupDialog::BackupDialog(QString dataFolder, DesktopServices& desktop, QWidget
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(about);
   layout->addWidget(archives_, 3);
-  layout->addWidget(new QLabel(QStringLiteral("このバックアップから復元すると："), this));
+  layout->addWidget(new QLabel(
+      QCoreApplication::translate("BackupDialog", "このバックアップから復元すると："), this));
   layout->addWidget(plan_, 2);
   layout->addWidget(status_);
   layout->addLayout(buttons);
@@ -119,7 +125,8 @@ void BackupDialog::ShowPlan() {
   shownPlan_.reset();
   const QTreeWidgetItem* item = archives_->currentItem();
   if (item == nullptr) {
-    plan_->setPlainText(QStringLiteral("バックアップはまだありません。"));
+    plan_->setPlainText(
+        QCoreApplication::translate("BackupDialog", "バックアップはまだありません。"));
   } else {
     const Busy busy;
     const QString archive = item->data(0, Qt::UserRole).toString();
@@ -128,7 +135,7 @@ void BackupDialog::ShowPlan() {
       if (!plan.refused.isEmpty()) {
         plan_->setPlainText(RefusedEntriesMessage(archive, plan.refused));
       } else if (plan.writesNothing()) {
-        plan_->setPlainText(QStringLiteral("今の記録と同じです。"));
+        plan_->setPlainText(QCoreApplication::translate("BackupDialog", "今の記録と同じです。"));
       } else {
         plan_->setPlainText(RestorePlanText(plan));
         shownPlan_ = std::move(plan);
@@ -145,7 +152,9 @@ void BackupDialog::MakeBackupClick() {
     const Busy busy;
     const BackupSummary summary = BackUpRecord(dataFolder_, QDateTime::currentDateTime());
     ShowArchives(summary.path);
-    status_->setText(QStringLiteral("バックアップを作成しました（%1日）。").arg(summary.days));
+    status_->setText(
+        QCoreApplication::translate("BackupDialog", "バックアップを作成しました（%1日）。")
+            .arg(summary.days));
   } catch (const FileError& error) {
     desktop_.ShowError(this, error.message());
   }
@@ -155,10 +164,12 @@ void BackupDialog::RestoreClick() {
   if (!shownPlan_) return;
   const QTreeWidgetItem* item = archives_->currentItem();
   const QString archive = item->data(0, Qt::UserRole).toString();
-  if (!desktop_.AskYesNo(this, QStringLiteral("復元確認"),
-                         QStringLiteral("%1 のバックアップから記録を復元します。\n"
-                                        "今の記録は先にバックアップします。\n復元しますか？")
-                             .arg(item->text(0))))
+  if (!desktop_.AskYesNo(
+          this, QCoreApplication::translate("BackupDialog", "復元確認"),
+          QCoreApplication::translate("BackupDialog",
+                                      "%1 のバックアップから記録を復元します。\n"
+                                      "今の記録は先にバックアップします。\n復元しますか？")
+              .arg(item->text(0))))
     return;
   QString before;
   bool done = false;
@@ -174,8 +185,9 @@ void BackupDialog::RestoreClick() {
     const QTreeWidgetItem* undo = ItemOf(before);
     status_->setText(
         undo == nullptr
-            ? QStringLiteral("復元しました。")
-            : QStringLiteral("復元しました。復元前の記録は %1 のバックアップにあります。")
+            ? QCoreApplication::translate("BackupDialog", "復元しました。")
+            : QCoreApplication::translate(
+                  "BackupDialog", "復元しました。復元前の記録は %1 のバックアップにあります。")
                   .arg(undo->text(0)));
   }
   // Whatever was written before a failure is in the record too.

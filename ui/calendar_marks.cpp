@@ -1,5 +1,6 @@
 #include "ui/calendar_marks.h"
 
+#include <QCoreApplication>
 #include <QTextCharFormat>
 #include <array>
 
@@ -18,8 +19,10 @@ const std::array<QColor, RateSteps::Count> StepColours{QColor(232, 245, 226), QC
 
 // Where a day's rate stands in the archer's range: its step, and where the step begins.
 QString StepText(const RateSteps& steps, int step) {
-  if (step == 0) return QStringLiteral("下位20％（%1％未満）").arg(steps.Lowest(1));
-  return QStringLiteral("上位%1％（%2％以上）")
+  if (step == 0)
+    return QCoreApplication::translate("CalendarMarks", "下位20％（%1％未満）")
+        .arg(steps.Lowest(1));
+  return QCoreApplication::translate("CalendarMarks", "上位%1％（%2％以上）")
       .arg((RateSteps::Count - step) * 100 / RateSteps::Count)
       .arg(steps.Lowest(step));
 }
@@ -27,10 +30,11 @@ QString StepText(const RateSteps& steps, int step) {
 QTextCharFormat MarkOf(const DayResults& day, const RateSteps& steps) {
   const HitTally& results = day.results;
   QTextCharFormat mark;
-  QString tip =
-      QStringLiteral("%1本中 %2中（%3）")
-          .arg(QString::number(results.arrows), QString::number(results.hits),
-               results.arrows > 0 ? QString::number(results.rate()) + u'％' : QStringLiteral("—"));
+  QString tip = QCoreApplication::translate("CalendarMarks", "%1本中 %2中（%3）")
+                    .arg(QString::number(results.arrows), QString::number(results.hits),
+                         results.arrows > 0 ? QString::number(results.rate()) +
+                                                  QCoreApplication::translate("CalendarMarks", "％")
+                                            : QStringLiteral("—"));
   if (results.arrows > 0) {
     const int step = steps.StepOf(results.rate());
     mark.setBackground(StepColours[size_t(step)]);
@@ -69,9 +73,11 @@ void CalendarMarks::Show() {
     if (day < first || day > last) continue;
     QTextCharFormat mark = calendar_.dateTextFormat(day);
     const QString figures = mark.toolTip();
-    mark.setToolTip((figures.isEmpty() ? QString() : figures + u'\n') +
-                    QStringLiteral("別のコンピュータでの変更が、競合したコピーにあります。"
-                                   "開くと合わせられます。"));
+    mark.setToolTip(
+        (figures.isEmpty() ? QString() : figures + u'\n') +
+        QCoreApplication::translate("CalendarMarks",
+                                    "別のコンピュータでの変更が、競合したコピーにあります。"
+                                    "開くと合わせられます。"));
     mark.setFontItalic(true);
     mark.setForeground(QColor(204, 85, 0));
     calendar_.setDateTextFormat(day, mark);

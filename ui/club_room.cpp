@@ -24,7 +24,7 @@ ClubRoom::ClubRoom(TForm1& form, DesktopServices& desktop, const QString& clubFo
       chooser_(new MemberChooser(form, clubFolder, members, opened, today)),
       record_(members),
       sheet_(new QWidget),
-      csvSave_(desktop, CsvFileFilter, QStringLiteral(".csv")),
+      csvSave_(desktop, CsvFileFilter(), QStringLiteral(".csv")),
       members_(std::move(members)) {
   form.PageControl->addTab(sheet_, QStringLiteral("部"));
   connect(chooser_, &MemberChooser::memberOpened, this,

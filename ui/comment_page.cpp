@@ -72,11 +72,14 @@ QPlainTextDocumentLayout* LayoutAsShown(QPlainTextEdit* box) {
 
 CommentPage::CommentPage(OpenDay& day, QWidget* parent)
     : QWidget(parent),
-      Label5(PlaceLabel(this, QStringLiteral("今日のコメント："), 8, 4)),
+      Label5(
+          PlaceLabel(this, QCoreApplication::translate("CommentPage", "今日のコメント："), 8, 4)),
       Memo(new CommentBox(this)),
       UnderPanel(new QWidget(this)),
       Splitter(new CommentSplitter(UnderPanel, FirstPanelHeight, this)),
-      Label4(PlaceLabel(UnderPanel, QStringLiteral("過去10日分のコメント(参照専用)："), 8, 8)),
+      Label4(PlaceLabel(
+          UnderPanel,
+          QCoreApplication::translate("CommentPage", "過去10日分のコメント(参照専用)："), 8, 8)),
       PastMemo(new ReadOnlyBox(UnderPanel)),
       day_(day) {
   SetUpTextBox(Memo, 8, 20);

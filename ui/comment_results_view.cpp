@@ -1,6 +1,7 @@
 #include "ui/comment_results_view.h"
 
 #include <QAbstractTableModel>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTreeView>
@@ -51,8 +52,9 @@ class CommentMatchModel : public QAbstractTableModel {
     if (orientation != Qt::Horizontal) return {};
     if (role == Qt::TextAlignmentRole) return AlignmentOf(section);
     if (role != Qt::DisplayRole) return {};
-    const QString heads[] = {QStringLiteral("日付"), QStringLiteral("的中率"),
-                             QStringLiteral("コメント")};
+    const QString heads[] = {QCoreApplication::translate("CommentResultsView", "日付"),
+                             QCoreApplication::translate("CommentResultsView", "的中率"),
+                             QCoreApplication::translate("CommentResultsView", "コメント")};
     return heads[section];
   }
 
@@ -101,8 +103,10 @@ CommentResultsView::CommentResultsView(QWidget* parent)
   const int padding = 3 * metrics.averageCharWidth();
   header->resizeSection(CommentMatchModel::DateColumn,
                         metrics.horizontalAdvance(QStringLiteral("0000/00/00")) + padding);
-  header->resizeSection(CommentMatchModel::RateColumn,
-                        metrics.horizontalAdvance(QStringLiteral("的中率")) + padding);
+  header->resizeSection(
+      CommentMatchModel::RateColumn,
+      metrics.horizontalAdvance(QCoreApplication::translate("CommentResultsView", "的中率")) +
+          padding);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(4);
@@ -116,8 +120,11 @@ void CommentResultsView::Show(const QString& text, std::vector<CommentMatch> mat
                               const PracticeHistory& history) {
   summary_->setText(
       matches.empty()
-          ? QStringLiteral("「%1」を含むコメントはありません").arg(text)
-          : QStringLiteral("「%1」を含むコメント：%2日（新しい順、ダブルクリックで開く）")
+          ? QCoreApplication::translate("CommentResultsView", "「%1」を含むコメントはありません")
+                .arg(text)
+          : QCoreApplication::translate(
+                "CommentResultsView",
+                "「%1」を含むコメント：%2日（新しい順、ダブルクリックで開く）")
                 .arg(text)
                 .arg(matches.size()));
   lineDelegate_->SetSearched(text);

@@ -1,5 +1,6 @@
 #include "ui/day_calendar.h"
 
+#include <QCoreApplication>
 #include <QLayout>
 #include <QMenu>
 #include <QPainter>
@@ -16,13 +17,14 @@ const QColor TodayFrame(204, 0, 0);
 }  // namespace
 
 DayCalendar::DayCalendar(QWidget* parent) : QCalendarWidget(parent) {
-  setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
+  // The names of the months and of the days of the week, in the window's language.
+  setLocale(QLocale(QCoreApplication::translate("DayCalendar", "ja_JP")));
   setFirstDayOfWeek(Qt::Sunday);
   setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
   setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
   setSelectionMode(QCalendarWidget::SingleSelection);
   connect(this, &QCalendarWidget::clicked, this, &DayCalendar::dayClicked);
-  connect(this, &QCalendarWidget::currentPageChanged, this, &DayCalendar::ShowYearTheJapaneseWay);
+  connect(this, &QCalendarWidget::currentPageChanged, this, &DayCalendar::ShowMonthAndYear);
   // Connected after the calendar's own handlers: the page has turned when these run.
   for (const char* name : {"qt_calendar_prevmonth", "qt_calendar_nextmonth"})
     connect(findChild<QToolButton*>(QLatin1String(name)), &QToolButton::clicked, this,
@@ -32,7 +34,7 @@ DayCalendar::DayCalendar(QWidget* parent) : QCalendarWidget(parent) {
   connect(findChild<QSpinBox*>(QStringLiteral("qt_calendar_yearedit")), &QSpinBox::editingFinished,
           this, &DayCalendar::FollowNavigationBar);
   connect(new MidnightTimer(this), &MidnightTimer::newDay, this, &DayCalendar::MarkToday);
-  ShowYearTheJapaneseWay();
+  ShowMonthAndYear();
 }
 
 void DayCalendar::MarkToday(QDate today) {
@@ -54,7 +56,7 @@ void DayCalendar::paintCell(QPainter* painter, const QRect& rect, QDate date) co
 }
 
 void DayCalendar::FollowNavigationBar() {
-  ShowYearTheJapaneseWay();  // the year box sets the year button's text even when it stays
+  ShowMonthAndYear();  // the year box sets the year button's text even when it stays
   const int year = yearShown();
   const int month = monthShown();
   const QDate selected = selectedDate();
@@ -65,11 +67,16 @@ void DayCalendar::FollowNavigationBar() {
   emit dayClicked();
 }
 
-void DayCalendar::ShowYearTheJapaneseWay() {
-  // The header reads "2026年 12月": the year button first, with its 年.
+void DayCalendar::ShowMonthAndYear() {
+  // In Japanese the header reads "2026年 12月": the year button first, with its 年.
   auto* yearButton = findChild<QToolButton*>(QStringLiteral("qt_calendar_yearbutton"));
   auto* monthButton = findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
   if (yearButton == nullptr || monthButton == nullptr) return;
+  if (locale().language() != QLocale::Japanese) {
+    // Elsewhere "Dec 2026": a month's whole name is wider than the calendar's button.
+    monthButton->setText(locale().standaloneMonthName(monthShown(), QLocale::ShortFormat));
+    return;
+  }
   yearButton->setText(QString::number(yearShown()) + QStringLiteral("年"));
   auto* bar = qobject_cast<QBoxLayout*>(yearButton->parentWidget()->layout());
   const int monthAt = bar ? bar->indexOf(monthButton) : -1;

@@ -26,7 +26,7 @@ class DayCalendar : public QCalendarWidget {
 
  private:
   void FollowNavigationBar();
-  void ShowYearTheJapaneseWay();
+  void ShowMonthAndYear();
 
   QDate today_;
 };

@@ -19,7 +19,7 @@ DayReport::DayReport(DayPanel& panel, const OpenDay& day, const CommentPage& com
       comment_(comment),
       settingsDialog_(settingsDialog),
       desktop_(desktop),
-      save_(desktop, HtmlFileFilter, QStringLiteral(".htm")) {
+      save_(desktop, HtmlFileFilter(), QStringLiteral(".htm")) {
   QObject::connect(panel.print, &QPushButton::clicked, &panel, [this] { printClick(); });
   QObject::connect(panel.toHTML, &QPushButton::clicked, &panel, [this] { toHTMLClick(); });
   QObject::connect(panel.PrintSetup, &QPushButton::clicked, &panel, [this] { PrintSetupClick(); });

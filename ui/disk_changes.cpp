@@ -1,5 +1,6 @@
 #include "ui/disk_changes.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
 #include <QWidget>
@@ -73,7 +74,8 @@ void DiskChanges::MergeConflictCopy(const ConflictCopy& copy) {
   if (!arrows.empty()) {
     const std::optional<std::vector<bool>> copyPicked = desktop_.ChooseArrows(
         &window_, {day_.date(), merge.day.record, merge.copy.record, arrows,
-                   QStringLiteral("この日のファイル"), QStringLiteral("コピー")});
+                   QCoreApplication::translate("DiskChanges", "この日のファイル"),
+                   QCoreApplication::translate("DiskChanges", "コピー")});
     if (!copyPicked) return;
     for (std::size_t i = 0; i < arrows.size(); ++i)
       if ((*copyPicked)[i]) TakeArrow(merged.record, merge.copy.record, arrows[i]);
@@ -88,10 +90,12 @@ void DiskChanges::MergeConflictCopies() {
   if (ofTheDay.empty()) return;
   for (const ConflictCopy& copy : ofTheDay) {
     if (!desktop_.AskYesNo(
-            &window_, QStringLiteral("競合したコピー"),
-            QStringLiteral("この日には、別のコンピュータで同じ時に変えられた版 %1 があります。\n"
-                           "二つを合わせて、この日の記録にしますか？"
-                           "（合わせたコピーはごみ箱に移します）")
+            &window_, QCoreApplication::translate("DiskChanges", "競合したコピー"),
+            QCoreApplication::translate(
+                "DiskChanges",
+                "この日には、別のコンピュータで同じ時に変えられた版 %1 があります。\n"
+                "二つを合わせて、この日の記録にしますか？"
+                "（合わせたコピーはごみ箱に移します）")
                 .arg(copy.name)))
       break;
     if (!Guarded(desktop_, &window_, [this, &copy] { MergeConflictCopy(copy); })) break;

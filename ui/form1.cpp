@@ -1,6 +1,7 @@
 #include "ui/form1.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QPushButton>
 #include <QScreen>
@@ -36,10 +37,10 @@ QTabWidget* MakePageControl(QWidget* window) {
 
 // The erased day's file goes to the desktop's trash, from where the file manager restores it.
 QString EraseQuestion(QDate day) {
-  return day.toString(QStringLiteral("yyyy/MM/dd")) +
-         QStringLiteral(
-             " の記録を削除しますか？\n"
-             "記録はデスクトップのゴミ箱に移り、ゴミ箱から元に戻せます。");
+  return QCoreApplication::translate("Form1",
+                                     "%1 の記録を削除しますか？\n"
+                                     "記録はデスクトップのゴミ箱に移り、ゴミ箱から元に戻せます。")
+      .arg(day.toString(QStringLiteral("yyyy/MM/dd")));
 }
 
 template <typename Page>
@@ -69,12 +70,12 @@ TForm1::TForm1(const QString& dataFolder, QDate today, DesktopServices& desktop,
                                       TabSheet2->ShowChangedPosition(selectedArrow, showBoxTicked);
                                     }}),
       PageControl(MakePageControl(this)),
-      TabSheet1(
-          AddPage(PageControl, new HitGridPage(openDay_, PageControl), QStringLiteral("的中入力"))),
+      TabSheet1(AddPage(PageControl, new HitGridPage(openDay_, PageControl),
+                        QCoreApplication::translate("Form1", "的中入力"))),
       TabSheet2(AddPage(PageControl, new HitPositionPage(openDay_, PageControl),
-                        QStringLiteral("的中位置入力"))),
+                        QCoreApplication::translate("Form1", "的中位置入力"))),
       TabSheet3(AddPage(PageControl, new CommentPage(openDay_, PageControl),
-                        QStringLiteral("コメント入力"))),
+                        QCoreApplication::translate("Form1", "コメント入力"))),
       MonthCalendar(new DayCalendar(this)),
       Panel(new DayPanel(this)),
       settingsDialog_(settingsDialog),
@@ -94,9 +95,10 @@ TForm1::TForm1(const QString& dataFolder, QDate today, DesktopServices& desktop,
                                  TabSheet1->RedrawHitImage();
                                  TabSheet2->RedrawPointImage();
                                }}),
-      analysisSheet_(AddPage(PageControl, new QWidget, QStringLiteral("分析"))) {
+      analysisSheet_(
+          AddPage(PageControl, new QWidget, QCoreApplication::translate("Form1", "分析"))) {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("カゼノキ"));
+  setWindowTitle(QCoreApplication::translate("Form1", "カゼノキ"));
   setWindowIcon(TargetIcon());
   setFont(GothicFont());
   setFixedSize(ClientSize);
@@ -179,7 +181,9 @@ void TForm1::OpenDate(QDate date) {
 
 void TForm1::EraseClick() {
   desktop_.Beep();
-  if (!desktop_.AskYesNo(this, QStringLiteral("削除確認"), EraseQuestion(openDay_.date()))) return;
+  if (!desktop_.AskYesNo(this, QCoreApplication::translate("Form1", "削除確認"),
+                         EraseQuestion(openDay_.date())))
+    return;
   if (!Guarded([this] { openDay_.Erase(); })) return;
   ShowHistoryChanged();
   CrearData();
@@ -225,8 +229,10 @@ bool TForm1::SaveIfModified() {
 
 bool TForm1::SaveOrRescue() {
   return openDay_.SaveOrRescue(
-      TabSheet3->CommentLines(), QDateTime::currentDateTime(),
-      [](const QString& line) { std::fprintf(stderr, "カゼノキ: %s\n", qPrintable(line)); });
+      TabSheet3->CommentLines(), QDateTime::currentDateTime(), [](const QString& line) {
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(QCoreApplication::translate("Form1", "カゼノキ: %1").arg(line)));
+      });
 }
 
 void TForm1::ShowHistoryChanged() {
@@ -313,8 +319,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
   // A day that cannot be written keeps the window open, so that its entries are not lost,
   // unless the user chooses to end without them; even then they go to a rescue file.
   if (SaveIfModified()) return;
-  if (desktop_.AskYesNo(this, QStringLiteral("終了確認"),
-                        QStringLiteral("変更を保存せずに終了しますか？")))
+  if (desktop_.AskYesNo(this, QCoreApplication::translate("Form1", "終了確認"),
+                        QCoreApplication::translate("Form1", "変更を保存せずに終了しますか？")))
     SaveOrRescue();
   else
     event->ignore();

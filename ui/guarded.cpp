@@ -1,5 +1,7 @@
 #include "ui/guarded.h"
 
+#include <QCoreApplication>
+
 #include "practice/file_error.h"
 #include "ui/desktop_services.h"
 
@@ -17,7 +19,8 @@ void ShowInBrowser(DesktopServices& desktop, QWidget* parent, const QString& pat
                    const std::function<void()>& write) {
   if (!Guarded(desktop, parent, write)) return;
   if (!desktop.OpenDocument(path))
-    desktop.ShowError(parent, QStringLiteral("ブラウザを起動できませんでした。\n"
-                                             "印刷用のファイルは %1 に作成しました。")
+    desktop.ShowError(parent, QCoreApplication::translate("Guarded",
+                                                          "ブラウザを起動できませんでした。\n"
+                                                          "印刷用のファイルは %1 に作成しました。")
                                   .arg(path));
 }

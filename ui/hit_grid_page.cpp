@@ -1,5 +1,6 @@
 #include "ui/hit_grid_page.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -20,6 +21,12 @@ constexpr int Pitch = 40;
 constexpr int SquareSide = 32;
 constexpr int LastPosition = RoundCount - GridColumns;  // rounds 1 to 8 in view
 constexpr QSize SurfaceSize(401, 209);
+
+// The rows' names, of the round's first arrow to its last; short, as the grid's margin is.
+const char* const RowNames[] = {
+    QT_TRANSLATE_NOOP("HitGridPage", "1本目"), QT_TRANSLATE_NOOP("HitGridPage", "2本目"),
+    QT_TRANSLATE_NOOP("HitGridPage", "3本目"), QT_TRANSLATE_NOOP("HitGridPage", "4本目")};
+static_assert(std::size(RowNames) == GridRows);
 
 // The top-left corner of square (column, row); its outline is 32 pixels wide.
 QPoint SquareCorner(int column, int row) { return {60 + Pitch * column, 40 + Pitch * row}; }
@@ -47,7 +54,8 @@ std::optional<QPoint> SquareAt(QPoint point) {
 // A round's label, centred over its column. Two-digit rounds are set tighter, or the labels
 // of neighbouring columns run into each other ("11立目10立目").
 void WriteRoundLabel(Canvas& canvas, int column, int round) {
-  const QString label = MakeItAString(round) + QStringLiteral("立目");
+  const QString label =
+      QCoreApplication::translate("HitGridPage", "%1立目").arg(MakeItAString(round));
   const auto spacing = round >= 10 ? Canvas::Spacing::Tight : Canvas::Spacing::Normal;
   canvas.CentredTextOut(SquareCorner(column, 0).x() + SquareSide / 2 - 1, 20, label, spacing);
 }
@@ -127,7 +135,8 @@ void HitGridPage::RedrawHitImage() {
         canvas.Draw(corner.x(), corner.y(), emptySquare_);
       }
     for (int row = 0; row < GridRows; ++row)
-      canvas.TextOut(20, 50 + Pitch * row, MakeItAString(GridRows - row) + QStringLiteral("本目"));
+      canvas.TextOut(20, 50 + Pitch * row,
+                     QCoreApplication::translate("HitGridPage", RowNames[GridRows - 1 - row]));
     for (int column = 0; column < GridColumns; ++column)
       WriteRoundLabel(canvas, column, RoundInColumn(position, column));
     canvas.SetPenColor(Qt::red);

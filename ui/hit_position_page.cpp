@@ -1,6 +1,7 @@
 #include "ui/hit_position_page.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QSignalBlocker>
@@ -21,9 +22,14 @@ constexpr int ListItemHeight = 12;
 const QColor SelectedRed(255, 0, 0);
 
 // Label texts for arNone, arHit, arMiss and arFault.
-const std::array<QString, 4> ResultTexts{
-    QStringLiteral("的中結果：(未入力)"), QStringLiteral("的中結果：○"),
-    QStringLiteral("的中結果：×"), QStringLiteral("的中結果：失")};
+const char* const ResultTexts[] = {QT_TRANSLATE_NOOP("HitPositionPage", "的中結果：(未入力)"),
+                                   QT_TRANSLATE_NOOP("HitPositionPage", "的中結果：○"),
+                                   QT_TRANSLATE_NOOP("HitPositionPage", "的中結果：×"),
+                                   QT_TRANSLATE_NOOP("HitPositionPage", "的中結果：失")};
+
+QString ResultText(int result) {
+  return QCoreApplication::translate("HitPositionPage", ResultTexts[result]);
+}
 
 // Rows of one fixed height, whatever the font would ask for.
 class FixedHeightDelegate : public QStyledItemDelegate {
@@ -43,7 +49,8 @@ QCheckBox* PlaceCheckBox(QWidget* parent, const QString& caption, QRect geometry
 // 1本目 to 200本目.
 QStringList ArrowNames() {
   QStringList names;
-  for (int n = 1; n <= ArrowCount; ++n) names.append(MakeItAString(n) + QStringLiteral("本目"));
+  for (int n = 1; n <= ArrowCount; ++n)
+    names.append(QCoreApplication::translate("HitPositionPage", "%1本目").arg(MakeItAString(n)));
   return names;
 }
 
@@ -54,10 +61,16 @@ HitPositionPage::HitPositionPage(OpenDay& day, QWidget* parent)
       ListBox(new ArrowList(this)),
       Bevel3(new QFrame(this)),
       PointImage(new PictureView(this)),
-      HittingLabel(PlaceLabel(this, ResultTexts[arNone], 80, 352)),
-      CheckBox(PlaceCheckBox(this, QStringLiteral("この矢の的中を表示する"), {80, 368, 153, 17})),
-      CheckBox2(PlaceCheckBox(this, QStringLiteral("連続挿入モード"), {80, 384, 97, 17})),
-      CheckBox1(PlaceCheckBox(this, QStringLiteral("的中を数字で表示"), {248, 368, 113, 17})),
+      HittingLabel(PlaceLabel(this, ResultText(arNone), 80, 352)),
+      CheckBox(PlaceCheckBox(
+          this, QCoreApplication::translate("HitPositionPage", "この矢の的中を表示する"),
+          {80, 368, 153, 17})),
+      CheckBox2(PlaceCheckBox(this,
+                              QCoreApplication::translate("HitPositionPage", "連続挿入モード"),
+                              {80, 384, 97, 17})),
+      CheckBox1(PlaceCheckBox(this,
+                              QCoreApplication::translate("HitPositionPage", "的中を数字で表示"),
+                              {248, 368, 113, 17})),
       day_(day) {
   ListBox->setGeometry(8, 8, 65, 401);
   ListBox->setItemDelegate(new FixedHeightDelegate(ListBox));
@@ -83,7 +96,7 @@ void HitPositionPage::RedrawPointImage() {
   const int selected = ListBox->currentRow();
   const int result = day_.record().Hit[selected];
   // Other values come only from a hand-edited file; the label then keeps its text.
-  if (result >= arNone && result <= arFault) SetCaption(HittingLabel, ResultTexts[result]);
+  if (result >= arNone && result <= arFault) SetCaption(HittingLabel, ResultText(result));
   PointImage->Redraw();
 }
 

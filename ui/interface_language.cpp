@@ -13,10 +13,19 @@ Language LocaleLanguage() {
              : Language::English;
 }
 
-void InstallQtTranslations(Language language) {
-  if (language != Language::Japanese) return;
-  auto* qt = new QTranslator(QCoreApplication::instance());
-  if (qt->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
-               QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QCoreApplication::installTranslator(qt);
+Language InterfaceLanguage() {
+  const QByteArray forced = qgetenv("KAZENOKI_LANG");
+  if (forced == "ja") return Language::Japanese;
+  if (forced == "en") return Language::English;
+  return LocaleLanguage();
+}
+
+void UseLanguage(Language language) {
+  auto* translator = new QTranslator(QCoreApplication::instance());
+  const bool loaded = language == Language::Japanese
+                          ? translator->load(QLocale(QLocale::Japanese, QLocale::Japan),
+                                             QStringLiteral("qtbase"), QStringLiteral("_"),
+                                             QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+                          : translator->load(QStringLiteral(":/i18n/kazenoki_en.qm"));
+  if (loaded) QCoreApplication::installTranslator(translator);
 }

@@ -1,6 +1,7 @@
 #include "ui/period_chooser.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -40,15 +41,18 @@ PeriodChooser::PeriodChooser(QWidget* parent)
       choices_(new QComboBox(this)),
       from_(new DateBox(this, QStringLiteral("from"))),
       to_(new DateBox(this, QStringLiteral("to"))) {
-  choices_->addItems({QStringLiteral("今月"), QStringLiteral("直近30日"), QStringLiteral("今年"),
-                      QStringLiteral("全期間"), QStringLiteral("期間指定")});
+  choices_->addItems({QCoreApplication::translate("PeriodChooser", "今月"),
+                      QCoreApplication::translate("PeriodChooser", "直近30日"),
+                      QCoreApplication::translate("PeriodChooser", "今年"),
+                      QCoreApplication::translate("PeriodChooser", "全期間"),
+                      QCoreApplication::translate("PeriodChooser", "期間指定")});
   choices_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(4);
   row->addWidget(choices_);
   row->addWidget(from_);
-  row->addWidget(new QLabel(QStringLiteral("〜"), this));
+  row->addWidget(new QLabel(QCoreApplication::translate("PeriodChooser", "〜"), this));
   row->addWidget(to_);
   row->addStretch();
   connect(choices_, &QComboBox::currentIndexChanged, this, [this] {
@@ -63,9 +67,9 @@ void PeriodChooser::SetContext(QDate shownMonth, QDate today, Period recorded) {
   shownMonth_ = shownMonth;
   today_ = today;
   recorded_ = recorded;
-  choices_->setItemText(
-      ShownMonth,
-      QStringLiteral("今月（%1年%2月）").arg(shownMonth.year()).arg(shownMonth.month()));
+  choices_->setItemText(ShownMonth, QCoreApplication::translate("PeriodChooser", "今月（%1年%2月）")
+                                        .arg(shownMonth.year())
+                                        .arg(shownMonth.month()));
   ShowPeriod();
 }
 

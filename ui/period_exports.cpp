@@ -1,5 +1,6 @@
 #include "ui/period_exports.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <utility>
 
@@ -41,8 +42,8 @@ PeriodExports::PeriodExports(AnalysisPage& page, PracticeHistory& history,
       calendar_(calendar),
       desktop_(desktop),
       beforeReading_(std::move(beforeReading)),
-      reportSave_(desktop, HtmlFileFilter, QStringLiteral(".htm")),
-      csvSave_(desktop, CsvFileFilter, QStringLiteral(".csv")) {
+      reportSave_(desktop, HtmlFileFilter(), QStringLiteral(".htm")),
+      csvSave_(desktop, CsvFileFilter(), QStringLiteral(".csv")) {
   connect(&page, &AnalysisPage::showReportClicked, this, &PeriodExports::PeriodReportViewClick);
   connect(&page, &AnalysisPage::saveReportClicked, this, &PeriodExports::PeriodReportSaveClick);
   connect(&page, &AnalysisPage::csvExportChosen, this, &PeriodExports::CsvExportClick);
@@ -59,7 +60,8 @@ void PeriodExports::PeriodReportSaveClick() {
   beforeReading_();
   const Period period = page_.period();
   const std::optional<QString> path = reportSave_.AskPath(
-      page_.window(), ProposedName(QStringLiteral("期間レポート"), period, QStringLiteral(".htm")));
+      page_.window(), ProposedName(QCoreApplication::translate("PeriodExports", "期間レポート"),
+                                   period, QStringLiteral(".htm")));
   if (path && Guarded(desktop_, page_.window(),
                       [&] { SavePeriodReportOf(*path, history_, page_, calendar_.today()); }))
     ShowSkippedFiles();
@@ -68,8 +70,9 @@ void PeriodExports::PeriodReportSaveClick() {
 void PeriodExports::CsvExportClick(CsvTable table) {
   beforeReading_();
   const Period period = page_.period();
-  const QString kind =
-      table == CsvTable::Arrows ? QStringLiteral("矢ごと") : QStringLiteral("日ごと");
+  const QString kind = table == CsvTable::Arrows
+                           ? QCoreApplication::translate("PeriodExports", "矢ごと")
+                           : QCoreApplication::translate("PeriodExports", "日ごと");
   const std::optional<QString> path =
       csvSave_.AskPath(page_.window(), ProposedName(kind, period, QStringLiteral(".csv")));
   if (path && Guarded(desktop_, page_.window(),

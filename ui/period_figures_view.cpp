@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QStackedWidget>
@@ -27,11 +28,11 @@ constexpr TrendStep Steps[] = {TrendStep::Day, TrendStep::Week, TrendStep::Month
 QString StepName(TrendStep step) {
   switch (step) {
     case TrendStep::Day:
-      return QStringLiteral("日ごと");
+      return QCoreApplication::translate("PeriodFiguresView", "日ごと");
     case TrendStep::Week:
-      return QStringLiteral("週ごと");
+      return QCoreApplication::translate("PeriodFiguresView", "週ごと");
     case TrendStep::Month:
-      return QStringLiteral("月ごと");
+      return QCoreApplication::translate("PeriodFiguresView", "月ごと");
   }
   return {};
 }
@@ -115,16 +116,16 @@ PeriodFiguresView::PeriodFiguresView(const PracticeHistory& history, QWidget* pa
 
 QWidget* PeriodFiguresView::CreateControls() {
   auto* row = new QWidget(this);
-  trendButton_ = ViewButton(QStringLiteral("推移"), row);
-  positionsButton_ = ViewButton(QStringLiteral("矢所"), row);
-  centresButton_ = ViewButton(QStringLiteral("中心の推移"), row);
+  trendButton_ = ViewButton(QCoreApplication::translate("PeriodFiguresView", "推移"), row);
+  positionsButton_ = ViewButton(QCoreApplication::translate("PeriodFiguresView", "矢所"), row);
+  centresButton_ = ViewButton(QCoreApplication::translate("PeriodFiguresView", "中心の推移"), row);
   trendButton_->setChecked(true);
   auto* views = new QButtonGroup(row);
   for (QToolButton* button : {trendButton_, positionsButton_, centresButton_})
     views->addButton(button);
   steps_ = new QComboBox(row);
   steps_->setObjectName(QStringLiteral("trendStep"));
-  steps_->setToolTip(QStringLiteral("推移の点のまとめ方"));
+  steps_->setToolTip(QCoreApplication::translate("PeriodFiguresView", "推移の点のまとめ方"));
   steps_->addItem(QString());  // 自動, named in Show()
   for (const TrendStep step : Steps) steps_->addItem(StepName(step));
   steps_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
@@ -176,7 +177,8 @@ void PeriodFiguresView::Show(const PeriodFigures& figures) {
   summaryTable_->Show(tables.summary);
   roundsTable_->Show(tables.rounds);
   positionsTable_->Show(tables.positions);
-  steps_->setItemText(0, QStringLiteral("自動（%1）").arg(StepName(figures_.trend.step)));
+  steps_->setItemText(0, QCoreApplication::translate("PeriodFiguresView", "自動（%1）")
+                             .arg(StepName(figures_.trend.step)));
   trendDrawn_ = false;
   positionsDrawn_ = false;
   centresDrawn_ = false;

@@ -3,12 +3,11 @@
 #include <QApplication>
 
 #include "drawing/fonts.h"
-#include "ui/interface_language.h"
 #include "ui/program_style.h"
 
-void SetProgramLook() {
+void SetProgramLook(Language language) {
   QApplication::setStyle(new ProgramStyle);
   RegisterFontSubstitutes();
   QApplication::setFont(GothicFont());
-  InstallQtTranslations(Language::Japanese);  // the window speaks Japanese whatever the locale
+  UseLanguage(language);
 }

@@ -1,6 +1,7 @@
 #include "ui/qt_desktop_services.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -20,11 +21,13 @@ QWidget* Owner(QWidget* parent) {
 }  // namespace
 
 void QtDesktopServices::ShowError(QWidget* parent, const QString& message) {
-  QMessageBox::critical(Owner(parent), QStringLiteral("カゼノキ"), message);
+  QMessageBox::critical(Owner(parent), QCoreApplication::translate("QtDesktopServices", "カゼノキ"),
+                        message);
 }
 
 void QtDesktopServices::ShowWarning(QWidget* parent, const QString& message) {
-  QMessageBox::warning(Owner(parent), QStringLiteral("カゼノキ"), message);
+  QMessageBox::warning(Owner(parent), QCoreApplication::translate("QtDesktopServices", "カゼノキ"),
+                       message);
 }
 
 bool QtDesktopServices::AskYesNo(QWidget* parent, const QString& caption, const QString& text) {

@@ -1,5 +1,6 @@
 #include "ui/restore_plan_text.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 
@@ -12,7 +13,7 @@ namespace {
 QString FileText(const QString& name) {
   const QDate date = DateOfDayFileName(name);
   return date.isValid() ? date.toString(QStringLiteral("yyyy/MM/dd"))
-                        : QStringLiteral("印刷表示＆保存設定");
+                        : QCoreApplication::translate("RestorePlanText", "印刷表示＆保存設定");
 }
 
 qsizetype DaysAmong(const QStringList& names) {
@@ -31,11 +32,14 @@ QStringList NamesOf(const std::vector<RestoredFile>& files) {
 QString RestorePlanText(const RestorePlan& plan) {
   const QStringList added = NamesOf(plan.added);
   const QStringList changed = NamesOf(plan.changed);
-  QStringList lines{QStringLiteral("追加 %1日・変更 %2日・そのまま %3日")
-                        .arg(DaysAmong(added))
-                        .arg(DaysAmong(changed))
-                        .arg(DaysAmong(plan.left))};
-  for (const QString& name : added) lines.append(QStringLiteral("追加　") + FileText(name));
-  for (const QString& name : changed) lines.append(QStringLiteral("変更　") + FileText(name));
+  QStringList lines{
+      QCoreApplication::translate("RestorePlanText", "追加 %1日・変更 %2日・そのまま %3日")
+          .arg(DaysAmong(added))
+          .arg(DaysAmong(changed))
+          .arg(DaysAmong(plan.left))};
+  for (const QString& name : added)
+    lines.append(QCoreApplication::translate("RestorePlanText", "追加　") + FileText(name));
+  for (const QString& name : changed)
+    lines.append(QCoreApplication::translate("RestorePlanText", "変更　") + FileText(name));
   return lines.join(u'\n');
 }

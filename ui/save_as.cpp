@@ -1,5 +1,6 @@
 #include "ui/save_as.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <utility>
@@ -24,8 +25,9 @@ std::optional<QString> SaveAs::AskPath(QWidget* parent, const QString& proposedN
   // the name chosen.
   if (QFileInfo::exists(path) &&
       !desktop_.AskYesNo(
-          parent, QStringLiteral("上書き確認"),
-          QStringLiteral("ファイル %1 は既に存在します。\n置き換えますか？").arg(path)))
+          parent, QCoreApplication::translate("SaveAs", "上書き確認"),
+          QCoreApplication::translate("SaveAs", "ファイル %1 は既に存在します。\n置き換えますか？")
+              .arg(path)))
     return std::nullopt;
   return path;
 }

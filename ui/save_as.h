@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 
@@ -8,8 +9,12 @@ class QWidget;
 
 // The save dialog's filters: one entry each, described as written; Qt takes the patterns
 // from the last parentheses.
-inline const QString HtmlFileFilter = QStringLiteral("HTMLファイル(*.htm,*.html) (*.htm *.html)");
-inline const QString CsvFileFilter = QStringLiteral("CSVファイル(*.csv) (*.csv)");
+inline QString HtmlFileFilter() {
+  return QCoreApplication::translate("SaveAs", "HTMLファイル(*.htm,*.html) (*.htm *.html)");
+}
+inline QString CsvFileFilter() {
+  return QCoreApplication::translate("SaveAs", "CSVファイル(*.csv) (*.csv)");
+}
 
 // Saving a kind of file under a name the user chooses: the save dialog with the kind's
 // filter, opened in the folder chosen last for the kind (the home folder until one is

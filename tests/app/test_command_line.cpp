@@ -26,10 +26,17 @@ struct Result {
   QByteArray err;
 };
 
+// The test's environment, in the Japanese the tests read the program's texts in.
+QProcessEnvironment JapaneseEnvironment() {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("KAZENOKI_LANG"), QStringLiteral("ja"));
+  return environment;
+}
+
 // Runs the program without any display to show a window on, and with a platform asked
 // for that needs one.
 Result Run(const QString& program, const QStringList& arguments, const QString& output = {},
-           QProcessEnvironment environment = QProcessEnvironment::systemEnvironment()) {
+           QProcessEnvironment environment = JapaneseEnvironment()) {
   QProcess process;
   if (!output.isEmpty()) process.setStandardOutputFile(output);
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
@@ -43,9 +50,10 @@ Result Run(const QString& program, const QStringList& arguments, const QString& 
 }
 
 // The test's environment with "NAME=value" settings of the locale's variables, "NAME=" to
-// unset one.
+// unset one; KAZENOKI_LANG only when set here.
 QProcessEnvironment WithLocale(const QStringList& settings) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.remove(QStringLiteral("KAZENOKI_LANG"));
   for (const QString& setting : settings) {
     const QString name = setting.section(u'=', 0, 0);
     const QString value = setting.section(u'=', 1);
@@ -207,12 +215,12 @@ void CommandLineTest::commands_data() {
 
   QTest::newRow("export: a folder in place of the file")
       << QStringList{"export", "--csv", "days", "--data", "DIR/data", "-o", "DIR/empty"} << 1
-      << QByteArray() << QByteArray("kazenoki export: ファイル ");
+      << QByteArray() << QByteArray("kazenoki export: Cannot create the file ");
   QTest::newRow("report: no folder for the page")
       << QStringList{"report", "--data", "DIR/data", "-o", "DIR/none/r.htm"} << 1 << QByteArray()
-      << QByteArray("/none/r.htm を作成できません（ファイルやフォルダが見つかりません）");
+      << QByteArray("/none/r.htm (no such file or folder)");
   // The record's own files are never written over, however they are named or reached.
-  const QByteArray recordFile = "は記録のファイルなので書き込みません\n";
+  const QByteArray recordFile = ": it is a file of the record\n";
   for (const char* output :
        {"DIR/data/20261201.kyd", "DIR/data/20261215.KYD", "DIR/data/20261231.kyd",
         "DIR/data/setting.INI", "DIR/data/kazenoki.lock",
@@ -226,10 +234,12 @@ void CommandLineTest::commands_data() {
       << QByteArray() << recordFile;
   QTest::newRow("export: through a link")
       << QStringList{"export", "--csv", "days", "--data", "DIR/empty", "-o", "DIR/link.csv"} << 1
-      << QByteArray() << QByteArray("link.csv を作成できません（シンボリックリンクです）");
+      << QByteArray() << QByteArray("link.csv (it is a symbolic link)");
   QTest::newRow("export: to standard output")
       << QStringList{"export", "--csv", "arrows", "--data", "DIR/data", "-o", "-"} << 0
-      << QByteArray("\xEF\xBB\xBF日付,立,本目,結果,X,Y,表示\r\n2026-12-01,1,1,○,,,1\r\n")
+      << QByteArray(
+             "\xEF\xBB\xBF"
+             "Date,Round,Arrow,Result,X,Y,Shown\r\n2026-12-01,1,1,hit,,,1\r\n")
       << QByteArray("20261210.kyd");
   QTest::newRow("report: to /dev/stdout, without its pictures")
       << QStringList{"report", "--data", "DIR/data", "-o", "/dev/stdout"} << 0
@@ -244,13 +254,13 @@ void CommandLineTest::commands_data() {
       << QStringList{"backup", "--data", "DIR/data", "-o"} << 2 << QByteArray() << backupUsage;
   QTest::newRow("backup: no data folder")
       << QStringList{"backup", "--data", "DIR/none", "-o", "DIR/b.zip"} << 1 << QByteArray()
-      << QByteArray("/none/ を読めません：No such file or directory");
+      << QByteArray("/none/: No such file or directory");
   QTest::newRow("backup: over a day file")
       << QStringList{"backup", "--data", "DIR/data", "-o", "DIR/data/20261215.kyd"} << 1
       << QByteArray() << recordFile;
   QTest::newRow("backup: a folder in place of the archive")
       << QStringList{"backup", "--data", "DIR/data", "-o", "DIR/empty"} << 1 << QByteArray()
-      << QByteArray("/empty を作成できません");
+      << QByteArray("Cannot create the file ");
   const QByteArray restoreUsage = "Usage: kazenoki restore FILE [--data DIR] [--dry-run]\n";
   QTest::newRow("restore: without an archive")
       << QStringList{"restore", "--data", "DIR/data"} << 2 << QByteArray()
@@ -259,11 +269,12 @@ void CommandLineTest::commands_data() {
       << QStringList{"restore", "DIR/a.zip", "DIR/b.zip"} << 2 << QByteArray() << restoreUsage;
   QTest::newRow("restore: no archive")
       << QStringList{"restore", "DIR/file", "--data", "DIR/data", "--dry-run"} << 1 << QByteArray()
-      << QByteArray("/file は開けません");
+      << QByteArray("/file");
   QTest::newRow("restore: an archive holding a path")
       << QStringList{"restore", "DIR/bad.zip", "--data", "DIR/empty"} << 1 << QByteArray()
       << QByteArray(
-             "/bad.zip には記録のファイルでない項目があるため、復元できません：\n../x.kyd\n");
+             "/bad.zip holds items that are not files of a record, so it cannot be restored:\n"
+             "../x.kyd\n");
   QTest::newRow("an unknown command")
       << QStringList{"statistics"} << 2 << QByteArray() << QByteArray("unknown command");
 
@@ -281,7 +292,7 @@ void CommandLineTest::commands() {
   QFETCH(QByteArray, err);
 
   arguments.replaceInStrings(QStringLiteral("DIR"), dir_.path());
-  const Result result = Run(KAZENOKI_PROGRAM, arguments);
+  const Result result = Run(KAZENOKI_PROGRAM, arguments, {}, WithLocale({"LANG=C.UTF-8"}));
   QCOMPARE(result.status, status);
   QCOMPARE(result.out.left(out.size()), out);
   QVERIFY2(result.err.contains(err), result.err.constData());
@@ -323,6 +334,23 @@ void CommandLineTest::languageOfTheLocale_data() {
   QTest::newRow("ja: a command it does not know")
       << japanese << QStringList{"statistics"} << 2 << QByteArray()
       << QByteArray("kazenoki: 不明なコマンドです: statistics\n使い方: ");
+  QTest::newRow("KAZENOKI_LANG=en before LANG ja")
+      << QStringList{"LANG=ja_JP.UTF-8", "LC_ALL=", "KAZENOKI_LANG=en"} << QStringList{"--help"}
+      << 0 << QByteArray("Usage: kazenoki [COMMAND [OPTIONS]]\n") << QByteArray();
+  QTest::newRow("KAZENOKI_LANG=ja before LANG C")
+      << QStringList{"LANG=C.UTF-8", "LC_ALL=", "KAZENOKI_LANG=ja"} << QStringList{"--help"} << 0
+      << QByteArray("使い方: kazenoki [コマンド [オプション]]\n") << QByteArray();
+  QTest::newRow("en: the CSV's heads")
+      << QStringList{"LANG=C.UTF-8", "LC_ALL=", "KAZENOKI_LANG=en"}
+      << QStringList{"export", "--csv", "days", "--data", "DIR/data", "-o", "-"} << 0
+      << QByteArray(
+             "\xEF\xBB\xBF"
+             "Date,Arrows,Hits,Misses,Faults,Hit rate,All four hit,Comment\r\n")
+      << QByteArray("The files of these days could not be read and are left out:\n");
+  QTest::newRow("ja: the CSV's heads")
+      << japanese << QStringList{"export", "--csv", "arrows", "--data", "DIR/data", "-o", "-"} << 0
+      << QByteArray("\xEF\xBB\xBF日付,立,本目,結果,X,Y,表示\r\n")
+      << QByteArray("次の日のファイルは読めなかったため、含めていません：\n");
   QTest::newRow("ja: the JSON as in any language")
       << japanese << QStringList{"stats", "--data", "DIR/data", "--json"} << 0 << WholeHistory
       << QByteArray();
@@ -531,7 +559,7 @@ void CommandLineTest::backupThenRestore() {
   const std::vector<BackupArchive> backups = ListBackups(BackupFolder(data + '/'));
   QCOMPARE(backups.size(), size_t(1));
   QCOMPARE(result.err,
-           "kazenoki restore: the record as it was is in " + backups[0].path.toUtf8() + '\n');
+           "kazenoki restore: 戻す前の記録は " + backups[0].path.toUtf8() + " にあります\n");
   QCOMPARE(Unzip({"-p", backups[0].path, "20261201.kyd"}).out, "changed");
 }
 
@@ -566,17 +594,18 @@ void CommandLineTest::checkThenMergeConflictCopies() {
   QDir().mkdir(data + "Print.files");
   WriteWholeFile(data + "Print.files/Hitting.bmp.~kazenoki-tmp-Ab3dE9", "cut off");
 
-  const Result check = Run(KAZENOKI_PROGRAM, {"check", "--data", data});
+  // In English, as its lines are read here.
+  const QProcessEnvironment english = WithLocale({"LANG=C.UTF-8"});
+  const Result check = Run(KAZENOKI_PROGRAM, {"check", "--data", data}, {}, english);
   QCOMPARE(check.status, 1);
   const QList<QByteArray> lines = check.out.split('\n');
   QCOMPARE(lines.size(), 5);
   QCOMPARE(lines[0], agreeing.toUtf8() + ": conflict copy of 2026-12-01");
   QCOMPARE(lines[1], differing.toUtf8() + ": conflict copy of 2026-12-02");
-  QVERIFY(
-      lines[2].startsWith("20261210.kyd: " + CannotOpenMessage(data + "20261210.kyd").toUtf8()));
+  QVERIFY(lines[2].startsWith("20261210.kyd: Cannot open the file " + data.toUtf8()));
   QCOMPARE(lines[3], "Print.files/Hitting.bmp.~kazenoki-tmp-Ab3dE9: leftover of a cut-off write");
 
-  const Result merge = Run(KAZENOKI_PROGRAM, {"merge", "--data", data});
+  const Result merge = Run(KAZENOKI_PROGRAM, {"merge", "--data", data}, {}, english);
   QCOMPARE(merge.status, 1);
   QCOMPARE(merge.out, agreeing.toUtf8() + ": merged into 20261201.kyd\n" + differing.toUtf8() +
                           ": arrows 1 differ: open the day in the window\n");

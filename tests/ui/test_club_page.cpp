@@ -144,7 +144,7 @@ void ClubPageTest::csvOfThePeriod() {
   club.window.desktop.saveAnswer = path;
   club.window.form->findChild<QPushButton*>("clubCsv")->click();
   QCOMPARE(club.window.desktop.saveDialogs.size(), 1);
-  QVERIFY(club.window.desktop.saveDialogs[0].startsWith(CsvFileFilter + u'|'));
+  QVERIFY(club.window.desktop.saveDialogs[0].startsWith(CsvFileFilter() + u'|'));
   QVERIFY(
       club.window.desktop.saveDialogs[0].endsWith(QStringLiteral("/部_2026-12-01_2026-12-31.csv")));
   const QList<QByteArray> lines = SplitCrLf(ReadWholeFile(path));

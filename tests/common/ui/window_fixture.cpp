@@ -112,6 +112,6 @@ void PrepareGuiTestEnvironment() {
   QFile::setPermissions(home.path() + "/runtime",
                         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   QDir().mkpath(home.path() + "/tmp");
-  SetProgramLook();
+  SetProgramLook(Language::Japanese);
   QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
 }
