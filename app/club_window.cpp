@@ -1,5 +1,6 @@
 #include "app/club_window.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <algorithm>
 #include <cstring>
@@ -21,8 +22,10 @@ std::optional<ClubToOpen> ReadClubToOpen(const QString& folderGiven, DesktopServ
   club.folder =
       folderGiven.isEmpty() ? RecentClub::Folder() : QDir(folderGiven).absolutePath() + u'/';
   if (club.folder.isEmpty()) {
-    desktop.ShowError(nullptr, QStringLiteral("開いたことのある部はありません。\n"
-                                              "kazenoki --club フォルダ で部を開いてください。"));
+    desktop.ShowError(
+        nullptr, QCoreApplication::translate("ClubWindow",
+                                             "開いたことのある部はありません。\n"
+                                             "kazenoki --club フォルダ で部を開いてください。"));
     return std::nullopt;
   }
   try {
@@ -32,7 +35,8 @@ std::optional<ClubToOpen> ReadClubToOpen(const QString& folderGiven, DesktopServ
     return std::nullopt;
   }
   if (club.members.empty()) {
-    desktop.ShowError(nullptr, QStringLiteral("部のフォルダ %1 には部員のフォルダがありません。")
+    desktop.ShowError(nullptr, QCoreApplication::translate(
+                                   "ClubWindow", "部のフォルダ %1 には部員のフォルダがありません。")
                                    .arg(QDir::toNativeSeparators(club.folder)));
     return std::nullopt;
   }

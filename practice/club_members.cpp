@@ -1,5 +1,6 @@
 #include "practice/club_members.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -36,7 +37,8 @@ std::vector<ClubMember> ReadClubMembers(const QString& clubFolder) {
     members.push_back({name.toString(), name.toString(), true, folder + u'/'});
   });
   if (!error.isEmpty())
-    throw FileError(QStringLiteral("部のフォルダ %1 を読めません：%2").arg(clubFolder, error));
+    throw FileError(QCoreApplication::translate("ClubMembers", "部のフォルダ %1 を読めません：%2")
+                        .arg(clubFolder, error));
 
   // By name first: UTF-8 bytes sort in code-point order, as UTF-16 does not.
   std::sort(members.begin(), members.end(), [](const ClubMember& a, const ClubMember& b) {

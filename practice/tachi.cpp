@@ -1,5 +1,6 @@
 #include "practice/tachi.h"
 
+#include <QCoreApplication>
 #include <QLockFile>
 #include <memory>
 
@@ -39,8 +40,9 @@ WrittenTachi WriteTachi(const std::vector<TachiArcher>& archers, QDate date,
     days.push_back(std::make_unique<LockedDay>(archer.dataFolder, date, openFolder));
     const int round = NextRound(days.back()->day.record());
     if (round >= RoundCount)
-      throw FileError(QStringLiteral("%1 の %2 には立を書き込む余地がありません")
-                          .arg(archer.dataFolder, date.toString(Qt::ISODate)));
+      throw FileError(
+          QCoreApplication::translate("Tachi", "%1 の %2 には立を書き込む余地がありません")
+              .arg(archer.dataFolder, date.toString(Qt::ISODate)));
     written.rounds.push_back(round);
   }
   for (size_t a = 0; a < archers.size(); ++a) {

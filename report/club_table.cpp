@@ -1,5 +1,7 @@
 #include "report/club_table.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 ClubTableCell Count(int value) { return {QString::number(value), double(value)}; }
@@ -20,17 +22,33 @@ ClubTableCell Change(std::optional<int> points) {
 }  // namespace
 
 QStringList ClubTableHeads() {
-  return {QStringLiteral("部員"),  QStringLiteral("練習日数"), QStringLiteral("本数"),
-          QStringLiteral("的中"),  QStringLiteral("的中率"),   QStringLiteral("1本目"),
-          QStringLiteral("2本目"), QStringLiteral("3本目"),    QStringLiteral("4本目"),
-          QStringLiteral("皆中"),  QStringLiteral("最長連続"), QStringLiteral("前期間比")};
+  return {QCoreApplication::translate("ClubTable", "部員"),
+          QCoreApplication::translate("ClubTable", "練習日数"),
+          QCoreApplication::translate("ClubTable", "本数"),
+          QCoreApplication::translate("ClubTable", "的中"),
+          QCoreApplication::translate("ClubTable", "的中率"),
+          QCoreApplication::translate("ClubTable", "1本目"),
+          QCoreApplication::translate("ClubTable", "2本目"),
+          QCoreApplication::translate("ClubTable", "3本目"),
+          QCoreApplication::translate("ClubTable", "4本目"),
+          QCoreApplication::translate("ClubTable", "皆中"),
+          QCoreApplication::translate("ClubTable", "最長連続"),
+          QCoreApplication::translate("ClubTable", "前期間比")};
 }
 
 QStringList ClubTableShortHeads() {
-  return {QStringLiteral("部員"), QStringLiteral("日数"),   QStringLiteral("本数"),
-          QStringLiteral("的中"), QStringLiteral("的中率"), QStringLiteral("1本"),
-          QStringLiteral("2本"),  QStringLiteral("3本"),    QStringLiteral("4本"),
-          QStringLiteral("皆中"), QStringLiteral("連続"),   QStringLiteral("前期比")};
+  return {QCoreApplication::translate("ClubTable", "部員"),
+          QCoreApplication::translate("ClubTable", "日数"),
+          QCoreApplication::translate("ClubTable", "本数"),
+          QCoreApplication::translate("ClubTable", "的中"),
+          QCoreApplication::translate("ClubTable", "的中率"),
+          QCoreApplication::translate("ClubTable", "1本"),
+          QCoreApplication::translate("ClubTable", "2本"),
+          QCoreApplication::translate("ClubTable", "3本"),
+          QCoreApplication::translate("ClubTable", "4本"),
+          QCoreApplication::translate("ClubTable", "皆中"),
+          QCoreApplication::translate("ClubTable", "連続"),
+          QCoreApplication::translate("ClubTable", "前期比")};
 }
 
 ClubTableRow ClubTableRowOf(const QString& name, const PeriodFigures& figures,
@@ -57,7 +75,8 @@ std::vector<ClubTableRow> ClubTableRows(const ClubRecord& record, QDate first, Q
     rows.push_back(ClubTableRowOf(record.members()[m].name, now.members[m], previous.members[m]));
     rows.back()[ccName].order = double(m);
   }
-  rows.push_back(ClubTableRowOf(QStringLiteral("部"), now.club, previous.club));
+  rows.push_back(
+      ClubTableRowOf(QCoreApplication::translate("ClubTable", "部"), now.club, previous.club));
   rows.back()[ccName].order = double(rows.size());
   return rows;
 }

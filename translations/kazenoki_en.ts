@@ -206,6 +206,159 @@ Restore?</translation>
     </message>
 </context>
 <context>
+    <name>ClubMembers</name>
+    <message>
+        <source>部のフォルダ %1 を読めません：%2</source>
+        <translation>Cannot read the club folder %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ClubPage</name>
+    <message>
+        <source>成績</source>
+        <translation>Figures</translation>
+    </message>
+    <message>
+        <source>出席</source>
+        <translation>Attendance</translation>
+    </message>
+    <message>
+        <source>本以上</source>
+        <translation> arrows or more</translation>
+    </message>
+    <message>
+        <source>立の入力…</source>
+        <translation>Enter a round…</translation>
+    </message>
+    <message>
+        <source>レポート</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>本数</source>
+        <translation>Arrows</translation>
+    </message>
+    <message>
+        <source>部員</source>
+        <translation>Member</translation>
+    </message>
+    <message>
+        <source>%1 %2本中 %3中（%4％）</source>
+        <translation>%1 %3 of %2 hit (%4%)</translation>
+    </message>
+    <message>
+        <source>M月d日</source>
+        <translation>MMM d</translation>
+    </message>
+</context>
+<context>
+    <name>ClubRoom</name>
+    <message>
+        <source>部</source>
+        <translation>Club</translation>
+    </message>
+    <message>
+        <source>フォルダ %1 を作成できません</source>
+        <translation>Cannot create the folder %1</translation>
+    </message>
+</context>
+<context>
+    <name>ClubTable</name>
+    <message>
+        <source>部員</source>
+        <translation>Member</translation>
+    </message>
+    <message>
+        <source>練習日数</source>
+        <translation>Days</translation>
+    </message>
+    <message>
+        <source>本数</source>
+        <translation>Arrows</translation>
+    </message>
+    <message>
+        <source>的中</source>
+        <translation>Hits</translation>
+    </message>
+    <message>
+        <source>的中率</source>
+        <translation>Hit rate</translation>
+    </message>
+    <message>
+        <source>1本目</source>
+        <translation>4th {1本?}</translation>
+    </message>
+    <message>
+        <source>2本目</source>
+        <translation>4th {2本?}</translation>
+    </message>
+    <message>
+        <source>3本目</source>
+        <translation>4th {3本?}</translation>
+    </message>
+    <message>
+        <source>4本目</source>
+        <translation>4th arrow</translation>
+    </message>
+    <message>
+        <source>皆中</source>
+        <translation>Kaichu</translation>
+    </message>
+    <message>
+        <source>最長連続</source>
+        <translation>Longest run</translation>
+    </message>
+    <message>
+        <source>前期間比</source>
+        <translation>vs previous</translation>
+    </message>
+    <message>
+        <source>日数</source>
+        <translation>Days</translation>
+    </message>
+    <message>
+        <source>1本</source>
+        <translation>1st</translation>
+    </message>
+    <message>
+        <source>2本</source>
+        <translation>2nd</translation>
+    </message>
+    <message>
+        <source>3本</source>
+        <translation>3rd</translation>
+    </message>
+    <message>
+        <source>4本</source>
+        <translation>4th</translation>
+    </message>
+    <message>
+        <source>連続</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>前期比</source>
+        <translation>vs prev.</translation>
+    </message>
+    <message>
+        <source>部</source>
+        <translation>Club</translation>
+    </message>
+</context>
+<context>
+    <name>ClubWindow</name>
+    <message>
+        <source>開いたことのある部はありません。
+kazenoki --club フォルダ で部を開いてください。</source>
+        <translation>No club has been opened yet.
+Open one with kazenoki --club FOLDER.</translation>
+    </message>
+    <message>
+        <source>部のフォルダ %1 には部員のフォルダがありません。</source>
+        <translation>The club folder %1 holds no member folders.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>使い方: %1</source>
@@ -935,6 +1088,21 @@ The page for printing was made at %1.</translation>
     </message>
 </context>
 <context>
+    <name>MemberChooser</name>
+    <message>
+        <source>部員</source>
+        <translation>Member</translation>
+    </message>
+    <message>
+        <source>今日</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>%1本</source>
+        <translation>%1</translation>
+    </message>
+</context>
+<context>
     <name>OpenDay</name>
     <message>
         <source>この日の記録は %1 に保存しました</source>
@@ -1332,6 +1500,44 @@ Replace it?</translation>
     <message>
         <source>%1（%2）</source>
         <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>Tachi</name>
+    <message>
+        <source>%1 の %2 には立を書き込む余地がありません</source>
+        <translation>%1 has no room for another round on %2</translation>
+    </message>
+</context>
+<context>
+    <name>TachiEntry</name>
+    <message>
+        <source>書き込む</source>
+        <translation>Write</translation>
+    </message>
+    <message>
+        <source>取り消す</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>立の入力 %1</source>
+        <translation>Round entry %1</translation>
+    </message>
+    <message>
+        <source>M月d日</source>
+        <translation>MMM d</translation>
+    </message>
+    <message>
+        <source>%1本目</source>
+        <translation>#%1</translation>
+    </message>
+    <message>
+        <source>（なし）</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>%1 が二つの位置にいます。</source>
+        <translation>%1 stands in two places.</translation>
     </message>
 </context>
 <context>

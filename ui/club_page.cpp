@@ -1,6 +1,7 @@
 #include "ui/club_page.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -60,11 +61,11 @@ ClubPage::ClubPage(ClubRecord& record, const DayCalendar& calendar, QWidget* par
       calendar_(calendar),
       chooser_(new PeriodChooser(this)),
       minimumArrows_(new QSpinBox(this)),
-      tableButton_(ViewButton(QStringLiteral("成績"), this)),
+      tableButton_(ViewButton(QCoreApplication::translate("ClubPage", "成績"), this)),
       views_(new QStackedWidget(this)),
       table_(ReadOnlyTable(QStringLiteral("clubTable"), this)),
       attendance_(ReadOnlyTable(QStringLiteral("attendance"), this)) {
-  auto* attendanceButton = ViewButton(QStringLiteral("出席"), this);
+  auto* attendanceButton = ViewButton(QCoreApplication::translate("ClubPage", "出席"), this);
   attendanceButton->setObjectName(QStringLiteral("attendanceView"));
   tableButton_->setChecked(true);
   auto* group = new QButtonGroup(this);
@@ -80,21 +81,21 @@ ClubPage::ClubPage(ClubRecord& record, const DayCalendar& calendar, QWidget* par
   minimumArrows_->setObjectName(QStringLiteral("minimumArrows"));
   minimumArrows_->setRange(0, 99999);
   minimumArrows_->setSingleStep(10);
-  minimumArrows_->setSuffix(QStringLiteral("本以上"));
+  minimumArrows_->setSuffix(QCoreApplication::translate("ClubPage", "本以上"));
   auto* csvButton = new QPushButton(QStringLiteral("CSV…"), this);
   csvButton->setObjectName(QStringLiteral("clubCsv"));
   csvButton->setAutoDefault(false);
   connect(csvButton, &QPushButton::clicked, this, &ClubPage::csvExportClicked);
-  auto* tachiButton = new QPushButton(QStringLiteral("立の入力…"), this);
+  auto* tachiButton = new QPushButton(QCoreApplication::translate("ClubPage", "立の入力…"), this);
   tachiButton->setObjectName(QStringLiteral("tachiEntry"));
   tachiButton->setAutoDefault(false);
   connect(tachiButton, &QPushButton::clicked, this, &ClubPage::tachiEntryClicked);
-  auto* reportButton = new QPushButton(QStringLiteral("レポート"), this);
+  auto* reportButton = new QPushButton(QCoreApplication::translate("ClubPage", "レポート"), this);
   reportButton->setObjectName(QStringLiteral("clubReport"));
   reportButton->setAutoDefault(false);
   connect(reportButton, &QPushButton::clicked, this, &ClubPage::reportClicked);
   auto* filter = new QHBoxLayout;
-  filter->addWidget(new QLabel(QStringLiteral("本数"), this));
+  filter->addWidget(new QLabel(QCoreApplication::translate("ClubPage", "本数"), this));
   filter->addWidget(minimumArrows_);
   filter->addStretch();
   filter->addWidget(tachiButton);
@@ -183,7 +184,7 @@ void ClubPage::ShowAttendance() {
   attendance_->clear();
   attendance_->setColumnCount(days + 1);
   attendance_->setRowCount(members);
-  QStringList heads{QStringLiteral("部員")};
+  QStringList heads{QCoreApplication::translate("ClubPage", "部員")};
   for (int day = 1; day <= days; ++day) heads.append(QString::number(day));
   attendance_->setHorizontalHeaderLabels(heads);
   for (int m = 0; m < members; ++m) {
@@ -194,11 +195,12 @@ void ClubPage::ShowAttendance() {
       if (results.arrows == 0) continue;
       auto* mark =
           new QTableWidgetItem(QStringLiteral("%1/%2").arg(results.hits).arg(results.arrows));
-      mark->setToolTip(QStringLiteral("%1 %2本中 %3中（%4％）")
-                           .arg(day.date().toString(QStringLiteral("M月d日")))
-                           .arg(results.arrows)
-                           .arg(results.hits)
-                           .arg(results.rate()));
+      mark->setToolTip(
+          QCoreApplication::translate("ClubPage", "%1 %2本中 %3中（%4％）")
+              .arg(day.date().toString(QCoreApplication::translate("ClubPage", "M月d日")))
+              .arg(results.arrows)
+              .arg(results.hits)
+              .arg(results.rate()));
       mark->setTextAlignment(Qt::AlignCenter);
       attendance_->setItem(m, day.date().day(), mark);
     }

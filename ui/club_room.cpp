@@ -1,5 +1,6 @@
 #include "ui/club_room.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -26,7 +27,7 @@ ClubRoom::ClubRoom(TForm1& form, DesktopServices& desktop, const QString& clubFo
       sheet_(new QWidget),
       csvSave_(desktop, CsvFileFilter(), QStringLiteral(".csv")),
       members_(std::move(members)) {
-  form.PageControl->addTab(sheet_, QStringLiteral("部"));
+  form.PageControl->addTab(sheet_, QCoreApplication::translate("ClubRoom", "部"));
   connect(chooser_, &MemberChooser::memberOpened, this,
           [this](int member) { workedOn_.insert(member); });
   connect(form.PageControl, &QTabWidget::currentChanged, this, [this] {
@@ -119,7 +120,8 @@ void ClubRoom::ReportClick() {
   const QString path = folder + QStringLiteral("/Club.htm");
   if (Guarded(desktop_, &form_, [&] {
         if (!QDir().mkpath(folder))
-          throw FileError(QStringLiteral("フォルダ %1 を作成できません").arg(folder));
+          throw FileError(
+              QCoreApplication::translate("ClubRoom", "フォルダ %1 を作成できません").arg(folder));
         SaveClubReport(path, record_, first, last, form_.MonthCalendar->today());
       }))
     desktop_.OpenDocument(path);

@@ -1,5 +1,6 @@
 #include "ui/member_chooser.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QSignalBlocker>
 
@@ -32,7 +33,8 @@ MemberChooser::MemberChooser(TForm1& form, QString clubFolder, std::vector<ClubM
       today_(today) {
   setObjectName(QStringLiteral("MemberChooser"));
   setColumnCount(2);
-  setHeaderLabels({QStringLiteral("部員"), QStringLiteral("今日")});
+  setHeaderLabels({QCoreApplication::translate("MemberChooser", "部員"),
+                   QCoreApplication::translate("MemberChooser", "今日")});
   setRootIsDecorated(false);
   setUniformRowHeights(true);
   header()->setStretchLastSection(false);
@@ -85,5 +87,6 @@ void MemberChooser::ShowOpenDayArrows() {
 }
 
 void MemberChooser::ShowArrows(int member, int arrows) {
-  topLevelItem(member)->setText(1, arrows > 0 ? QStringLiteral("%1本").arg(arrows) : QString());
+  topLevelItem(member)->setText(
+      1, arrows > 0 ? QCoreApplication::translate("MemberChooser", "%1本").arg(arrows) : QString());
 }

@@ -1,6 +1,7 @@
 #include "ui/tachi_entry.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -27,21 +28,23 @@ TachiEntry::TachiEntry(std::vector<ClubMember> members, QDate date, DesktopServi
       date_(date),
       desktop_(desktop),
       takeOpenRecord_(std::move(takeOpenRecord)),
-      writeButton_(new QPushButton(QStringLiteral("書き込む"), this)),
-      undoButton_(new QPushButton(QStringLiteral("取り消す"), this)) {
+      writeButton_(new QPushButton(QCoreApplication::translate("TachiEntry", "書き込む"), this)),
+      undoButton_(new QPushButton(QCoreApplication::translate("TachiEntry", "取り消す"), this)) {
   setObjectName(QStringLiteral("TachiEntry"));
-  setWindowTitle(QStringLiteral("立の入力 %1").arg(date.toString(QStringLiteral("M月d日"))));
+  setWindowTitle(QCoreApplication::translate("TachiEntry", "立の入力 %1")
+                     .arg(date.toString(QCoreApplication::translate("TachiEntry", "M月d日"))));
   setFocusPolicy(Qt::StrongFocus);
   auto* grid = new QGridLayout;
   for (int arrow = 0; arrow < ArrowsPerRound; ++arrow)
-    grid->addWidget(new QLabel(QStringLiteral("%1本目").arg(arrow + 1), this), 0, arrow + 2,
-                    Qt::AlignCenter);
+    grid->addWidget(
+        new QLabel(QCoreApplication::translate("TachiEntry", "%1本目").arg(arrow + 1), this), 0,
+        arrow + 2, Qt::AlignCenter);
   int nextActive = 0;
   for (int place = 0; place < Places; ++place) {
     grid->addWidget(new QLabel(QString::fromUtf8(PlaceNames[place]), this), place + 1, 0);
     archers_[place] = new QComboBox(this);
     archers_[place]->setFocusPolicy(Qt::ClickFocus);
-    archers_[place]->addItem(QStringLiteral("（なし）"), -1);
+    archers_[place]->addItem(QCoreApplication::translate("TachiEntry", "（なし）"), -1);
     for (int m = 0; m < int(members_.size()); ++m) archers_[place]->addItem(members_[m].name, m);
     while (nextActive < int(members_.size()) && !members_[nextActive].active) ++nextActive;
     archers_[place]->setCurrentIndex(nextActive < int(members_.size()) ? ++nextActive : 0);
@@ -128,7 +131,8 @@ void TachiEntry::WriteClick() {
     const int member = archers_[place]->currentData().toInt();
     if (std::find(members.begin(), members.end(), member) != members.end())
       return desktop_.ShowError(
-          this, QStringLiteral("%1 が二つの位置にいます。").arg(members_[member].name));
+          this, QCoreApplication::translate("TachiEntry", "%1 が二つの位置にいます。")
+                    .arg(members_[member].name));
     members.push_back(member);
     archers.push_back({members_[member].dataFolder, results_[place]});
   }
