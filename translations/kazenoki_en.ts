@@ -224,11 +224,11 @@ Restore?</translation>
     </message>
     <message>
         <source>本以上</source>
-        <translation> arrows or more</translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>立の入力…</source>
-        <translation>Enter a round…</translation>
+        <translation>Round…</translation>
     </message>
     <message>
         <source>レポート</source>

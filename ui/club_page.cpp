@@ -71,12 +71,12 @@ ClubPage::ClubPage(ClubRecord& record, const DayCalendar& calendar, QWidget* par
   auto* group = new QButtonGroup(this);
   group->addButton(tableButton_);
   group->addButton(attendanceButton);
-  auto* top = new QHBoxLayout;
-  top->setSpacing(2);
-  top->addWidget(chooser_);
-  top->addStretch();
-  top->addWidget(tableButton_);
-  top->addWidget(attendanceButton);
+  // The period chooser has the first row to itself: 今月（2026年12月） and two dates fill it.
+  auto* views = new QHBoxLayout;
+  views->setSpacing(2);
+  views->addWidget(tableButton_);
+  views->addWidget(attendanceButton);
+  views->addStretch();
 
   minimumArrows_->setObjectName(QStringLiteral("minimumArrows"));
   minimumArrows_->setRange(0, 99999);
@@ -94,13 +94,13 @@ ClubPage::ClubPage(ClubRecord& record, const DayCalendar& calendar, QWidget* par
   reportButton->setObjectName(QStringLiteral("clubReport"));
   reportButton->setAutoDefault(false);
   connect(reportButton, &QPushButton::clicked, this, &ClubPage::reportClicked);
-  auto* filter = new QHBoxLayout;
-  filter->addWidget(new QLabel(QCoreApplication::translate("ClubPage", "本数"), this));
-  filter->addWidget(minimumArrows_);
-  filter->addStretch();
-  filter->addWidget(tachiButton);
-  filter->addWidget(reportButton);
-  filter->addWidget(csvButton);
+  views->addWidget(new QLabel(QCoreApplication::translate("ClubPage", "本数"), this));
+  views->addWidget(minimumArrows_);
+  auto* actions = new QHBoxLayout;
+  actions->addStretch();
+  actions->addWidget(tachiButton);
+  actions->addWidget(reportButton);
+  actions->addWidget(csvButton);
 
   table_->setSortingEnabled(true);
   table_->setColumnCount(ClubColumnCount);
@@ -115,8 +115,9 @@ ClubPage::ClubPage(ClubRecord& record, const DayCalendar& calendar, QWidget* par
   auto* page = new QVBoxLayout(this);
   page->setContentsMargins(6, 4, 6, 4);
   page->setSpacing(4);
-  page->addLayout(top);
-  page->addLayout(filter);
+  page->addWidget(chooser_);
+  page->addLayout(views);
+  page->addLayout(actions);
   page->addWidget(views_, 1);
 
   connect(chooser_, &PeriodChooser::changed, this, &ClubPage::ShowFigures);
