@@ -37,19 +37,30 @@ class PrivateDisplay {
   QProcess server;
 };
 
-// Runs xdotool on the display; its standard output.
-QByteArray XDoTool(const PrivateDisplay& display, const QStringList& arguments) {
+// Runs xdotool on the display, while `program` (when given) still runs; its standard output.
+QByteArray XDoTool(const PrivateDisplay& display, const QStringList& arguments,
+                   const QProcess* program = nullptr) {
   QProcess tool;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("DISPLAY", display.name);
   tool.setProcessEnvironment(environment);
   tool.start(QStringLiteral("xdotool"), arguments);
-  tool.waitForFinished(20'000);
+  QTest::qWaitFor(
+      [&] {
+        return tool.state() == QProcess::NotRunning ||
+               (program && program->state() == QProcess::NotRunning);
+      },
+      20'000);
+  if (tool.state() != QProcess::NotRunning) {
+    tool.kill();
+    tool.waitForFinished();
+  }
   return tool.readAllStandardOutput().trimmed();
 }
 
 // The program installed in a folder of its own, its data folder beside it, shown on the
-// private display, with its arrow 1 entered as a hit and "zanshin" typed as the comment.
+// private display, with its arrow 1 entered as a hit and "zanshin" typed as the comment. The
+// keys go to the window once it is shown; a program that ended before that types nothing.
 struct TypedProgram {
   TypedProgram() {
     QFile::copy(KAZENOKI_PROGRAM, installed.filePath("kazenoki"));
@@ -59,8 +70,11 @@ struct TypedProgram {
     environment.insert("QT_QPA_PLATFORM", "xcb");
     process.setProcessEnvironment(environment);
     process.start(installed.filePath("kazenoki"), {});
-    const QByteArray window = XDoTool(display, {"search", "--sync", "--onlyvisible", "--pid",
-                                                QString::number(process.processId())});
+    const QByteArray window = XDoTool(display,
+                                      {"search", "--sync", "--onlyvisible", "--pid",
+                                       QString::number(process.processId())},
+                                      &process);
+    if (window.isEmpty()) return;
     const auto click = [&](int x, int y) {
       XDoTool(display, {"mousemove", "--window", window, QString::number(x), QString::number(y),
                         "click", "1"});
@@ -75,10 +89,14 @@ struct TypedProgram {
     return dataFolder() + QDate::currentDate().toString("yyyyMMdd") + ".kyd";
   }
   bool hasJournal() const { return QFileInfo::exists(DayJournalPath(dataFolder())); }
+  // Whether the program still runs; what it said when it does not.
+  bool running() const { return process.state() == QProcess::Running; }
+  QByteArray errorOutput() { return errors += process.readAllStandardError(); }
 
   PrivateDisplay display;
   QTemporaryDir installed;
   QProcess process;
+  QByteArray errors;
 };
 
 }  // namespace
@@ -95,6 +113,7 @@ class CrashRecoveryTest : public QObject {
 // SIGKILL a moment after typing: the next start offers the day back, as it was typed.
 void CrashRecoveryTest::killedProgramsDayIsRestoredAtTheNextStart() {
   TypedProgram program;
+  QVERIFY2(program.running(), program.errorOutput());
   QTRY_VERIFY_WITH_TIMEOUT(program.hasJournal(), 5000);
   ::kill(pid_t(program.process.processId()), SIGKILL);
   QVERIFY(program.process.waitForFinished(20'000));
@@ -119,9 +138,12 @@ void CrashRecoveryTest::killedProgramsDayIsRestoredAtTheNextStart() {
 // The X server goes away: Qt ends the program, which writes the day first.
 void CrashRecoveryTest::lostDisplayWritesTheDay() {
   TypedProgram program;
+  QVERIFY2(program.running(), program.errorOutput());
   program.display.server.kill();
   QVERIFY(program.process.waitForFinished(20'000));
-  QVERIFY(program.process.readAllStandardError().contains("The X11 connection broke"));
+  QVERIFY2(program.errorOutput().contains("The X11 connection broke"), program.errorOutput());
+  QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
+  QCOMPARE(program.process.exitCode(), 1);
   DayRecord written;
   QCOMPARE(ReadDayFile(ReadWholeFile(program.dayFile()), written), QStringList{"zanshin"});
   QCOMPARE(written.Hit[0], int(arHit));
