@@ -70,10 +70,10 @@ struct TypedProgram {
     environment.insert("QT_QPA_PLATFORM", "xcb");
     process.setProcessEnvironment(environment);
     process.start(installed.filePath("kazenoki"), {});
-    const QByteArray window = XDoTool(display,
-                                      {"search", "--sync", "--onlyvisible", "--pid",
-                                       QString::number(process.processId())},
-                                      &process);
+    const QByteArray window = XDoTool(
+        display,
+        {"search", "--sync", "--onlyvisible", "--pid", QString::number(process.processId())},
+        &process);
     if (window.isEmpty()) return;
     const auto click = [&](int x, int y) {
       XDoTool(display, {"mousemove", "--window", window, QString::number(x), QString::number(y),
