@@ -717,6 +717,13 @@ the club&apos;s table as CSV (UTF-8).</translation>
     </message>
 </context>
 <context>
+    <name>DayRecovery</name>
+    <message>
+        <source>前回の入力</source>
+        <translation>the unsaved entries</translation>
+    </message>
+</context>
+<context>
     <name>DaySave</name>
     <message>
         <source>

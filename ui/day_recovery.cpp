@@ -1,5 +1,6 @@
 #include "ui/day_recovery.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <cstdio>
 
@@ -9,6 +10,7 @@
 #include "practice/journal_restore.h"
 #include "practice/open_day.h"
 #include "practice/rescue_notice.h"
+#include "ui/arrow_choice_dialog.h"
 #include "ui/desktop_services.h"
 #include "ui/guarded.h"
 
@@ -44,7 +46,7 @@ void DayRecovery::OfferLeftWork() {
     if (OvertakenByItsFile(*journal))
       rescued.append(KeepAsRescue(*journal));
     else if (desktop_.AskYesNo(&window_, QStringLiteral("復元確認"), question))
-      Restore(*journal);
+      rescued.append(Restore(*journal));
     else
       KeepAsRescue(*journal);  // the user has just chosen it: not shown as left behind
   }
@@ -57,12 +59,23 @@ void DayRecovery::OfferLeftWork() {
   MarkRescueFilesTold();
 }
 
-void DayRecovery::Restore(const JournaledDay& journal) {
-  if (!display_.open(journal.record.CurrentDate)) return;
-  QStringList comment;
-  if (!Guarded(desktop_, &window_, [&] { comment = RestoreDayJournal(day_, journal); })) return;
+QString DayRecovery::Restore(const JournaledDay& journal) {
+  if (!display_.open(journal.record.CurrentDate)) return {};
+  // Where the file and the journal changed one arrow each their own way, the user picks,
+  // as when the file changed under the window's entries.
+  const auto pick = [this, &journal](const DayRecord& file, const DayRecord& journaled,
+                                     const std::vector<int>& arrows) {
+    ArrowChoice choice{journal.record.CurrentDate, file, journaled, arrows};
+    choice.windowSide = QCoreApplication::translate("DayRecovery", "前回の入力");
+    return desktop_.ChooseArrows(&window_, choice);
+  };
+  std::optional<QStringList> comment;
+  if (!Guarded(desktop_, &window_, [&] { comment = RestoreDayJournal(day_, journal, pick); }))
+    return {};
+  if (!comment) return KeepAsRescue(journal);
   journal_.TakeOverLeftJournal();
-  display_.showRestored(comment);
+  display_.showRestored(*comment);
+  return {};
 }
 
 QString DayRecovery::KeepAsRescue(const JournaledDay& journal) {

@@ -29,14 +29,18 @@ class DayRecovery {
 
   // At the start-up, with the data folder locked: a journal left by an earlier run, newer
   // than its day's file, is offered back ("前回、保存されずに終了した 2026/12/16 の記録が
-  // あります。復元しますか？"). Yes opens its day and restores it (RestoreDayJournal); No
-  // keeps its entries as a rescue file, as does a journal that its day's file has
-  // overtaken, so that they are never lost unasked. Then the rescue files that earlier
-  // runs left, and one made of an overtaken journal, are shown in a box, once each.
+  // あります。復元しますか？"). Yes opens its day and restores it (RestoreDayJournal),
+  // asking which side to keep where its file and the journal changed an arrow each their
+  // own way (ArrowChoiceDialog); No keeps its entries as a rescue file, as do a cancelled
+  // choice and a journal that its day's file has overtaken, so that they are never lost
+  // unasked. Then the rescue files that earlier runs left, and one made here of a journal
+  // that the user did not decline, are shown in a box, once each.
   void OfferLeftWork();
 
  private:
-  void Restore(const JournaledDay& journal);
+  // Restores the journal into its day; when the user cancelled the choice of arrows, keeps
+  // it as a rescue file instead and returns that file's path (else an empty one).
+  QString Restore(const JournaledDay& journal);
   // The rescue file's path; empty when not even that could be written (said on standard
   // error), and the journal then stays to be offered again.
   QString KeepAsRescue(const JournaledDay& journal);

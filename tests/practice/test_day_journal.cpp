@@ -79,6 +79,7 @@ class DayJournalTest : public QObject {
   void unwritableJournalLeavesTheDayGoingOn();
   void restore_data();
   void restore();
+  void restoreWithNobodyToPickTakesNothing();
   void restoreOfAnUnreadableDayChangesNothing();
 
  private:
@@ -226,7 +227,8 @@ void DayJournalTest::unwritableJournalLeavesTheDayGoingOn() {
 }
 
 // The journal of a day whose file held base when it was opened (- none): journaled as
-// entered, the file as it is found at the restore. The restored day's results and comment.
+// entered, the file as it is found at the restore. The restored day's results and comment,
+// the journal's side picked where both changed an arrow.
 void DayJournalTest::restore_data() {
   QTest::addColumn<QString>("base");
   QTest::addColumn<QString>("journaled");
@@ -245,7 +247,7 @@ void DayJournalTest::restore_data() {
   QTest::newRow("file changed elsewhere: both sides' arrows")
       << "○"
       << "○×" << morning << "○・失" << morning << "○×失" << morning;
-  QTest::newRow("same arrow changed on both: the journal's")
+  QTest::newRow("same arrow changed on both: the side picked")
       << "○"
       << "×" << morning << "失" << morning << "×" << morning;
   QTest::newRow("arrow changed in the file only: the file's")
@@ -289,10 +291,36 @@ void DayJournalTest::restore() {
 
   OpenDay day(data, Other);
   day.Open(Other);
-  QCOMPARE(RestoreDayJournal(day, journal), comment);
+  const PickJournalArrows keepJournals = [](const DayRecord&, const DayRecord&,
+                                            const std::vector<int>& arrows) {
+    return std::vector<bool>(arrows.size(), true);
+  };
+  QCOMPARE(RestoreDayJournal(day, journal, keepJournals), comment);
   QCOMPARE(day.date(), Today);
   QCOMPARE(Results(day.record()), results);
   QVERIFY(day.isModified());
+}
+
+// Where both changed an arrow and nobody picks a side, nothing of the journal is taken: the
+// day is open as its file holds it.
+void DayJournalTest::restoreWithNobodyToPickTakesNothing() {
+  const QTemporaryDir folder;
+  const QString data = folder.path() + u'/';
+  const QString dayFile = data + "20261215.kyd";
+  WriteWholeFile(dayFile, HandMadeDay("○○").File());
+  const JournaledDay journal = LeftJournal(data, Today,
+                                           [](OpenDay& day) {
+                                             day.SetResult(0, arMiss);
+                                             day.SetResult(2, arHit);
+                                           },
+                                           {"夜"});
+  WriteWholeFile(dayFile, HandMadeDay("失○").File());
+  OpenDay day(data, Other);
+  day.Open(Other);
+  QCOMPARE(RestoreDayJournal(day, journal, {}), std::nullopt);
+  QCOMPARE(day.date(), Today);
+  QCOMPARE(Results(day.record()), QStringLiteral("失○"));
+  QVERIFY(!day.isModified());
 }
 
 void DayJournalTest::restoreOfAnUnreadableDayChangesNothing() {
@@ -303,7 +331,7 @@ void DayJournalTest::restoreOfAnUnreadableDayChangesNothing() {
   QDir().mkpath(data + "20261215.kyd");
   OpenDay day(data, Other);
   day.Open(Other);
-  QVERIFY_THROWS_EXCEPTION(FileError, RestoreDayJournal(day, journal));
+  QVERIFY_THROWS_EXCEPTION(FileError, RestoreDayJournal(day, journal, {}));
   QCOMPARE(day.date(), Other);
   QVERIFY(!day.isModified());
 }

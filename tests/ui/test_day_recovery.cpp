@@ -10,6 +10,7 @@
 #include "practice/day_file.h"
 #include "practice/day_journal.h"
 #include "practice/day_rescue.h"
+#include "ui/arrow_choice_dialog.h"
 #include "ui/day_calendar.h"
 
 namespace {
@@ -47,6 +48,21 @@ QStringList CommentOf(const QByteArray& day) {
   return ReadDayFile(day, record);
 }
 
+std::array<std::int32_t, ArrowCount> ResultsOf(const QByteArray& day) {
+  DayRecord record;
+  ReadDayFile(day, record);
+  return record.Hit;
+}
+
+// Backdates a file, as a synchronising tool does to the other computer's file it brings:
+// written there before this computer's journal.
+void WrittenEarlier(const QString& path) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::ReadWrite));
+  QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                           QFileDevice::FileModificationTime));
+}
+
 }  // namespace
 
 class DayRecoveryTest : public QObject {
@@ -58,6 +74,8 @@ class DayRecoveryTest : public QObject {
   void restoreAtTheNextStart();
   void declinedRestoreIsKeptAsARescue();
   void journalOvertakenByItsFileIsNotOffered();
+  void restoreOverAChangedFile_data();
+  void restoreOverAChangedFile();
   void rescueOfAnEarlierRunIsShownOnce();
 };
 
@@ -140,6 +158,113 @@ void DayRecoveryTest::journalOvertakenByItsFileIsNotOffered() {
            QStringList{"残心"});
   QCOMPARE(rescued.Hit[0], int(arHit));
   QCOMPARE(fixture.desktop.warnings, QStringList{RescueNotice(RescueFolder() + RescueFiles()[0])});
+}
+
+// Today's file held base when the crash came after keys were typed from its first arrow;
+// meanwhile the file became fileNow on another computer. Yes to the offer; where both sides
+// changed an arrow the user is asked, each arrow shown as "file's|journal's" version, and
+// answers with a side for each (J the journal's, F the file's; none cancels). What the
+// day's file then holds, and what went to a rescue file (- nothing).
+void DayRecoveryTest::restoreOverAChangedFile_data() {
+  QTest::addColumn<QString>("base");
+  QTest::addColumn<QString>("keys");
+  QTest::addColumn<QString>("fileNow");
+  QTest::addColumn<QString>("answer");
+  QTest::addColumn<QStringList>("asked");
+  QTest::addColumn<QString>("written");
+  QTest::addColumn<QString>("rescued");
+  const QStringList none;
+  const QStringList bothArrows{"失 位置なし|× 位置なし", "失 位置なし|× 位置なし"};
+  QTest::newRow("file as it was") << "○○"
+                                  << "2"
+                                  << "○○"
+                                  << "" << none << "×○"
+                                  << "-";
+  QTest::newRow("other arrows changed there") << "○○"
+                                              << "2"
+                                              << "○○失"
+                                              << "" << none << "×○失"
+                                              << "-";
+  QTest::newRow("same change on both") << "○"
+                                       << "2"
+                                       << "×"
+                                       << "" << none << "×"
+                                       << "-";
+  QTest::newRow("new day on both") << "-"
+                                   << "1 1"
+                                   << "○・×"
+                                   << "" << none << "○○×"
+                                   << "-";
+  QTest::newRow("both changed: the journal's") << "○○"
+                                               << "2 2"
+                                               << "失失"
+                                               << "JJ" << bothArrows << "××"
+                                               << "-";
+  QTest::newRow("both changed: the file's") << "○○"
+                                            << "2 2"
+                                            << "失失"
+                                            << "FF" << bothArrows << "失失"
+                                            << "-";
+  QTest::newRow("both changed: each arrow picked") << "○○"
+                                                   << "2 2"
+                                                   << "失失"
+                                                   << "JF" << bothArrows << "×失"
+                                                   << "-";
+  QTest::newRow("both changed: cancelled") << "○○"
+                                           << "2 2"
+                                           << "失失"
+                                           << "" << bothArrows << "失失"
+                                           << "××";
+}
+
+void DayRecoveryTest::restoreOverAChangedFile() {
+  QFETCH(QString, base);
+  QFETCH(QString, keys);
+  QFETCH(QString, fileNow);
+  QFETCH(QString, answer);
+  QFETCH(QStringList, asked);
+  QFETCH(QString, written);
+  QFETCH(QString, rescued);
+  WindowFixture fixture(Today);
+  if (base != "-") fixture.writeDay(Today, HandMadeDay(base).File());
+  fixture.StartWithFocusedGrid();
+  fixture.PressKeys("Home " + keys);
+  QTRY_VERIFY_WITH_TIMEOUT(HasJournal(fixture), 2000);
+  fixture.form.reset();
+  fixture.settings.reset();
+  fixture.writeDay(Today, HandMadeDay(fileNow).File());
+  WrittenEarlier(fixture.dayPath(Today));
+
+  fixture.desktop.answerYes = true;
+  fixture.desktop.keepWindowsArrows = std::nullopt;
+  for (const QChar side : answer) fixture.desktop.arrowPicks.push_back(side == u'J');
+  QVERIFY(fixture.Start());
+  QCOMPARE(fixture.desktop.questions,
+           QStringList{"復元確認|前回、保存されずに終了した 2026/12/15 の記録があります。"
+                       "復元しますか？"});
+  QStringList shown;
+  for (const ArrowChoice& choice : fixture.desktop.arrowChoices) {
+    QCOMPARE(choice.date, Today);
+    QCOMPARE(choice.fileSide, QStringLiteral("ファイル"));
+    QCOMPARE(choice.windowSide, QStringLiteral("前回の入力"));
+    for (const int arrow : choice.arrows)
+      shown.append(ArrowVersionText(choice.file, arrow) + u'|' +
+                   ArrowVersionText(choice.window, arrow));
+  }
+  QCOMPARE(shown, asked);
+  QCOMPARE(fixture.form->openDay().date(), Today);
+  QCOMPARE(fixture.form->openDay().isModified(), rescued == "-");
+
+  fixture.ClickDate(Tomorrow);  // writes the restored day
+  QCOMPARE(ResultsOf(fixture.readDay(Today)), Results(written));
+  QVERIFY(!HasJournal(fixture));
+  QCOMPARE(RescueFiles().size(), qsizetype(rescued != "-"));
+  if (rescued != "-") {
+    QCOMPARE(ResultsOf(ReadWholeFile(RescueFolder() + RescueFiles()[0])), Results(rescued));
+    QCOMPARE(fixture.desktop.warnings,
+             QStringList{RescueNotice(RescueFolder() + RescueFiles()[0])});
+  }
+  QCOMPARE(fixture.desktop.errors, QStringList());
 }
 
 // Ended without its day, which could not be written: the next start shows where it went,

@@ -30,6 +30,7 @@ class FakeDesktopServices : public DesktopServices {
   }
   std::optional<std::vector<bool>> ChooseArrows(QWidget*, const ArrowChoice& choice) override {
     arrowChoices.push_back(choice);
+    if (!arrowPicks.empty()) return arrowPicks;
     if (!keepWindowsArrows) return std::nullopt;
     return std::vector<bool>(choice.arrows.size(), *keepWindowsArrows);
   }
@@ -47,4 +48,6 @@ class FakeDesktopServices : public DesktopServices {
   bool openSucceeds = true;
   // The side kept of every arrow asked about, true for the window's; nullopt cancels.
   std::optional<bool> keepWindowsArrows = true;
+  // When not empty, the side kept of each arrow asked about instead, one for each.
+  std::vector<bool> arrowPicks;
 };
