@@ -25,6 +25,9 @@ DiskChanges::DiskChanges(QWidget& window, OpenDay& day, DesktopServices& desktop
   settle_.setInterval(300);
   connect(&settle_, &QTimer::timeout, this, &DiskChanges::ShowChanges);
   connect(&watcher_, &QFileSystemWatcher::directoryChanged, &settle_, qOverload<>(&QTimer::start));
+  offerArrived_.setSingleShot(true);
+  offerArrived_.setInterval(0);
+  connect(&offerArrived_, &QTimer::timeout, this, &DiskChanges::OfferArrivedCopies);
   window.installEventFilter(this);
 }
 
@@ -48,6 +51,7 @@ void DiskChanges::ShowChanges() {
   std::vector<QDate> conflicted;
   for (const ConflictCopy& copy : copies_) conflicted.push_back(copy.date);
   marks_.SetConflictCopies(std::move(conflicted));
+  if (!day_.isModified() && !ArrivedCopies().empty()) offerArrived_.start();
   if (!day_.isModified()) {
     try {
       if (std::optional<DayFileChange> change = day_.ReadFileChange({}))
@@ -83,12 +87,28 @@ void DiskChanges::MergeConflictCopy(const ConflictCopy& copy) {
   WriteCopyMerge(day_.dataFolder(), copy, merge, merged);
 }
 
-void DiskChanges::MergeConflictCopies() {
-  std::vector<ConflictCopy> ofTheDay;
+std::vector<ConflictCopy> DiskChanges::ArrivedCopies() const {
+  std::vector<ConflictCopy> arrived;
   for (const ConflictCopy& copy : copies_)
-    if (copy.date == day_.date()) ofTheDay.push_back(copy);
-  if (ofTheDay.empty()) return;
-  for (const ConflictCopy& copy : ofTheDay) {
+    if (copy.date == day_.date() && !offered_.contains(copy.name)) arrived.push_back(copy);
+  return arrived;
+}
+
+void DiskChanges::MergeConflictCopies() {
+  offered_.clear();
+  Offer(ArrivedCopies());
+}
+
+void DiskChanges::OfferArrivedCopies() {
+  // The folder as it is now: a copy may have come or gone since it was last looked at.
+  copies_ = ListConflictCopies(day_.dataFolder());
+  Offer(ArrivedCopies());
+}
+
+void DiskChanges::Offer(const std::vector<ConflictCopy>& copies) {
+  if (copies.empty()) return;
+  for (const ConflictCopy& copy : copies) offered_.append(copy.name);
+  for (const ConflictCopy& copy : copies) {
     if (!desktop_.AskYesNo(
             &window_, QCoreApplication::translate("DiskChanges", "競合したコピー"),
             QCoreApplication::translate(
@@ -100,6 +120,9 @@ void DiskChanges::MergeConflictCopies() {
       break;
     if (!Guarded(desktop_, &window_, [this, &copy] { MergeConflictCopy(copy); })) break;
   }
+  // A day written a moment ago still counts as modified: its merged file is taken in as
+  // before a write, the window's entries being in it already.
+  if (day_.isModified()) Guarded(desktop_, &window_, [this] { TakeBeforeWrite(); });
   ShowChanges();
 }
 
@@ -108,8 +131,9 @@ bool DiskChanges::eventFilter(QObject* watched, QEvent* event) {
       QFileInfo(day_.dataFolder()).isDir()) {
     watcher_.addPath(day_.dataFolder());
     ShowChanges();
-    // The day opened at the start, once the window is there to ask over.
-    QTimer::singleShot(0, this, &DiskChanges::MergeConflictCopies);
+    // The day opened at the start, once the window is there to ask over, even when it holds
+    // restored entries.
+    offerArrived_.start();
   } else if (event->type() == QEvent::WindowActivate)
     ShowChanges();
   return QObject::eventFilter(watched, event);

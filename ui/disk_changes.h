@@ -19,9 +19,10 @@ class QWidget;
 // day's file is shown at once while the window holds no change of its own, and merged into
 // the window's entries before the day is written; the history takes in the other days. The
 // conflict copies that a synchronising tool left are marked on the calendar, and merged
-// into their day when it is opened and the user agrees. The folder is watched, and looked
-// at again whenever the window is activated, since watchers miss changes on some file
-// systems.
+// into their day when it is opened and the user agrees. A copy of the open day that arrives
+// while it is open is offered at once, or, while the window holds changes of its own, once
+// they are written (the merge is between files). The folder is watched, and looked at again
+// whenever the window is activated, since watchers miss changes on some file systems.
 class DiskChanges : public QObject {
   Q_OBJECT
  public:
@@ -41,6 +42,9 @@ class DiskChanges : public QObject {
   // the user picking where they differ; a merged copy goes to the trash. A copy that cannot
   // be merged stays, and the error box says why.
   void MergeConflictCopies();
+  // After the open day was written: offers the copies of it that arrived while it held
+  // changes of its own, as MergeConflictCopies does.
+  void OfferArrivedCopies();
 
  signals:
   // The open day now holds what its file brought; comment: its lines, for the box.
@@ -52,9 +56,14 @@ class DiskChanges : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Offers each copy in turn until the user declines one; the merged file then becomes the
+  // open day's.
+  void Offer(const std::vector<ConflictCopy>& copies);
   // Merges one copy into its day's file, asking where they differ; nothing when the user
   // cancels. Throws FileError.
   void MergeConflictCopy(const ConflictCopy& copy);
+  // The open day's conflict copies among copies_ that were not yet offered while it is open.
+  std::vector<ConflictCopy> ArrivedCopies() const;
 
   QWidget& window_;
   OpenDay& day_;
@@ -62,6 +71,11 @@ class DiskChanges : public QObject {
   CalendarMarks& marks_;
   std::function<QStringList()> commentLines_;
   std::vector<ConflictCopy> copies_;
+  // The names of the open day's copies offered since it was opened, declined ones among
+  // them: each is offered once a visit.
+  QStringList offered_;
+  // A copy arrived in an idle window: offered once the event that brought it is done.
+  QTimer offerArrived_;
   QFileSystemWatcher watcher_;
   // A sync brings many files at once: they are looked at when it has settled.
   QTimer settle_;

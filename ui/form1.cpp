@@ -131,6 +131,7 @@ TForm1::TForm1(const QString& dataFolder, QDate today, DesktopServices& desktop,
     ShowHistoryChanged();
   });
   connect(&diskChanges_, &DiskChanges::historyChanged, this, &TForm1::ShowHistoryChanged);
+  connect(this, &TForm1::dayWritten, &diskChanges_, &DiskChanges::OfferArrivedCopies);
   connect(PageControl, &QTabWidget::currentChanged, this, [this] {
     if (analysisPage_ == nullptr && PageControl->currentWidget() == analysisSheet_)
       BuildAnalysisPage();

@@ -52,6 +52,8 @@ class DiskChangesTest : public QObject {
   void closingWritesTheMergedDay();
   void conflictCopyIsMarkedAndMergedOnOpening_data();
   void conflictCopyIsMarkedAndMergedOnOpening();
+  void conflictCopyArrivingIsOffered_data();
+  void conflictCopyArrivingIsOffered();
 };
 
 void DiskChangesTest::idleWindowShowsTheFilesChange_data() {
@@ -196,6 +198,64 @@ void DiskChangesTest::conflictCopyIsMarkedAndMergedOnOpening() {
   QVERIFY(!form.openDay().isModified());
   QCOMPARE(QFileInfo::exists(fixture.dataFolder() + copyName), !agreed);
   QCOMPARE(form.MonthCalendar->dateTextFormat(Dec1).fontItalic(), !agreed);
+  QVERIFY(fixture.desktop.errors.isEmpty());
+}
+
+// Today, whose file holds ○○, is open (edited: arrow 3 entered as a hit, not yet written)
+// when the other computer's conflict copy of it arrives. Offered at once in an idle window,
+// else once the day is written, here by a switch to another day; asked once either way. What
+// the window shows once it was offered, and what today's file holds after the switch.
+void DiskChangesTest::conflictCopyArrivingIsOffered_data() {
+  QTest::addColumn<bool>("edited");
+  QTest::addColumn<bool>("agreed");
+  QTest::addColumn<QString>("shown");
+  QTest::addColumn<QString>("written");
+  QTest::newRow("idle, merged at once") << false << true << "○○・×"
+                                        << "○○・×";
+  QTest::newRow("idle, declined") << false << false << "○○"
+                                  << "○○";
+  QTest::newRow("edited, merged once written") << true << true << "○○○×"
+                                               << "○○○×";
+  QTest::newRow("edited, declined") << true << false << "○○○"
+                                    << "○○○";
+}
+
+void DiskChangesTest::conflictCopyArrivingIsOffered() {
+  QFETCH(bool, edited);
+  QFETCH(bool, agreed);
+  QFETCH(QString, shown);
+  QFETCH(QString, written);
+  const QString copyName = "20261215.sync-conflict-20261215-173636-ABCDEFG.kyd";
+  WindowFixture fixture(Today);
+  WriteElsewhere(fixture, "○○", {"道場"});
+  fixture.StartWithFocusedGrid();
+  if (edited) fixture.PressKeys("1");  // the frame stood on arrow 3
+  fixture.desktop.answerYes = agreed;
+  TForm1& form = *fixture.form;
+
+  WriteWholeFile(fixture.dataFolder() + copyName, HandMadeDay("・・・×").Comment({"家"}).File());
+  // The watcher sees it: the calendar marks it, or it is offered at once.
+  if (edited)
+    QTRY_VERIFY_WITH_TIMEOUT(form.MonthCalendar->dateTextFormat(Today).fontItalic(), 3000);
+  else
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.desktop.questions.size(), 1, 3000);
+  ActivateAgain(fixture);  // the window looks again, and asks no more
+  QTest::qWait(100);
+  QCOMPARE(fixture.desktop.questions.size(), qsizetype(!edited));
+  if (!edited) {
+    QVERIFY(fixture.desktop.questions.front().contains(copyName));
+    QCOMPARE(form.openDay().record().Hit, Results(shown));
+  }
+
+  fixture.ClickDate(Other);
+  QCOMPARE(fixture.desktop.questions.size(), 1);
+  QVERIFY(fixture.desktop.questions.front().contains(copyName));
+  QCOMPARE(form.openDay().date(), Other);
+  QStringList comment;
+  QCOMPARE(RecordIn(fixture, &comment).Hit, Results(written));
+  QCOMPARE(comment, (agreed ? QStringList{"道場", CommentSeparator, "家"} : QStringList{"道場"}));
+  QCOMPARE(QFileInfo::exists(fixture.dataFolder() + copyName), !agreed);
+  QVERIFY(fixture.desktop.arrowChoices.empty());
   QVERIFY(fixture.desktop.errors.isEmpty());
 }
 
