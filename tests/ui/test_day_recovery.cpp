@@ -54,12 +54,12 @@ std::array<std::int32_t, ArrowCount> ResultsOf(const QByteArray& day) {
   return record.Hit;
 }
 
-// Backdates a file, as a synchronising tool does to the other computer's file it brings:
-// written there before this computer's journal.
-void WrittenEarlier(const QString& path) {
+// Gives a file the time it was written seconds from now: a synchronising tool gives the
+// other computer's file it brings the time it was written there.
+void WrittenAt(const QString& path, int seconds) {
   QFile file(path);
   QVERIFY(file.open(QIODevice::ReadWrite));
-  QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+  QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(seconds),
                            QFileDevice::FileModificationTime));
 }
 
@@ -142,11 +142,7 @@ void DayRecoveryTest::journalOvertakenByItsFileIsNotOffered() {
   WindowFixture fixture(Today);
   CrashAfterTyping(fixture);
   fixture.writeDay(Tomorrow, "[Hit]\r\n1=2\r\n[Comment]\r\n向こうで\r\n");
-  QFile file(fixture.dayPath(Tomorrow));
-  QVERIFY(file.open(QIODevice::ReadWrite));
-  QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(60),
-                           QFileDevice::FileModificationTime));
-  file.close();
+  WrittenAt(fixture.dayPath(Tomorrow), 60);
   fixture.desktop.answerYes = true;
   QVERIFY(fixture.Start());
   QCOMPARE(fixture.desktop.questions, QStringList());
@@ -233,7 +229,7 @@ void DayRecoveryTest::restoreOverAChangedFile() {
   fixture.form.reset();
   fixture.settings.reset();
   fixture.writeDay(Today, HandMadeDay(fileNow).File());
-  WrittenEarlier(fixture.dayPath(Today));
+  WrittenAt(fixture.dayPath(Today), -60);  // before the journal
 
   fixture.desktop.answerYes = true;
   fixture.desktop.keepWindowsArrows = std::nullopt;
