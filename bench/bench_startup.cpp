@@ -1,9 +1,10 @@
 // Start-up to the first painted window, as a whole process, with an empty record and with ten
 // years of days in the data folder, beside two processes that show only an empty QWidget, or
 // a QLabel with a line of Japanese text in the program's font: the font work any window with
-// Japanese text does. This program runs itself with "startup", "empty" or "label" as the
-// child; the program's start finds its data folder beside it, so each record has a copy of
-// this program in a folder of its own.
+// Japanese text does. This program runs itself with "startup" ("first" for the day's first
+// start, which waits for the day's backup), "empty" or "label" as the child; the program's
+// start finds its data folder beside it, so each record has a copy of this program in a
+// folder of its own.
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -56,14 +57,21 @@ int RunChild(int argc, char** argv, std::string_view role) {
   const std::unique_ptr<Application> application = StartApplication();
   if (!application) return 1;
   application->windows.form->installEventFilter(&quit);
-  return app.exec();
+  const int painted = app.exec();
+  // The day's first start waits for the day's backup, which ending the program abandons.
+  if (role == "first") {
+    application->backup->BackUpIfNoneToday();
+    application->backup->running().waitForFinished();
+  }
+  return painted;
 }
 
 // Runs program as role and waits for it; returns the CPU seconds it used.
 double RunProcess(const std::string& program, const char* role);
 
 // A copy of this program in a temporary folder whose data/ holds years of days up to today,
-// started once: the first start of a day backs the record up, which later starts do not.
+// started once until the day's backup is made, as the first start of a day makes it: later
+// starts make none.
 struct ProgramWithRecord {
   bench::GeneratedRecord record;
   std::string program;
@@ -74,7 +82,7 @@ struct ProgramWithRecord {
     if (!QFile::copy(QFile::decodeName(selfPath.c_str()), copy))
       qFatal("cannot copy the program to %s", qPrintable(copy));
     program = QFile::encodeName(copy).toStdString();
-    RunProcess(program, "startup");
+    RunProcess(program, "first");
   }
 };
 
@@ -123,8 +131,9 @@ BENCHMARK(BM_JapaneseLabel)->Iterations(5)->Repetitions(6);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 2 && (std::string_view(argv[1]) == "startup" ||
-                    std::string_view(argv[1]) == "empty" || std::string_view(argv[1]) == "label"))
+  if (argc == 2 &&
+      (std::string_view(argv[1]) == "startup" || std::string_view(argv[1]) == "first" ||
+       std::string_view(argv[1]) == "empty" || std::string_view(argv[1]) == "label"))
     return RunChild(argc, argv, argv[1]);
   char path[4096];
   const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);

@@ -1,5 +1,6 @@
 #include "practice/day_files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,6 +8,8 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <limits>
 #include <span>
 #include <tuple>
 #include <utility>
@@ -47,6 +50,42 @@ const std::array<QString, 8>& ExtensionsInEveryCase() {
 }
 
 bool IsOwnName(const DayFileName& file) { return file.name.endsWith(Extension); }
+
+// How many days without a file of their own name make listing the folder cheaper than
+// looking up seven other spellings for each: a look-up for nothing costs about as much as
+// listing ten entries, and an entry of a day file's name takes about 20 bytes of the size
+// that the system gives for a folder.
+int MissesBeforeListing(int folder) {
+  struct stat info {};
+  if (::fstat(folder, &info) != 0) return std::numeric_limits<int>::max();
+  return int(std::min<off_t>(1 + info.st_size / (20 * 10 * 7), std::numeric_limits<int>::max()));
+}
+
+// The names in the open folder of a day key and the extension in any letter case, sorted;
+// nullopt when the folder cannot be listed.
+std::optional<std::vector<QByteArray>> ListDayFileNames(int folder) {
+  const int listed = ::dup(folder);
+  DIR* const entries = listed < 0 ? nullptr : ::fdopendir(listed);
+  if (entries == nullptr) {
+    if (listed >= 0) ::close(listed);
+    return std::nullopt;
+  }
+  std::vector<QByteArray> names;
+  ::rewinddir(entries);
+  errno = 0;
+  while (const dirent* entry = ::readdir(entries)) {
+    const QByteArrayView name(entry->d_name);
+    if (name.size() == KeyLength + Extension.size() &&
+        qstrnicmp(name.data() + KeyLength, Extension.data(), Extension.size()) == 0 &&
+        std::all_of(name.begin(), name.begin() + KeyLength, [](char c) { return IsDigit(c); }))
+      names.emplace_back(name.toByteArray());
+  }
+  const bool complete = errno == 0;
+  ::closedir(entries);
+  if (!complete) return std::nullopt;
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 }  // namespace
 
@@ -111,9 +150,20 @@ DayFileFinder::~DayFileFinder() {
   if (folder_ >= 0) ::close(folder_);
 }
 
+bool DayFileFinder::MayExist(const QByteArray& name) const {
+  return folder_ >= 0 &&
+         (!listedNames_ || std::binary_search(listedNames_->begin(), listedNames_->end(), name));
+}
+
 bool DayFileFinder::Exists(const QByteArray& name) const {
   struct stat info {};
-  return folder_ >= 0 && ::fstatat(folder_, name.constData(), &info, 0) == 0;
+  return MayExist(name) && ::fstatat(folder_, name.constData(), &info, 0) == 0;
+}
+
+void DayFileFinder::CountMiss() const {
+  if (folder_ < 0 || listedNames_) return;
+  if (ownNamesMissed_++ == 0) missesBeforeListing_ = MissesBeforeListing(folder_);
+  if (ownNamesMissed_ == missesBeforeListing_) listedNames_ = ListDayFileNames(folder_);
 }
 
 std::optional<QString> DayFileFinder::Find(QDate date) const {
@@ -122,6 +172,7 @@ std::optional<QString> DayFileFinder::Find(QDate date) const {
 }
 
 std::optional<QString> DayFileFinder::FindInOtherCase(QDate date) const {
+  CountMiss();
   const QString key = DayKey(date);
   for (const QString& extension : std::span(ExtensionsInEveryCase()).subspan(1)) {
     const QString name = key + extension;
@@ -132,10 +183,15 @@ std::optional<QString> DayFileFinder::FindInOtherCase(QDate date) const {
 
 std::optional<DayFileRead> DayFileFinder::Read(QDate date) const {
   const QString ownPath = DayFilePath(dataFolder_, date);
-  try {
-    return DayFileRead{ownPath, ReadFileBytes(ownPath)};
-  } catch (const FileError&) {
-    if (Exists((DayKey(date) + Extension).toLatin1())) throw;  // there, but unreadable
+  const QByteArray ownName = (DayKey(date) + Extension).toLatin1();
+  // Once the folder is listed, a name it did not hold is not opened.
+  if (folder_ < 0 || MayExist(ownName)) {
+    try {
+      if (std::optional<QByteArray> bytes = ReadFileBytesIfAny(ownPath))
+        return DayFileRead{ownPath, std::move(*bytes)};
+    } catch (const FileError&) {
+      if (Exists(ownName)) throw;  // there, but unreadable
+    }
   }
   const std::optional<QString> path = FindInOtherCase(date);
   if (!path) return std::nullopt;

@@ -57,7 +57,10 @@ struct DayFileRead {
 // the entry named by its day key and ".kyd" in any letter case, a folder so named included
 // (reading it then fails). Of several, the day's own name comes first, then the others in
 // ascending order of their names' bytes (20261213.KYD before 20261213.Kyd). A day costs
-// eight look-ups of a name within the folder at most, however many files the folder holds.
+// eight look-ups of a name within the folder at most, however many files the folder holds;
+// a finder asked for many days without a file of their own name, as a year of the calendar
+// can be, lists the folder once and looks names up in that listing from then on. A finder
+// is used by one thread, for the moment it takes.
 class DayFileFinder {
  public:
   explicit DayFileFinder(QString dataFolder);
@@ -72,12 +75,24 @@ class DayFileFinder {
   std::optional<DayFileRead> Read(QDate date) const;
 
  private:
+  // Whether the folder may hold an entry of this name: it is open, and the name is in its
+  // listing, once there is one.
+  bool MayExist(const QByteArray& name) const;
+  // Whether it holds one: it may, and looking the name up finds it.
   bool Exists(const QByteArray& name) const;
+  // A day without a file of its own name; lists the folder at the miss that makes listing
+  // cheaper than looking up.
+  void CountMiss() const;
   // The day's file with a name other than its own.
   std::optional<QString> FindInOtherCase(QDate date) const;
 
   QString dataFolder_;
   int folder_;  // open, for looking names up in it; -1 when it cannot be opened
+  mutable int ownNamesMissed_ = 0;
+  mutable int missesBeforeListing_ = 0;  // known from the first miss on
+  // The folder's names of a day key and the extension in any letter case, sorted, once
+  // listed.
+  mutable std::optional<std::vector<QByteArray>> listedNames_;
 };
 
 // The file of one day: DayFileFinder(dataFolder).Find(date).

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
+#include <utility>
 
 #include "practice/atomic_file.h"
 #include "practice/file_error.h"
@@ -41,11 +42,20 @@ std::optional<FileStamp> StampOfFile(const QString& path) {
 }
 
 QByteArray ReadFileBytes(const QString& path, FileStamp* stamp) {
+  std::optional<QByteArray> bytes = ReadFileBytesIfAny(path, stamp);
+  if (!bytes) FailToRead(path, SystemErrorText(ENOENT));
+  return std::move(*bytes);
+}
+
+std::optional<QByteArray> ReadFileBytesIfAny(const QString& path, FileStamp* stamp) {
   // Plain POSIX calls: a day is opened on every calendar click, and QFile's extra
   // bookkeeping costs more than the read itself for files this small. A read shorter
   // than asked for is the end of a regular file. Anything else named like a file (a
   // folder, a pipe, a device behind a link) is refused without waiting on it.
   const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  // Nothing there is no failure here: the calendar asks for a year of days, most of them
+  // often without a file, and a thrown error costs more than the open.
+  if (fd < 0 && errno == ENOENT) return std::nullopt;
   if (fd < 0) FailToRead(path, SystemErrorText(errno));
   struct stat info {};
   if (::fstat(fd, &info) != 0) {

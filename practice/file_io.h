@@ -21,6 +21,8 @@ std::optional<FileStamp> StampOfFile(const QString& path);
 // "ファイル %s は開けません（cause）" when the file cannot be read. stamp, when given, receives
 // the stamp of the very file read.
 QByteArray ReadFileBytes(const QString& path, FileStamp* stamp = nullptr);
+// The same, but nullopt, not thrown, when nothing is at path.
+std::optional<QByteArray> ReadFileBytesIfAny(const QString& path, FileStamp* stamp = nullptr);
 
 // Writes through an AtomicFile: a failure at any point leaves the old file whole.
 // "ファイル %s を作成できません（cause）" when it cannot be written.

@@ -1,7 +1,9 @@
+#include <QFileInfo>
 #include <QTest>
 
 #include "common/files.h"
 #include "practice/day_files.h"
+#include "practice/file_error.h"
 
 namespace {
 
@@ -40,6 +42,17 @@ void DayFileLookupTest::findsTheDaysFileInAnyLetterCase() {
   const FolderOfEntries folder(entries);
   const std::optional<QString> path = FindDayFile(folder.path(), Day);
   QCOMPARE(path.value_or(folder.path()), folder.path() + found);
+  // A finder that has met many days without a file, as over a year of the calendar, has
+  // listed the folder by then: it finds the same.
+  const DayFileFinder finder(folder.path());
+  for (QDate day = Day.addYears(-2); day < Day.addYears(-1); day = day.addDays(1))
+    QVERIFY(!finder.Find(day) && !finder.Read(day));
+  QCOMPARE(finder.Find(Day).value_or(folder.path()), folder.path() + found);
+  if (found.isEmpty()) return;
+  if (QFileInfo(folder.path() + found).isDir())
+    QVERIFY_THROWS_EXCEPTION(FileError, finder.Read(Day));
+  else
+    QCOMPARE(finder.Read(Day).value().path, folder.path() + found);
 }
 
 void DayFileLookupTest::conflictCopies_data() {
