@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QIconEngine>
+#include <QImageReader>
 #include <QPainter>
 #include <QStyleFactory>
 
@@ -9,6 +10,11 @@ namespace {
 
 // The size of Fusion's smallest arrow picture, which is the one the calendar draws.
 constexpr int SmallSide = 16;
+// Where Fusion keeps it.
+const QString LeftPicture =
+    QStringLiteral(":/qt-project.org/styles/commonstyle/images/left-16.png");
+const QString RightPicture =
+    QStringLiteral(":/qt-project.org/styles/commonstyle/images/right-16.png");
 
 // One of Fusion's arrows, read when first drawn: up to 16 device pixels from Fusion's small
 // picture alone, any larger size from Fusion's whole icon, read only then. Either gives
@@ -52,8 +58,18 @@ class ArrowIconEngine : public QIconEngine {
     const bool small =
         scale <= 1 && devicePixels.width() <= SmallSide && devicePixels.height() <= SmallSide;
     if (!small) return Whole();
-    if (small_.isNull()) small_.addPixmap(fusion_.standardPixmap(arrow_));
+    if (small_.isNull()) small_.addPixmap(SmallPicture());
     return small_;
+  }
+
+  // Fusion's small picture, read as the PNG it is: Fusion's own read asks every image
+  // format plugin whether it knows the file first, which loads them all.
+  QPixmap SmallPicture() const {
+    QImageReader reader(arrow_ == QStyle::SP_ArrowLeft ? LeftPicture : RightPicture, "png");
+    reader.setAutoDetectImageFormat(false);
+    QImage picture;
+    if (!reader.read(&picture)) return fusion_.standardPixmap(arrow_);
+    return QPixmap::fromImage(std::move(picture));
   }
 
   const QIcon& Whole() {
