@@ -11,6 +11,7 @@
 #include "practice/file_error.h"
 #include "practice/file_io.h"
 #include "practice/folder_creation.h"
+#include "practice/folder_listing.h"
 #include "practice/shift_jis.h"
 
 namespace {
@@ -65,11 +66,14 @@ QString NewTemporaryRescueFolder() {
 // The folders in the temporary folder that NewTemporaryRescueFolder made for this user.
 QStringList TemporaryRescueFolders() {
   QStringList folders;
-  const QDir temporary(QDir::tempPath());
-  for (const QFileInfo& folder :
-       temporary.entryInfoList({QStringLiteral("kazenoki-??????")}, QDir::Dirs | QDir::Hidden))
-    if (folder.ownerId() == ::getuid() && !folder.isSymLink())
-      folders.append(folder.filePath() + u'/');
+  // The temporary folder is large on some systems: only the names that match are looked at.
+  const QString temporary = QDir::tempPath() + u'/';
+  VisitFilesByMask(temporary + QStringLiteral("kazenoki-??????"), faDirectory | faHidden,
+                   [&](QStringView name) {
+                     const QFileInfo folder(temporary + name.toString());
+                     if (folder.isDir() && folder.ownerId() == ::getuid() && !folder.isSymLink())
+                       folders.append(folder.filePath() + u'/');
+                   });
   return folders;
 }
 

@@ -115,6 +115,9 @@ void DayRescueTest::goesWhereItCanBeWritten() {
     QVERIFY2(rescued.startsWith(home.path() + folder), qPrintable(rescued));
     QVERIFY(rescued.endsWith("/20261215-rescued-20261216-093012.kyd"));
     QCOMPARE(ReadWholeFile(rescued), ComposeDayFile({}, Day(), {QStringLiteral("稽古")}));
+    // Found again wherever it went; a file named like the temporary folder's is no folder.
+    WriteWholeFile(home.filePath("tmp/kazenoki-AbC123"), "no folder");
+    QCOMPARE(RescueFilesSince(Time.addDays(-1)), QStringList{rescued});
     if (folder.endsWith(u'-'))  // the user's alone
       QVERIFY(!(QFile::permissions(QFileInfo(rescued).path()) &
                 (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
