@@ -7,6 +7,7 @@
 #include "app/application_folder.h"
 #include "app/club_window.h"
 #include "app/termination.h"
+#include "ui/after_first_paint.h"
 #include "ui/club_room.h"
 #include "ui/program_look.h"
 #include "ui/recent_club.h"
@@ -38,9 +39,10 @@ std::unique_ptr<Application> StartApplication(const std::optional<QString>& club
   // The members' own programs back up their records.
   if (opening) return application;
   application->backup = std::make_unique<DailyBackup>(form.openDay().dataFolder());
-  application->backup->BackUpIfNoneToday();
-  // A program left open past midnight backs up at the new day's first write.
   DailyBackup& backup = *application->backup;
+  // Its worker would share the processor with the window's first paint.
+  new AfterFirstPaint(form, [&backup] { backup.BackUpIfNoneToday(); });
+  // A program left open past midnight backs up at the new day's first write.
   QObject::connect(&form, &TForm1::dayWritten, &form, [&backup] { backup.BackUpIfNoneToday(); });
   return application;
 }

@@ -17,8 +17,8 @@ struct Application {
 };
 
 // Sets the program's look, makes the windows, runs the main window's start-up on today and
-// shows it; then starts the day's backup, unless the record has one of today already. nullptr
-// when the start failed; the user has been told why.
+// shows it; once it has painted, starts the day's backup, unless the record has one of today
+// already. nullptr when the start failed; the user has been told why.
 //
 // Given a club folder (empty for the club last opened), the window works on its members'
 // records instead, with the member chooser; each member's own program keeps their backups.

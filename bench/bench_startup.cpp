@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
+#include <cstdlib>
 #include <memory>
 
 #include "app/application.h"
@@ -29,18 +30,29 @@ namespace {
 
 std::string selfPath;
 
-// Ends the event loop once the window has been painted.
-class QuitAfterPaint : public QObject {
+// Ends the process on the event loop's turn after the window's first paint: the time is the
+// time to the painted window, for the floors and the program alike, without what the window
+// leaves for after its first paint or the teardown. Installed last, it is the first to
+// hear of the paint, so its turn comes first. quitOnly ends the event loop instead.
+class EndAfterPaint : public QObject {
  public:
+  explicit EndAfterPaint(bool quitOnly) : quitOnly_(quitOnly) {}
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    if (event->type() == QEvent::Paint)
+      QTimer::singleShot(0, qApp, [this] {
+        if (!quitOnly_) std::_Exit(0);
+        QCoreApplication::quit();
+      });
     return false;
   }
+
+ private:
+  bool quitOnly_;
 };
 
 int RunChild(int argc, char** argv, std::string_view role) {
   QApplication app(argc, argv);
-  QuitAfterPaint quit;
+  EndAfterPaint quit(role == "first");
   if (role == "empty") {
     QWidget empty;
     empty.installEventFilter(&quit);
@@ -144,6 +156,10 @@ int main(int argc, char** argv) {
   const QTemporaryDir home;
   setenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("share"))), 1);
   setenv("XDG_STATE_HOME", QFile::encodeName(home.filePath(QStringLiteral("state"))), 1);
+  // A desktop session's runtime folder, in memory, where the program locks its record: a lock
+  // written to the disk waits for it.
+  const QTemporaryDir runtime(QStringLiteral("/dev/shm/bench_startup-XXXXXX"));
+  if (runtime.isValid()) setenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()), 1);
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   WithYears(0);
   WithYears(10);

@@ -46,7 +46,9 @@ bool DiskChanges::TakeBeforeWrite() {
   return true;
 }
 
-void DiskChanges::ShowChanges() {
+void DiskChanges::ShowChanges() { Look(false); }
+
+void DiskChanges::Look(bool calendarJustRead) {
   copies_ = ListConflictCopies(day_.dataFolder());
   std::vector<QDate> conflicted;
   for (const ConflictCopy& copy : copies_) conflicted.push_back(copy.date);
@@ -63,7 +65,7 @@ void DiskChanges::ShowChanges() {
   PracticeHistory& history = day_.history();
   // Before the history is filled, the calendar reads the month's files itself.
   if (!history.isFilled()) {
-    emit historyChanged();
+    if (!calendarJustRead || !copies_.empty()) emit historyChanged();
     return;
   }
   const auto before = history.revision();
@@ -130,7 +132,8 @@ bool DiskChanges::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Show && watcher_.directories().isEmpty() &&
       QFileInfo(day_.dataFolder()).isDir()) {
     watcher_.addPath(day_.dataFolder());
-    ShowChanges();
+    // The window read the calendar's files as it was made, a moment ago.
+    Look(true);
     // The day opened at the start, once the window is there to ask over, even when it holds
     // restored entries.
     offerArrived_.start();

@@ -56,6 +56,9 @@ class DiskChanges : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // ShowChanges; calendarJustRead: the calendar has just read the files it shows, so that
+  // only conflict copies would be news to it.
+  void Look(bool calendarJustRead);
   // Offers each copy in turn until the user declines one; the merged file then becomes the
   // open day's.
   void Offer(const std::vector<ConflictCopy>& copies);

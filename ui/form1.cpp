@@ -13,6 +13,7 @@
 #include "drawing/fonts.h"
 #include "practice/day_statistics.h"
 #include "report/form2.h"
+#include "ui/after_first_paint.h"
 #include "ui/analysis_page.h"
 #include "ui/backup_dialog.h"
 #include "ui/desktop_services.h"
@@ -149,7 +150,8 @@ bool TForm1::FormCreate() {
   if (!Guarded([this] { OpenDate(openDay_.date()); })) CrearData();
   TabSheet1->RedrawHitImage();
   TabSheet2->RedrawPointImage();
-  Guarded([this] { TabSheet3->LoadPastComment(); });
+  // The comment page lies behind the results at the start.
+  new AfterFirstPaint(*this, [this] { Guarded([this] { TabSheet3->LoadPastComment(); }); });
   TabSheet3->SplitterMoved();
   dayRecovery_.OfferLeftWork();
   return true;
