@@ -151,7 +151,8 @@ bool TForm1::FormCreate() {
   TabSheet1->RedrawHitImage();
   TabSheet2->RedrawPointImage();
   // The comment page lies behind the results at the start.
-  new AfterFirstPaint(*this, [this] { Guarded([this] { TabSheet3->LoadPastComment(); }); });
+  new AfterFirstPaint(
+      *this, [this] { Guarded([this] { TabSheet3->LoadPastComment(); }); }, TabSheet3);
   TabSheet3->SplitterMoved();
   dayRecovery_.OfferLeftWork();
   return true;

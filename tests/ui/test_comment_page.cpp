@@ -541,7 +541,8 @@ void CommentPageTest::digestFollowsEveryWrite() {
   fixture.writeDay(Other, DayWithComment("earlier"));
   QVERIFY(fixture.Start());
   const QString earlier = QStringLiteral("・2026年12月10日%1\nearlier\n\n\n").arg(Rule);
-  QCOMPARE(fixture.form->TabSheet3->PastMemo->toPlainText(), earlier);
+  // Read once the window has painted.
+  QTRY_COMPARE(fixture.form->TabSheet3->PastMemo->toPlainText(), earlier);
   ShowCommentPage(fixture);
   QTest::keyClicks(fixture.form->TabSheet3->Memo, QStringLiteral("today"));
   QCOMPARE(fixture.form->TabSheet3->PastMemo->toPlainText(), earlier);  // not before it is written
@@ -575,10 +576,10 @@ void CommentPageTest::unreadableDayFileIsLeftOutOfTheDigest() {
   QVERIFY(QFile::link(fixture.dataFolder() + "nowhere", fixture.dayPath(QDate(2026, 12, 18))));
   fixture.writeDay(QDate(2026, 12, 16), DayWithComment("earlier"));
   QVERIFY(fixture.Start());
-  QCOMPARE(fixture.desktop.errors, QStringList());
-  QCOMPARE(
+  QTRY_COMPARE(
       fixture.form->TabSheet3->PastMemo->toPlainText(),
       QStringLiteral("・2026年12月20日%1\nlater\n\n\n・2026年12月16日%1\nearlier\n\n\n").arg(Rule));
+  QCOMPARE(fixture.desktop.errors, QStringList());
 }
 
 QTEST_MAIN(CommentPageTest)
