@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include <QPlainTextEdit>
+
 #include "bench/bench_window.h"
 #include "bench/ratio.h"
 #include "bench/ten_years.h"
@@ -99,12 +101,20 @@ void BM_PageAfterTachi(benchmark::State& state) {
   }
 }
 
-// The window on a member's record, with an edit of the day each time, as a switch in use.
+// The window on a member's record, with an edit of the day each time, as a switch in use:
+// the day is written before the switch.
 struct ClubBenchWindow {
   ClubBenchWindow() : members(ReadClubMembers(Club().folder())) {
     if (!form.FormCreate()) qFatal("start-up failed");
   }
+  // The open day's comment typed anew, of the same length each time.
+  void Edit() {
+    form.TabSheet3->Memo->selectAll();
+    form.TabSheet3->Memo->insertPlainText((edits++ % 2) ? QStringLiteral("一")
+                                                        : QStringLiteral("二"));
+  }
   std::vector<ClubMember> members;
+  int edits = 0;
   QTemporaryDir folder;
   SilentDesktop desktop;
   MainWindows windows =
@@ -116,7 +126,7 @@ void BM_MemberSwitch(benchmark::State& state) {
   ClubBenchWindow window;
   int next = 1;
   for (auto _ : state) {
-    window.form.TabSheet3->MemoChange();  // an edit
+    window.Edit();
     if (!window.form.OpenDataFolder(window.members[next].dataFolder)) qFatal("no switch");
     next = 1 - next;
   }
@@ -126,7 +136,7 @@ void BM_DaySwitch(benchmark::State& state) {
   ClubBenchWindow window;
   QDate next = Today.addDays(-1);
   for (auto _ : state) {
-    window.form.TabSheet3->MemoChange();
+    window.Edit();
     window.form.MonthCalendar->setSelectedDate(next);
     window.form.MonthCalendarClick();
     next = next == Today ? Today.addDays(-1) : Today;
@@ -163,6 +173,11 @@ BENCHMARK(BM_ClubRecordMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A desktop session keeps the program's locks in its runtime folder, in memory; without
+  // one, they would go to the disk, and each member switch would wait for the lock's sync.
+  const QTemporaryDir runtime(QStringLiteral("/dev/shm/kazenoki-bench-XXXXXX"));
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.isValid())
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
   BenchApplication app(argc, argv);
   Club();
   ::sync();

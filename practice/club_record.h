@@ -26,7 +26,7 @@ class ClubRecord {
   void ReadDay(int member, QDate date);
   // Member's day of date as it is now (the window's open day, written or not), in place of
   // what was read for that date.
-  void SetDay(int member, const RecordedDay& day);
+  void SetDay(int member, const FiguresDay& day);
   // Member's day of date has no file.
   void RemoveDay(int member, QDate date);
 
@@ -51,12 +51,18 @@ class ClubRecord {
   QStringList allSkippedFiles_;
 };
 
-// The figures of each member (in the club's order) and of the club over one period.
-struct ClubFigures {
-  std::vector<PeriodFigures> members;
-  PeriodFigures club;
+// The tallies of each member (in the club's order) and of the club over one period.
+struct ClubTallies {
+  std::vector<PeriodTallies> members;
+  PeriodTallies club;
 };
-ClubFigures ClubFiguresOf(const ClubRecord& record, QDate first, QDate last);
+// Those of first to last, and of the period as long just before it (PreviousPeriod), which
+// the table compares with: each member's days of both are counted in one pass.
+struct ClubComparison {
+  ClubTallies now;
+  ClubTallies previous;
+};
+ClubComparison CompareWithPreviousPeriod(const ClubRecord& record, QDate first, QDate last);
 
 // The period of as many days just before first to last.
 std::pair<QDate, QDate> PreviousPeriod(QDate first, QDate last);

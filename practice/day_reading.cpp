@@ -4,26 +4,34 @@
 #include "practice/day_files.h"
 #include "practice/file_error.h"
 
-std::optional<RecordedDay> ReadRecordedDay(const QString& path, QDate date, FileStamp* stamp) {
+namespace {
+
+// The day in the day file at path, as make(record, commentPart) builds it; nullopt when the
+// file cannot be read.
+template <typename Make>
+auto ReadDay(const QString& path, FileStamp* stamp, Make make)
+    -> std::optional<decltype(make(DayRecord(), QByteArrayView()))> {
   try {
     const QByteArray bytes = ReadFileBytes(path, stamp);
     DayRecord record;
     const QByteArrayView commentPart = ReadDayArrows(bytes, record);
-    return RecordedDay(date, record, commentPart.toByteArray());
+    return make(record, commentPart);
   } catch (const FileError&) {
     return std::nullopt;
   }
 }
 
-DayReading ReadEachDay(const QString& dataFolder, QDate first, QDate last,
-                       const DayVisitor& visit) {
+template <typename Day>
+DayReading ReadEachDayAs(const QString& dataFolder, QDate first, QDate last,
+                         std::optional<Day> (*read)(const QString&, QDate),
+                         const std::function<void(const Day&)>& visit) {
   const DayFileListing listing = ListDayFiles(dataFolder);
   DayReading reading{{}, listing.error};
   QDate lastRead;
   for (const DayFileName& file : listing.files) {
     if (file.date == lastRead) continue;  // a file before holds the day
     if ((first.isValid() && file.date < first) || (last.isValid() && file.date > last)) continue;
-    if (const std::optional<RecordedDay> day = ReadRecordedDay(dataFolder + file.name, file.date)) {
+    if (const std::optional<Day> day = read(dataFolder + file.name, file.date)) {
       lastRead = file.date;
       visit(*day);
     } else {
@@ -31,6 +39,34 @@ DayReading ReadEachDay(const QString& dataFolder, QDate first, QDate last,
     }
   }
   return reading;
+}
+
+std::optional<RecordedDay> ReadRecordedDayAt(const QString& path, QDate date) {
+  return ReadRecordedDay(path, date);
+}
+
+}  // namespace
+
+std::optional<RecordedDay> ReadRecordedDay(const QString& path, QDate date, FileStamp* stamp) {
+  return ReadDay(path, stamp, [date](const DayRecord& record, QByteArrayView commentPart) {
+    return RecordedDay(date, record, commentPart.toByteArray());
+  });
+}
+
+std::optional<FiguresDay> ReadFiguresDay(const QString& path, QDate date) {
+  return ReadDay(path, nullptr, [date](const DayRecord& record, QByteArrayView) {
+    return FiguresDay(date, record);
+  });
+}
+
+DayReading ReadEachDay(const QString& dataFolder, QDate first, QDate last,
+                       const DayVisitor& visit) {
+  return ReadEachDayAs(dataFolder, first, last, &ReadRecordedDayAt, visit);
+}
+
+DayReading ReadEachFiguresDay(const QString& dataFolder, QDate first, QDate last,
+                              const std::function<void(const FiguresDay&)>& visit) {
+  return ReadEachDayAs(dataFolder, first, last, &ReadFiguresDay, visit);
 }
 
 DaySource SourceOf(std::span<const RecordedDay> days) {

@@ -62,8 +62,7 @@ void ClubRoom::ReadRecord() {
   });
   // The open day counts as the window holds it, written or not.
   const OpenDay& day = form_.openDay();
-  if (day.onDisk() || day.isModified())
-    record_.SetDay(open, RecordedDay(day.date(), day.record(), {}));
+  if (day.onDisk() || day.isModified()) record_.SetDay(open, FiguresDay(day.date(), day.record()));
 }
 
 void ClubRoom::OpenMemberDay(int member, QDate date) {

@@ -75,8 +75,8 @@ void ClubRecordTest::openDayTakesThePlaceOfItsFile() {
   TwoMembers club;
   ClubRecord record(club.members);
   record.Read();
-  record.SetDay(0, HandMadeDay("○○○○").Recorded(December(5)));
-  record.SetDay(1, HandMadeDay("×").Recorded(December(15)));
+  record.SetDay(0, FiguresDay(HandMadeDay("○○○○").Recorded(December(5))));
+  record.SetDay(1, FiguresDay(HandMadeDay("×").Recorded(December(15))));
   QCOMPARE(DatesOf(record.Days(0)), (QList<QDate>{December(1), December(5), December(9)}));
   QCOMPARE(record.Days(0)[1].figures().results.hits, 4);
   QCOMPARE(DatesOf(record.Days(1)), (QList<QDate>{December(7), December(15)}));
