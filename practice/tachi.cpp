@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLockFile>
+#include <algorithm>
 #include <memory>
 
 #include "practice/data_folder_lock.h"
@@ -30,6 +31,13 @@ int NextRound(const DayRecord& record) {
   return 0;
 }
 
+// Whether the day holds an entered arrow or a comment.
+bool HoldsAnything(const OpenDay& day) {
+  const auto& hit = day.record().Hit;
+  return std::any_of(hit.begin(), hit.end(), IsEntered) ||
+         (day.onDisk() && !day.onDisk()->comment.join(QString()).trimmed().isEmpty());
+}
+
 }  // namespace
 
 WrittenTachi WriteTachi(const std::vector<TachiArcher>& archers, QDate date,
@@ -46,9 +54,12 @@ WrittenTachi WriteTachi(const std::vector<TachiArcher>& archers, QDate date,
     written.rounds.push_back(round);
   }
   for (size_t a = 0; a < archers.size(); ++a) {
+    OpenDay& day = days[a]->day;
+    const bool creates = !day.onDisk();
     for (int arrow = 0; arrow < ArrowsPerRound; ++arrow)
-      days[a]->day.SetResult(written.rounds[a] * ArrowsPerRound + arrow, archers[a].results[arrow]);
+      day.SetResult(written.rounds[a] * ArrowsPerRound + arrow, archers[a].results[arrow]);
     days[a]->Save();
+    written.created.push_back(creates ? std::optional(day.onDisk()->bytes) : std::nullopt);
   }
   return written;
 }
@@ -56,8 +67,13 @@ WrittenTachi WriteTachi(const std::vector<TachiArcher>& archers, QDate date,
 void UndoTachi(const WrittenTachi& tachi, const QString& openFolder) {
   for (size_t a = 0; a < tachi.archers.size(); ++a) {
     LockedDay locked(tachi.archers[a].dataFolder, tachi.date, openFolder);
+    const std::optional<QByteArray>& created = tachi.created[a];
+    const bool asWritten = created && locked.day.onDisk() && locked.day.onDisk()->bytes == *created;
     for (int arrow = 0; arrow < ArrowsPerRound; ++arrow)
       locked.day.SetResult(tachi.rounds[a] * ArrowsPerRound + arrow, arNone);
-    locked.Save();
+    if (asWritten && !HoldsAnything(locked.day))
+      locked.day.Erase();
+    else
+      locked.Save();
   }
 }

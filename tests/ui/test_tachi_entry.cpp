@@ -43,6 +43,8 @@ struct ClubOfFour : ClubWindowFixture {
   TachiEntry* entry = nullptr;
 };
 
+DayCalendar* MonthCalendarOf(ClubOfFour& club) { return club.window.form->MonthCalendar; }
+
 }  // namespace
 
 class TachiEntryTest : public QObject {
@@ -51,6 +53,7 @@ class TachiEntryTest : public QObject {
   void initTestCase() { PrepareGuiTestEnvironment(); }
   void tachiForThreeWritesThreeFiles();
   void undoTakesTheTachiBack();
+  void undoRemovesTheDayTheTachiMade();
   void placesFollowTheClubOrderAndCanChange();
 };
 
@@ -82,6 +85,29 @@ void TachiEntryTest::undoTakesTheTachiBack() {
   QCOMPARE(ReadWholeFile(club.DayFile("a")), before);
   QCOMPARE(ReadWholeFile(club.DayFile("c")), HandMadeDay("××").File());
   QCOMPARE(club.window.form->openDay().record().Hit, Results("○○○○"));
+}
+
+void TachiEntryTest::undoRemovesTheDayTheTachiMade() {
+  ClubOfFour club;
+  // The window on b's record, whose day has no file: the 立 makes it, the undo removes it.
+  QVERIFY(club.room->chooser().Choose(1));
+  MonthCalendarOf(club)->setSelectedDate(Today);
+  club.Type(QStringLiteral("1 1 1 1 1 1 1 1 1 1 1 1"));
+  club.Click("writeTachi");
+  const QByteArray written = ReadWholeFile(club.DayFile("b"));
+  QCOMPARE(written, HandMadeDay("○○○○").File());
+  QVERIFY(!MonthCalendarOf(club)->dateTextFormat(Today).toolTip().isEmpty());
+  club.Click("undoTachi");
+  QCOMPARE(club.window.desktop.errors, QStringList());
+  QVERIFY(!QFile::exists(club.DayFile("b")));
+  const QString trash = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Trash/files/");
+  QCOMPARE(ReadWholeFile(trash + QStringLiteral("20261215.kyd")), written);
+  // The calendar shows no practice that day, and there is nothing left to erase.
+  QVERIFY(MonthCalendarOf(club)->dateTextFormat(Today).toolTip().isEmpty());
+  QVERIFY(!club.window.form->Panel->Erase->isEnabled());
+  QCOMPARE(club.room->chooser().topLevelItem(1)->text(1), QString());
+  // A file the 立 found there stays, its rounds cleared.
+  QCOMPARE(ReadWholeFile(club.DayFile("c")), HandMadeDay("××").File());
 }
 
 void TachiEntryTest::placesFollowTheClubOrderAndCanChange() {
