@@ -30,6 +30,8 @@ ClubRoom::ClubRoom(TForm1& form, DesktopServices& desktop, const QString& clubFo
   form.PageControl->addTab(sheet_, QCoreApplication::translate("ClubRoom", "部"));
   connect(chooser_, &MemberChooser::memberOpened, this,
           [this](int member) { workedOn_.insert(member); });
+  connect(&form, &TForm1::dayWritten, this,
+          [this] { backups_.BackUpIfNoneToday(form_.openDay().dataFolder()); });
   connect(form.PageControl, &QTabWidget::currentChanged, this, [this] {
     if (page_ == nullptr && form_.PageControl->currentWidget() == sheet_) BuildClubPage();
   });
@@ -99,6 +101,7 @@ void ClubRoom::TachiEntryClick() {
 }
 
 void ClubRoom::TachiChanged(const std::vector<int>& members, QDate date) {
+  for (const int member : members) backups_.BackUpIfNoneToday(members_[member].dataFolder);
   const int open = chooser_->opened();
   if (std::find(members.begin(), members.end(), open) != members.end() &&
       form_.openDay().date() == date) {

@@ -2,7 +2,10 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QThreadPool>
 
+#include "backup/backup_folder.h"
+#include "common/backup/archives.h"
 #include "common/files.h"
 #include "common/recorded_days.h"
 #include "common/ui/club_window_fixture.h"
@@ -55,6 +58,7 @@ class TachiEntryTest : public QObject {
   void undoTakesTheTachiBack();
   void undoRemovesTheDayTheTachiMade();
   void placesFollowTheClubOrderAndCanChange();
+  void eachRecordWrittenIsBackedUpOnceADay();
 };
 
 void TachiEntryTest::tachiForThreeWritesThreeFiles() {
@@ -126,6 +130,38 @@ void TachiEntryTest::placesFollowTheClubOrderAndCanChange() {
   club.Click("writeTachi");
   QCOMPARE(club.window.desktop.errors, QStringList{"d が二つの位置にいます。"});
   QCOMPARE(ReadWholeFile(club.DayFile("d")), HandMadeDay("失失失失").File());
+}
+
+void TachiEntryTest::eachRecordWrittenIsBackedUpOnceADay() {
+  ClubOfFour club;
+  const auto archives = [&club](const char* member) {
+    return ListBackups(BackupFolder(club.memberFolder(QString::fromUtf8(member)))).size();
+  };
+  // A 立 for a, the window's own, and b; then d's day, written by the window at the switch.
+  club.entry->SetArcher(2, -1);
+  club.Type(QStringLiteral("1 1 1 1 1 1 1 1"));
+  club.Click("writeTachi");
+  QVERIFY(club.room->chooser().Choose(3));
+  club.window.form->TabSheet3->Memo->insertPlainText(QStringLiteral("見取り稽古"));
+  QVERIFY(club.room->chooser().Choose(0));
+  QThreadPool::globalInstance()->waitForDone();
+  QCOMPARE(archives("a"), size_t(1));
+  QCOMPARE(archives("b"), size_t(1));
+  QCOMPARE(archives("c"), size_t(0));
+  QCOMPARE(archives("d"), size_t(1));
+  // Each archive holds its member's record.
+  const QString d = ListBackups(BackupFolder(club.memberFolder(QStringLiteral("d")))).front().path;
+  QCOMPARE(Unzip({QStringLiteral("-p"), d, QStringLiteral("20261215.kyd")}).out,
+           ReadWholeFile(club.DayFile("d")));
+  // The folders tell the members apart by name.
+  QVERIFY(BackupFolder(club.memberFolder(QStringLiteral("b"))).contains(QStringLiteral("/b-")));
+
+  // Once a day: a second 立 the same day makes none more.
+  club.Type(QStringLiteral("2 2 2 2 2 2 2 2"));
+  club.Click("writeTachi");
+  QThreadPool::globalInstance()->waitForDone();
+  QCOMPARE(archives("a"), size_t(1));
+  QCOMPARE(archives("b"), size_t(1));
 }
 
 QTEST_MAIN(TachiEntryTest)
