@@ -64,7 +64,7 @@ const GeneratedClub& Club() {
 // What the 部 page shows first: the members, every day read, and the month's table.
 void BM_ClubTableCold(benchmark::State& state) {
   for (auto _ : state) {
-    ClubRecord record(ReadClubMembers(Club().folder()));
+    ClubRecord record(ReadClubMembers(Club().folder()), DayParts::ResultsOnly);
     record.Read();
     benchmark::DoNotOptimize(ClubTableRows(record, QDate(2026, 12, 1), QDate(2026, 12, 31)));
   }
@@ -93,7 +93,7 @@ void BM_ListAndReadFloor(benchmark::State& state) {
 
 // After a 立 for five: their days read again and the table of the month.
 void BM_PageAfterTachi(benchmark::State& state) {
-  ClubRecord record(ReadClubMembers(Club().folder()));
+  ClubRecord record(ReadClubMembers(Club().folder()), DayParts::ResultsOnly);
   record.Read();
   for (auto _ : state) {
     for (int member = 0; member < 5; ++member) record.ReadDay(member, Today);
@@ -156,7 +156,7 @@ double ResidentMegabytes() {
 void BM_ClubRecordMemory(benchmark::State& state) {
   for (auto _ : state) {
     const double before = ResidentMegabytes();
-    ClubRecord record(ReadClubMembers(Club().folder()));
+    ClubRecord record(ReadClubMembers(Club().folder()), DayParts::ResultsOnly);
     record.Read();
     state.counters["record_MB"] = ResidentMegabytes() - before;
     state.counters["resident_MB"] = ResidentMegabytes();

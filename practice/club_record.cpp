@@ -13,8 +13,11 @@ bool Before(const FiguresDay& day, QDate date) { return day.date() < date; }
 
 }  // namespace
 
-ClubRecord::ClubRecord(std::vector<ClubMember> members)
-    : members_(std::move(members)), days_(members_.size()), skippedFiles_(members_.size()) {}
+ClubRecord::ClubRecord(std::vector<ClubMember> members, DayParts parts)
+    : members_(std::move(members)),
+      parts_(parts),
+      days_(members_.size()),
+      skippedFiles_(members_.size()) {}
 
 void ClubRecord::Read(QDate first, QDate last) {
   std::vector<std::vector<FiguresDay>> days(members_.size());
@@ -39,8 +42,8 @@ void ClubRecord::ReadMember(int member) {
 void ClubRecord::ReadInto(int member, QDate first, QDate last, std::vector<FiguresDay>& days,
                           QStringList& skipped) const {
   const QString& folder = members_[member].dataFolder;
-  const DayReading reading =
-      ReadEachFiguresDay(folder, first, last, [&](const FiguresDay& day) { days.push_back(day); });
+  const DayReading reading = ReadEachFiguresDay(
+      folder, first, last, parts_, [&](const FiguresDay& day) { days.push_back(day); });
   if (!reading.folderError.isEmpty())
     throw FileError(QStringLiteral("%1: %2").arg(folder, reading.folderError));
   for (const QString& name : reading.skippedFileNames) skipped.append(folder + name);
@@ -48,7 +51,7 @@ void ClubRecord::ReadInto(int member, QDate first, QDate last, std::vector<Figur
 
 void ClubRecord::ReadDay(int member, QDate date) {
   const std::optional<QString> path = DayFileFinder(members_[member].dataFolder).Find(date);
-  const std::optional<FiguresDay> day = path ? ReadFiguresDay(*path, date) : std::nullopt;
+  const std::optional<FiguresDay> day = path ? ReadFiguresDay(*path, date, parts_) : std::nullopt;
   if (day)
     SetDay(member, *day);
   else

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "practice/club_members.h"
+#include "practice/day_reading.h"
 #include "practice/figures_day.h"
 #include "practice/period_figures.h"
 
@@ -15,7 +16,9 @@
 // years fits in memory. Each member's day files are read by the rules of PracticeHistory.
 class ClubRecord {
  public:
-  explicit ClubRecord(std::vector<ClubMember> members);
+  // parts: what is read of each day; a record for the club's table, its CSV and its report,
+  // which show no position, reads the results alone.
+  ClubRecord(std::vector<ClubMember> members, DayParts parts);
 
   // Reads every member's day files from first to last, both included (an invalid date
   // leaves that end open). Throws FileError when a member's folder cannot be listed.
@@ -42,6 +45,7 @@ class ClubRecord {
 
  private:
   std::vector<ClubMember> members_;
+  DayParts parts_;
   // Reads member's days into days, the files it leaves out into skipped.
   void ReadInto(int member, QDate first, QDate last, std::vector<FiguresDay>& days,
                 QStringList& skipped) const;

@@ -9,21 +9,23 @@ namespace {
 // The day in the day file at path, as make(record, commentPart) builds it; nullopt when the
 // file cannot be read.
 template <typename Make>
-auto ReadDay(const QString& path, FileStamp* stamp, Make make)
+auto ReadDay(const QString& path, FileStamp* stamp, DayParts parts, Make make)
     -> std::optional<decltype(make(DayRecord(), QByteArrayView()))> {
   try {
     const QByteArray bytes = ReadFileBytes(path, stamp);
     DayRecord record;
-    const QByteArrayView commentPart = ReadDayArrows(bytes, record);
+    const QByteArrayView commentPart = parts == DayParts::ResultsOnly
+                                           ? ReadDayHits(bytes, record.Hit)
+                                           : ReadDayArrows(bytes, record);
     return make(record, commentPart);
   } catch (const FileError&) {
     return std::nullopt;
   }
 }
 
-template <typename Day>
-DayReading ReadEachDayAs(const QString& dataFolder, QDate first, QDate last,
-                         std::optional<Day> (*read)(const QString&, QDate),
+// read(path, date) reads one day.
+template <typename Day, typename Read>
+DayReading ReadEachDayAs(const QString& dataFolder, QDate first, QDate last, Read read,
                          const std::function<void(const Day&)>& visit) {
   const DayFileListing listing = ListDayFiles(dataFolder);
   DayReading reading{{}, listing.error};
@@ -41,32 +43,34 @@ DayReading ReadEachDayAs(const QString& dataFolder, QDate first, QDate last,
   return reading;
 }
 
-std::optional<RecordedDay> ReadRecordedDayAt(const QString& path, QDate date) {
-  return ReadRecordedDay(path, date);
-}
-
 }  // namespace
 
 std::optional<RecordedDay> ReadRecordedDay(const QString& path, QDate date, FileStamp* stamp) {
-  return ReadDay(path, stamp, [date](const DayRecord& record, QByteArrayView commentPart) {
-    return RecordedDay(date, record, commentPart.toByteArray());
-  });
+  return ReadDay(path, stamp, DayParts::ResultsAndPositions,
+                 [date](const DayRecord& record, QByteArrayView commentPart) {
+                   return RecordedDay(date, record, commentPart.toByteArray());
+                 });
 }
 
-std::optional<FiguresDay> ReadFiguresDay(const QString& path, QDate date) {
-  return ReadDay(path, nullptr, [date](const DayRecord& record, QByteArrayView) {
+std::optional<FiguresDay> ReadFiguresDay(const QString& path, QDate date, DayParts parts) {
+  return ReadDay(path, nullptr, parts, [date](const DayRecord& record, QByteArrayView) {
     return FiguresDay(date, record);
   });
 }
 
 DayReading ReadEachDay(const QString& dataFolder, QDate first, QDate last,
                        const DayVisitor& visit) {
-  return ReadEachDayAs(dataFolder, first, last, &ReadRecordedDayAt, visit);
+  return ReadEachDayAs(
+      dataFolder, first, last,
+      [](const QString& path, QDate date) { return ReadRecordedDay(path, date); }, visit);
 }
 
-DayReading ReadEachFiguresDay(const QString& dataFolder, QDate first, QDate last,
+DayReading ReadEachFiguresDay(const QString& dataFolder, QDate first, QDate last, DayParts parts,
                               const std::function<void(const FiguresDay&)>& visit) {
-  return ReadEachDayAs(dataFolder, first, last, &ReadFiguresDay, visit);
+  return ReadEachDayAs(
+      dataFolder, first, last,
+      [parts](const QString& path, QDate date) { return ReadFiguresDay(path, date, parts); },
+      visit);
 }
 
 DaySource SourceOf(std::span<const RecordedDay> days) {

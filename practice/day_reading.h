@@ -15,8 +15,13 @@
 // be read. stamp, when given, receives the stamp of the very file read.
 std::optional<RecordedDay> ReadRecordedDay(const QString& path, QDate date,
                                            FileStamp* stamp = nullptr);
+// What a FiguresDay read from a file holds: the arrows' results and positions, or the
+// results alone (no position), for figures that show none: the day file's other arrays
+// are then passed over, not read.
+enum class DayParts { ResultsAndPositions, ResultsOnly };
+
 // The same day as FiguresDay: its comment is passed over, never copied.
-std::optional<FiguresDay> ReadFiguresDay(const QString& path, QDate date);
+std::optional<FiguresDay> ReadFiguresDay(const QString& path, QDate date, DayParts parts);
 
 // Takes days one at a time; a day lives for the call only.
 using DayVisitor = std::function<void(const RecordedDay&)>;
@@ -40,5 +45,5 @@ struct DayReading {
 // visited is in memory.
 DayReading ReadEachDay(const QString& dataFolder, QDate first, QDate last, const DayVisitor& visit);
 // The same, each day as FiguresDay, for the figures of many records at once.
-DayReading ReadEachFiguresDay(const QString& dataFolder, QDate first, QDate last,
+DayReading ReadEachFiguresDay(const QString& dataFolder, QDate first, QDate last, DayParts parts,
                               const std::function<void(const FiguresDay&)>& visit);

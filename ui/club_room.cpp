@@ -23,7 +23,7 @@ ClubRoom::ClubRoom(TForm1& form, DesktopServices& desktop, const QString& clubFo
       form_(form),
       desktop_(desktop),
       chooser_(new MemberChooser(form, clubFolder, members, opened, today)),
-      record_(members),
+      record_(members, DayParts::ResultsOnly),
       sheet_(new QWidget),
       csvSave_(desktop, CsvFileFilter(), QStringLiteral(".csv")),
       members_(std::move(members)) {
