@@ -1,7 +1,7 @@
 // A club of 60 members, each with three years of generated days (about 65,000 day files):
 // filling the club's table from cold, against listing the members' folders and reading
 // every file raw; switching the window from one member to another, against a day switch in
-// the same window; the 部 page's figures after a 立 is written for five; and the resident
+// the same window; the 部 page shown again after a 立 is written for five; and the resident
 // memory of the club's record.
 #include <dirent.h>
 #include <fcntl.h>
@@ -24,6 +24,8 @@
 #include "practice/club_record.h"
 #include "practice/day_files.h"
 #include "report/club_table.h"
+#include "ui/club_page.h"
+#include "ui/day_calendar.h"
 
 namespace {
 
@@ -91,13 +93,18 @@ void BM_ListAndReadFloor(benchmark::State& state) {
   }
 }
 
-// After a 立 for five: their days read again and the table of the month.
+// After a 立 for five: their days read again and the month's table shown on the 部 page.
 void BM_PageAfterTachi(benchmark::State& state) {
   ClubRecord record(ReadClubMembers(Club().folder()), DayParts::ResultsOnly);
   record.Read();
+  DayCalendar calendar;
+  calendar.MarkToday(Today);
+  calendar.setSelectedDate(Today);
+  ClubPage page(record, calendar);
+  page.show();
   for (auto _ : state) {
     for (int member = 0; member < 5; ++member) record.ReadDay(member, Today);
-    benchmark::DoNotOptimize(ClubTableRows(record, QDate(2026, 12, 1), QDate(2026, 12, 31)));
+    page.ShowFigures();
   }
 }
 
