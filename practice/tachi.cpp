@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QLockFile>
-#include <algorithm>
 #include <memory>
 
 #include "practice/data_folder_lock.h"
@@ -29,13 +28,6 @@ int NextRound(const DayRecord& record) {
   for (int arrow = ArrowCount - 1; arrow >= 0; --arrow)
     if (IsEntered(record.Hit[arrow])) return arrow / ArrowsPerRound + 1;
   return 0;
-}
-
-// Whether the day holds an entered arrow or a comment.
-bool HoldsAnything(const OpenDay& day) {
-  const auto& hit = day.record().Hit;
-  return std::any_of(hit.begin(), hit.end(), IsEntered) ||
-         (day.onDisk() && !day.onDisk()->comment.join(QString()).trimmed().isEmpty());
 }
 
 }  // namespace
@@ -67,11 +59,13 @@ WrittenTachi WriteTachi(const std::vector<TachiArcher>& archers, QDate date,
 void UndoTachi(const WrittenTachi& tachi, const QString& openFolder) {
   for (size_t a = 0; a < tachi.archers.size(); ++a) {
     LockedDay locked(tachi.archers[a].dataFolder, tachi.date, openFolder);
+    // A file the 立 made that holds what it wrote holds that round alone, without a comment:
+    // undone, the day has nothing.
     const std::optional<QByteArray>& created = tachi.created[a];
-    const bool asWritten = created && locked.day.onDisk() && locked.day.onDisk()->bytes == *created;
+    const bool leftEmpty = created && locked.day.onDisk() && locked.day.onDisk()->bytes == *created;
     for (int arrow = 0; arrow < ArrowsPerRound; ++arrow)
       locked.day.SetResult(tachi.rounds[a] * ArrowsPerRound + arrow, arNone);
-    if (asWritten && !HoldsAnything(locked.day))
+    if (leftEmpty)
       locked.day.Erase();
     else
       locked.Save();
