@@ -36,7 +36,7 @@ std::unique_ptr<Application> StartApplication(const std::optional<QString>& club
   }
   EndOnTermination(form);
   form.show();
-  // The members' own programs back up their records.
+  // A club's window backs up the records it writes into (ClubRoom).
   if (opening) return application;
   application->backup = std::make_unique<DailyBackup>(form.openDay().dataFolder());
   DailyBackup& backup = *application->backup;

@@ -21,5 +21,6 @@ struct Application {
 // already. nullptr when the start failed; the user has been told why.
 //
 // Given a club folder (empty for the club last opened), the window works on its members'
-// records instead, with the member chooser; each member's own program keeps their backups.
+// records instead, with the member chooser; it backs up each record it writes into after
+// that record's first write of the day (ClubRoom), and none at the start.
 std::unique_ptr<Application> StartApplication(const std::optional<QString>& club = {});

@@ -69,7 +69,7 @@ int RunClubCommand(int argc, char* argv[]) {
 
   std::optional<ClubRecord> record;
   try {
-    record.emplace(ReadClubMembers(command.dataFolder()));
+    record.emplace(ReadClubMembers(command.dataFolder()), DayParts::ResultsAndPositions);
     // The table's 前期間比 needs the days before the period too.
     if (writingCsv)
       record->Read();

@@ -1,7 +1,7 @@
 // A club of 60 members, each with three years of generated days (about 65,000 day files):
 // filling the club's table from cold, against listing the members' folders and reading
 // every file raw; switching the window from one member to another, against a day switch in
-// the same window; the 部 page's figures after a 立 is written for five; and the resident
+// the same window; the 部 page shown again after a 立 is written for five; and the resident
 // memory of the club's record.
 #include <dirent.h>
 #include <fcntl.h>
@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include <QPlainTextEdit>
+
 #include "bench/bench_window.h"
 #include "bench/ratio.h"
 #include "bench/ten_years.h"
@@ -22,6 +24,8 @@
 #include "practice/club_record.h"
 #include "practice/day_files.h"
 #include "report/club_table.h"
+#include "ui/club_page.h"
+#include "ui/day_calendar.h"
 
 namespace {
 
@@ -62,7 +66,7 @@ const GeneratedClub& Club() {
 // What the 部 page shows first: the members, every day read, and the month's table.
 void BM_ClubTableCold(benchmark::State& state) {
   for (auto _ : state) {
-    ClubRecord record(ReadClubMembers(Club().folder()));
+    ClubRecord record(ReadClubMembers(Club().folder()), DayParts::ResultsOnly);
     record.Read();
     benchmark::DoNotOptimize(ClubTableRows(record, QDate(2026, 12, 1), QDate(2026, 12, 31)));
   }
@@ -89,22 +93,35 @@ void BM_ListAndReadFloor(benchmark::State& state) {
   }
 }
 
-// After a 立 for five: their days read again and the table of the month.
+// After a 立 for five: their days read again and the month's table shown on the 部 page.
 void BM_PageAfterTachi(benchmark::State& state) {
-  ClubRecord record(ReadClubMembers(Club().folder()));
+  ClubRecord record(ReadClubMembers(Club().folder()), DayParts::ResultsOnly);
   record.Read();
+  DayCalendar calendar;
+  calendar.MarkToday(Today);
+  calendar.setSelectedDate(Today);
+  ClubPage page(record, calendar);
+  page.show();
   for (auto _ : state) {
     for (int member = 0; member < 5; ++member) record.ReadDay(member, Today);
-    benchmark::DoNotOptimize(ClubTableRows(record, QDate(2026, 12, 1), QDate(2026, 12, 31)));
+    page.ShowFigures();
   }
 }
 
-// The window on a member's record, with an edit of the day each time, as a switch in use.
+// The window on a member's record, with an edit of the day each time, as a switch in use:
+// the day is written before the switch.
 struct ClubBenchWindow {
   ClubBenchWindow() : members(ReadClubMembers(Club().folder())) {
     if (!form.FormCreate()) qFatal("start-up failed");
   }
+  // The open day's comment typed anew, of the same length each time.
+  void Edit() {
+    form.TabSheet3->Memo->selectAll();
+    form.TabSheet3->Memo->insertPlainText((edits++ % 2) ? QStringLiteral("一")
+                                                        : QStringLiteral("二"));
+  }
   std::vector<ClubMember> members;
+  int edits = 0;
   QTemporaryDir folder;
   SilentDesktop desktop;
   MainWindows windows =
@@ -116,7 +133,7 @@ void BM_MemberSwitch(benchmark::State& state) {
   ClubBenchWindow window;
   int next = 1;
   for (auto _ : state) {
-    window.form.TabSheet3->MemoChange();  // an edit
+    window.Edit();
     if (!window.form.OpenDataFolder(window.members[next].dataFolder)) qFatal("no switch");
     next = 1 - next;
   }
@@ -126,7 +143,7 @@ void BM_DaySwitch(benchmark::State& state) {
   ClubBenchWindow window;
   QDate next = Today.addDays(-1);
   for (auto _ : state) {
-    window.form.TabSheet3->MemoChange();
+    window.Edit();
     window.form.MonthCalendar->setSelectedDate(next);
     window.form.MonthCalendarClick();
     next = next == Today ? Today.addDays(-1) : Today;
@@ -146,7 +163,7 @@ double ResidentMegabytes() {
 void BM_ClubRecordMemory(benchmark::State& state) {
   for (auto _ : state) {
     const double before = ResidentMegabytes();
-    ClubRecord record(ReadClubMembers(Club().folder()));
+    ClubRecord record(ReadClubMembers(Club().folder()), DayParts::ResultsOnly);
     record.Read();
     state.counters["record_MB"] = ResidentMegabytes() - before;
     state.counters["resident_MB"] = ResidentMegabytes();
@@ -163,6 +180,11 @@ BENCHMARK(BM_ClubRecordMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A desktop session keeps the program's locks in its runtime folder, in memory; without
+  // one, they would go to the disk, and each member switch would wait for the lock's sync.
+  const QTemporaryDir runtime(QStringLiteral("/dev/shm/kazenoki-bench-XXXXXX"));
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime.isValid())
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
   BenchApplication app(argc, argv);
   Club();
   ::sync();

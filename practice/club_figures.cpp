@@ -1,35 +1,45 @@
 #include "practice/club_figures.h"
 
 #include <algorithm>
-#include <set>
 
-namespace {
-
-template <typename Day>
-PeriodFigures ClubFiguresOfDays(QDate first, QDate last,
-                                const std::vector<std::span<const Day>>& memberDays) {
-  std::vector<Day> days;
-  for (const std::span<const Day> member : memberDays)
-    days.insert(days.end(), member.begin(), member.end());
-  // Stable, so that of two runs as long on one date the member first in 立順 holds it.
-  std::stable_sort(days.begin(), days.end(),
-                   [](const Day& a, const Day& b) { return a.date() < b.date(); });
-  PeriodFigures figures = FiguresOfPeriod(first, last, std::span<const Day>(days));
-  std::set<QDate> practised;
-  for (const Day& day : days)
-    if (day.figures().results.arrows > 0) practised.insert(day.date());
-  figures.practiceDays = int(practised.size());
-  return figures;
-}
-
-}  // namespace
-
-PeriodFigures ClubFiguresOfPeriod(QDate first, QDate last,
-                                  const std::vector<std::span<const RecordedDay>>& memberDays) {
-  return ClubFiguresOfDays(first, last, memberDays);
+PeriodTallies ClubTalliesOf(const std::vector<PeriodTallies>& members,
+                            const std::vector<std::span<const FiguresDay>>& memberDays) {
+  PeriodTallies club;
+  for (const PeriodTallies& member : members) {
+    club += member;
+    const LongestRun& run = member.longestRun;
+    if (run.hits > club.longestRun.hits ||
+        (run.hits > 0 && run.hits == club.longestRun.hits && run.date < club.longestRun.date))
+      club.longestRun = run;
+  }
+  std::vector<QDate> practised;
+  for (const std::span<const FiguresDay> days : memberDays)
+    for (const FiguresDay& day : days)
+      if (day.figures().results.arrows > 0) practised.push_back(day.date());
+  std::sort(practised.begin(), practised.end());
+  club.practiceDays = int(std::unique(practised.begin(), practised.end()) - practised.begin());
+  return club;
 }
 
 PeriodFigures ClubFiguresOfPeriod(QDate first, QDate last,
                                   const std::vector<std::span<const FiguresDay>>& memberDays) {
-  return ClubFiguresOfDays(first, last, memberDays);
+  std::vector<PeriodTallies> members;
+  std::vector<FiguresDay> days;
+  for (const std::span<const FiguresDay> member : memberDays) {
+    members.push_back(TalliesOfPeriod(member));
+    days.insert(days.end(), member.begin(), member.end());
+  }
+  std::stable_sort(days.begin(), days.end(),
+                   [](const FiguresDay& a, const FiguresDay& b) { return a.date() < b.date(); });
+  return FiguresOfPeriod(first, last, std::span<const FiguresDay>(days),
+                         ClubTalliesOf(members, memberDays));
+}
+
+PeriodFigures ClubFiguresOfPeriod(QDate first, QDate last,
+                                  const std::vector<std::span<const RecordedDay>>& memberDays) {
+  std::vector<std::vector<FiguresDay>> held;
+  for (const std::span<const RecordedDay> member : memberDays)
+    held.emplace_back(member.begin(), member.end());
+  return ClubFiguresOfPeriod(first, last,
+                             std::vector<std::span<const FiguresDay>>(held.begin(), held.end()));
 }

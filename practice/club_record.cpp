@@ -13,8 +13,11 @@ bool Before(const FiguresDay& day, QDate date) { return day.date() < date; }
 
 }  // namespace
 
-ClubRecord::ClubRecord(std::vector<ClubMember> members)
-    : members_(std::move(members)), days_(members_.size()), skippedFiles_(members_.size()) {}
+ClubRecord::ClubRecord(std::vector<ClubMember> members, DayParts parts)
+    : members_(std::move(members)),
+      parts_(parts),
+      days_(members_.size()),
+      skippedFiles_(members_.size()) {}
 
 void ClubRecord::Read(QDate first, QDate last) {
   std::vector<std::vector<FiguresDay>> days(members_.size());
@@ -39,8 +42,8 @@ void ClubRecord::ReadMember(int member) {
 void ClubRecord::ReadInto(int member, QDate first, QDate last, std::vector<FiguresDay>& days,
                           QStringList& skipped) const {
   const QString& folder = members_[member].dataFolder;
-  const DayReading reading =
-      ReadEachDay(folder, first, last, [&](const RecordedDay& day) { days.emplace_back(day); });
+  const DayReading reading = ReadEachFiguresDay(
+      folder, first, last, parts_, [&](const FiguresDay& day) { days.push_back(day); });
   if (!reading.folderError.isEmpty())
     throw FileError(QStringLiteral("%1: %2").arg(folder, reading.folderError));
   for (const QString& name : reading.skippedFileNames) skipped.append(folder + name);
@@ -48,7 +51,7 @@ void ClubRecord::ReadInto(int member, QDate first, QDate last, std::vector<Figur
 
 void ClubRecord::ReadDay(int member, QDate date) {
   const std::optional<QString> path = DayFileFinder(members_[member].dataFolder).Find(date);
-  const std::optional<RecordedDay> day = path ? ReadRecordedDay(*path, date) : std::nullopt;
+  const std::optional<FiguresDay> day = path ? ReadFiguresDay(*path, date, parts_) : std::nullopt;
   if (day)
     SetDay(member, *day);
   else
@@ -61,13 +64,13 @@ void ClubRecord::RemoveDay(int member, QDate date) {
   if (at != days.end() && at->date() == date) days.erase(at);
 }
 
-void ClubRecord::SetDay(int member, const RecordedDay& day) {
+void ClubRecord::SetDay(int member, const FiguresDay& day) {
   std::vector<FiguresDay>& days = days_[member];
   const auto at = std::lower_bound(days.begin(), days.end(), day.date(), Before);
   if (at != days.end() && at->date() == day.date())
-    *at = FiguresDay(day);
+    *at = day;
   else
-    days.insert(at, FiguresDay(day));
+    days.insert(at, day);
 }
 
 std::span<const FiguresDay> ClubRecord::Days(int member, QDate first, QDate last) const {
@@ -94,15 +97,22 @@ QDate ClubRecord::lastDate() const {
   return last;
 }
 
-ClubFigures ClubFiguresOf(const ClubRecord& record, QDate first, QDate last) {
-  ClubFigures figures;
-  std::vector<std::span<const FiguresDay>> memberDays;
+ClubComparison CompareWithPreviousPeriod(const ClubRecord& record, QDate first, QDate last) {
+  const QDate before = PreviousPeriod(first, last).first;
+  ClubComparison comparison;
+  std::vector<std::span<const FiguresDay>> nowDays;
+  std::vector<std::span<const FiguresDay>> previousDays;
   for (int m = 0; m < int(record.members().size()); ++m) {
-    memberDays.push_back(record.Days(m, first, last));
-    figures.members.push_back(FiguresOfPeriod(first, last, memberDays.back()));
+    const std::span<const FiguresDay> both = record.Days(m, before, last);
+    const auto split = std::lower_bound(both.begin(), both.end(), first, Before);
+    previousDays.emplace_back(both.begin(), split);
+    nowDays.emplace_back(split, both.end());
+    comparison.previous.members.push_back(TalliesOfPeriod(previousDays.back()));
+    comparison.now.members.push_back(TalliesOfPeriod(nowDays.back()));
   }
-  figures.club = ClubFiguresOfPeriod(first, last, memberDays);
-  return figures;
+  comparison.now.club = ClubTalliesOf(comparison.now.members, nowDays);
+  comparison.previous.club = ClubTalliesOf(comparison.previous.members, previousDays);
+  return comparison;
 }
 
 std::pair<QDate, QDate> PreviousPeriod(QDate first, QDate last) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "practice/club_members.h"
+#include "practice/day_reading.h"
 #include "practice/figures_day.h"
 #include "practice/period_figures.h"
 
@@ -15,7 +16,9 @@
 // years fits in memory. Each member's day files are read by the rules of PracticeHistory.
 class ClubRecord {
  public:
-  explicit ClubRecord(std::vector<ClubMember> members);
+  // parts: what is read of each day; a record for the club's table, its CSV and its report,
+  // which show no position, reads the results alone.
+  ClubRecord(std::vector<ClubMember> members, DayParts parts);
 
   // Reads every member's day files from first to last, both included (an invalid date
   // leaves that end open). Throws FileError when a member's folder cannot be listed.
@@ -26,7 +29,7 @@ class ClubRecord {
   void ReadDay(int member, QDate date);
   // Member's day of date as it is now (the window's open day, written or not), in place of
   // what was read for that date.
-  void SetDay(int member, const RecordedDay& day);
+  void SetDay(int member, const FiguresDay& day);
   // Member's day of date has no file.
   void RemoveDay(int member, QDate date);
 
@@ -42,6 +45,7 @@ class ClubRecord {
 
  private:
   std::vector<ClubMember> members_;
+  DayParts parts_;
   // Reads member's days into days, the files it leaves out into skipped.
   void ReadInto(int member, QDate first, QDate last, std::vector<FiguresDay>& days,
                 QStringList& skipped) const;
@@ -51,12 +55,18 @@ class ClubRecord {
   QStringList allSkippedFiles_;
 };
 
-// The figures of each member (in the club's order) and of the club over one period.
-struct ClubFigures {
-  std::vector<PeriodFigures> members;
-  PeriodFigures club;
+// The tallies of each member (in the club's order) and of the club over one period.
+struct ClubTallies {
+  std::vector<PeriodTallies> members;
+  PeriodTallies club;
 };
-ClubFigures ClubFiguresOf(const ClubRecord& record, QDate first, QDate last);
+// Those of first to last, and of the period as long just before it (PreviousPeriod), which
+// the table compares with: each member's days of both are counted in one pass.
+struct ClubComparison {
+  ClubTallies now;
+  ClubTallies previous;
+};
+ClubComparison CompareWithPreviousPeriod(const ClubRecord& record, QDate first, QDate last);
 
 // The period of as many days just before first to last.
 std::pair<QDate, QDate> PreviousPeriod(QDate first, QDate last);

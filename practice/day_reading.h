@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 
+#include "practice/figures_day.h"
 #include "practice/file_io.h"
 #include "practice/recorded_day.h"
 
@@ -14,6 +15,13 @@
 // be read. stamp, when given, receives the stamp of the very file read.
 std::optional<RecordedDay> ReadRecordedDay(const QString& path, QDate date,
                                            FileStamp* stamp = nullptr);
+// What a FiguresDay read from a file holds: the arrows' results and positions, or the
+// results alone (no position), for figures that show none: the day file's other arrays
+// are then passed over, not read.
+enum class DayParts { ResultsAndPositions, ResultsOnly };
+
+// The same day as FiguresDay: its comment is passed over, never copied.
+std::optional<FiguresDay> ReadFiguresDay(const QString& path, QDate date, DayParts parts);
 
 // Takes days one at a time; a day lives for the call only.
 using DayVisitor = std::function<void(const RecordedDay&)>;
@@ -36,3 +44,6 @@ struct DayReading {
 // can be read holds the day. For a record too long to keep whole: only the day being
 // visited is in memory.
 DayReading ReadEachDay(const QString& dataFolder, QDate first, QDate last, const DayVisitor& visit);
+// The same, each day as FiguresDay, for the figures of many records at once.
+DayReading ReadEachFiguresDay(const QString& dataFolder, QDate first, QDate last, DayParts parts,
+                              const std::function<void(const FiguresDay&)>& visit);

@@ -12,7 +12,10 @@
 class FiguresDay {
  public:
   explicit FiguresDay(const RecordedDay& day)
-      : date_(day.date()), figures_(day.figures()), positions_(day.positions()) {}
+      : date_(day.date()), positions_(day.positions()), figures_(day.figures()) {}
+  // Worked out from a day's arrows as RecordedDay does, without its comment ever being held.
+  FiguresDay(QDate date, const DayRecord& record)
+      : date_(date), positions_(record), figures_(FiguresOfDay(record, positions_)) {}
 
   QDate date() const { return date_; }
   const DayFigures& figures() const { return figures_; }
@@ -20,6 +23,6 @@ class FiguresDay {
 
  private:
   QDate date_;
-  DayFigures figures_;
   ShownPositions positions_;
+  DayFigures figures_;
 };

@@ -62,7 +62,7 @@ void OpenDay::ChangeDataFolder(const QString& dataFolder) {
 
 std::unique_ptr<QLockFile> OpenDay::TakeDataFolder(const QString& dataFolder) {
   std::unique_ptr<QLockFile> lock = LockDataFolder(dataFolder);
-  if (lock) RemoveSaveLeftovers(dataFolder);
+  if (lock && swept_.insert(dataFolder).second) RemoveSaveLeftovers(dataFolder);
   return lock;
 }
 

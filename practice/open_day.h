@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 
 #include "practice/day_merge.h"
 #include "practice/day_record.h"
@@ -141,11 +142,14 @@ class OpenDay {
 
  private:
   // Locks dataFolder against a second copy and removes what writes cut off there; every
-  // data folder the day works in is taken so.
-  static std::unique_ptr<QLockFile> TakeDataFolder(const QString& dataFolder);
+  // data folder the day works in is taken so. What a cut-off write leaves is there before
+  // the first lock: a folder is swept once, not at each return to it (a club's window
+  // switches among its members' records).
+  std::unique_ptr<QLockFile> TakeDataFolder(const QString& dataFolder);
 
   PracticeHistory history_;
   std::unique_ptr<QLockFile> lock_;
+  std::set<QString> swept_;  // the data folders whose leftovers were removed
   DayRecord record_;
   QString dayFile_;
   std::optional<DayOnDisk> onDisk_;

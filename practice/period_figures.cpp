@@ -1,21 +1,30 @@
 #include "practice/period_figures.h"
 
+void PeriodTallies::Add(QDate date, const DayFigures& day) {
+  *this += day;
+  if (day.results.arrows > 0) ++practiceDays;
+  if (day.longestRun > longestRun.hits) longestRun = {day.longestRun, date};
+}
+
 namespace {
 
 template <typename Day>
-PeriodFigures FiguresOfDays(QDate first, QDate last, std::span<const Day> days) {
+PeriodTallies TalliesOfDays(std::span<const Day> days) {
+  PeriodTallies tallies;
+  for (const Day& day : days) tallies.Add(day.date(), day.figures());
+  return tallies;
+}
+
+template <typename Day>
+PeriodFigures FiguresOfDays(QDate first, QDate last, std::span<const Day> days,
+                            const PeriodTallies& tallies) {
   PeriodFigures figures;
+  static_cast<PeriodTallies&>(figures) = tallies;
   figures.first = first;
   figures.last = last;
   std::array<PositionSum, PositionGroupCount> sums{};
-  for (const Day& day : days) {
-    const DayFigures& dayFigures = day.figures();
-    figures += dayFigures;
-    if (dayFigures.results.arrows > 0) ++figures.practiceDays;
-    if (dayFigures.longestRun > figures.longestRun.hits)
-      figures.longestRun = {dayFigures.longestRun, day.date()};
-    for (int g = 0; g < PositionGroupCount; ++g) sums[g] += dayFigures.positionSums[g];
-  }
+  for (const Day& day : days)
+    for (int g = 0; g < PositionGroupCount; ++g) sums[g] += day.figures().positionSums[g];
   figures.positions = FiguresOfPositions(days, sums);
   figures.trend = TrendOf(first, last, days);
   return figures;
@@ -23,10 +32,19 @@ PeriodFigures FiguresOfDays(QDate first, QDate last, std::span<const Day> days) 
 
 }  // namespace
 
+PeriodTallies TalliesOfPeriod(std::span<const RecordedDay> days) { return TalliesOfDays(days); }
+
+PeriodTallies TalliesOfPeriod(std::span<const FiguresDay> days) { return TalliesOfDays(days); }
+
 PeriodFigures FiguresOfPeriod(QDate first, QDate last, std::span<const RecordedDay> days) {
-  return FiguresOfDays(first, last, days);
+  return FiguresOfDays(first, last, days, TalliesOfDays(days));
 }
 
 PeriodFigures FiguresOfPeriod(QDate first, QDate last, std::span<const FiguresDay> days) {
-  return FiguresOfDays(first, last, days);
+  return FiguresOfDays(first, last, days, TalliesOfDays(days));
+}
+
+PeriodFigures FiguresOfPeriod(QDate first, QDate last, std::span<const FiguresDay> days,
+                              const PeriodTallies& tallies) {
+  return FiguresOfDays(first, last, days, tallies);
 }

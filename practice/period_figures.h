@@ -15,18 +15,32 @@ struct LongestRun {
   QDate date;
 };
 
-// The figures of a period. The totals (results, byArrow, rounds) are those of
-// ArrowFigures over every day of the period.
-struct PeriodFigures : ArrowFigures {
-  QDate first;  // the period, both days included
-  QDate last;
+// What the days of a period add up to without their positions: the totals (results,
+// byArrow, rounds) of ArrowFigures over every day, 練習日数 and 最長連続的中. Where a table
+// shows only these, they cost a pass over the days' figures and nothing more.
+struct PeriodTallies : ArrowFigures {
   int practiceDays = 0;  // 練習日数: days with at least one entered arrow
   LongestRun longestRun;
+
+  // Counts one more day, later than those counted so far (or as late).
+  void Add(QDate date, const DayFigures& day);
+};
+
+// The figures of a period: its tallies, its positions and its 推移.
+struct PeriodFigures : PeriodTallies {
+  QDate first;  // the period, both days included
+  QDate last;
   PeriodPositions positions;
   Trend trend;
 };
 
-// A pure function of the days: days are the recorded days from first to last, in date
-// order (PracticeHistory::Days gives them), whole or as FiguresDay.
+// Pure functions of the days: days are the recorded days of one period, in date order
+// (PracticeHistory::Days gives them), whole or as FiguresDay.
+PeriodTallies TalliesOfPeriod(std::span<const RecordedDay> days);
+PeriodTallies TalliesOfPeriod(std::span<const FiguresDay> days);
+// days are those from first to last.
 PeriodFigures FiguresOfPeriod(QDate first, QDate last, std::span<const RecordedDay> days);
 PeriodFigures FiguresOfPeriod(QDate first, QDate last, std::span<const FiguresDay> days);
+// The same, the days' tallies known already (a club's are counted by its own rules).
+PeriodFigures FiguresOfPeriod(QDate first, QDate last, std::span<const FiguresDay> days,
+                              const PeriodTallies& tallies);

@@ -46,9 +46,12 @@ WrittenTachi WriteTachi(const std::vector<TachiArcher>& archers, QDate date,
     written.rounds.push_back(round);
   }
   for (size_t a = 0; a < archers.size(); ++a) {
+    OpenDay& day = days[a]->day;
+    const bool creates = !day.onDisk();
     for (int arrow = 0; arrow < ArrowsPerRound; ++arrow)
-      days[a]->day.SetResult(written.rounds[a] * ArrowsPerRound + arrow, archers[a].results[arrow]);
+      day.SetResult(written.rounds[a] * ArrowsPerRound + arrow, archers[a].results[arrow]);
     days[a]->Save();
+    written.created.push_back(creates ? std::optional(day.onDisk()->bytes) : std::nullopt);
   }
   return written;
 }
@@ -56,8 +59,15 @@ WrittenTachi WriteTachi(const std::vector<TachiArcher>& archers, QDate date,
 void UndoTachi(const WrittenTachi& tachi, const QString& openFolder) {
   for (size_t a = 0; a < tachi.archers.size(); ++a) {
     LockedDay locked(tachi.archers[a].dataFolder, tachi.date, openFolder);
+    // A file the 立 made that holds what it wrote holds that round alone, without a comment:
+    // undone, the day has nothing.
+    const std::optional<QByteArray>& created = tachi.created[a];
+    const bool leftEmpty = created && locked.day.onDisk() && locked.day.onDisk()->bytes == *created;
     for (int arrow = 0; arrow < ArrowsPerRound; ++arrow)
       locked.day.SetResult(tachi.rounds[a] * ArrowsPerRound + arrow, arNone);
-    locked.Save();
+    if (leftEmpty)
+      locked.day.Erase();
+    else
+      locked.Save();
   }
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "practice/arrows.h"
@@ -15,11 +17,13 @@ struct TachiArcher {
   std::array<std::int32_t, ArrowsPerRound> results{};
 };
 
-// Where a written 立 went: each archer's round (0 to RoundCount - 1) on date, to undo it.
+// Where a written 立 went: each archer's round (0 to RoundCount - 1) on date, to undo it,
+// and for each archer whose day had no file before, the bytes the 立 wrote into the new one.
 struct WrittenTachi {
   QDate date;
   std::vector<TachiArcher> archers;
   std::vector<int> rounds;
+  std::vector<std::optional<QByteArray>> created;
 };
 
 // Writes one 立 as the next round of each archer's day of date (the round after the last
@@ -32,5 +36,7 @@ struct WrittenTachi {
 WrittenTachi WriteTachi(const std::vector<TachiArcher>& archers, QDate date,
                         const QString& openFolder);
 
-// Clears the rounds a WriteTachi wrote, by the same save. Throws FileError.
+// Clears the rounds a WriteTachi wrote, by the same save. A day file that the 立 made and
+// that still holds what it wrote is left with nothing: it is removed as an erased day is
+// (to the trash), so that no practice shows on that date. Throws FileError.
 void UndoTachi(const WrittenTachi& tachi, const QString& openFolder);

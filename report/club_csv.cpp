@@ -13,10 +13,11 @@ CsvRow& Rate(CsvRow& row, const HitTally& tally) {
   return tally.arrows > 0 ? row << tally.rate() : row << QString();
 }
 
-QString Row(const QString& name, const PeriodFigures& figures, const PeriodFigures& previous) {
+QString Row(const QString& name, QDate first, QDate last, const PeriodTallies& figures,
+            const PeriodTallies& previous) {
   CsvRow row;
-  row << name << figures.first.toString(Qt::ISODate) << figures.last.toString(Qt::ISODate)
-      << figures.practiceDays << figures.results.arrows << figures.results.hits;
+  row << name << first.toString(Qt::ISODate) << last.toString(Qt::ISODate) << figures.practiceDays
+      << figures.results.arrows << figures.results.hits;
   Rate(row, figures.results);
   for (const HitTally& arrow : figures.byArrow) Rate(row, arrow);
   row << figures.allHitRounds() << figures.longestRun.hits;
@@ -28,13 +29,11 @@ QString Row(const QString& name, const PeriodFigures& figures, const PeriodFigur
 }  // namespace
 
 QByteArray ClubCsvBytes(const ClubRecord& record, QDate first, QDate last) {
-  const ClubFigures now = ClubFiguresOf(record, first, last);
-  const auto [before, beforeLast] = PreviousPeriod(first, last);
-  const ClubFigures previous = ClubFiguresOf(record, before, beforeLast);
+  const auto [now, previous] = CompareWithPreviousPeriod(record, first, last);
   QString text = Head;
   for (size_t m = 0; m < now.members.size(); ++m)
-    text += Row(record.members()[m].name, now.members[m], previous.members[m]);
-  text += Row(QStringLiteral("部"), now.club, previous.club);
+    text += Row(record.members()[m].name, first, last, now.members[m], previous.members[m]);
+  text += Row(QStringLiteral("部"), first, last, now.club, previous.club);
   return "\xEF\xBB\xBF" + text.toUtf8();
 }
 

@@ -51,8 +51,8 @@ QStringList ClubTableShortHeads() {
           QCoreApplication::translate("ClubTable", "前期比")};
 }
 
-ClubTableRow ClubTableRowOf(const QString& name, const PeriodFigures& figures,
-                            const PeriodFigures& previous) {
+ClubTableRow ClubTableRowOf(const QString& name, const PeriodTallies& figures,
+                            const PeriodTallies& previous) {
   ClubTableRow row;
   row[ccName] = {name, 0};
   row[ccDays] = Count(figures.practiceDays);
@@ -67,9 +67,7 @@ ClubTableRow ClubTableRowOf(const QString& name, const PeriodFigures& figures,
 }
 
 std::vector<ClubTableRow> ClubTableRows(const ClubRecord& record, QDate first, QDate last) {
-  const ClubFigures now = ClubFiguresOf(record, first, last);
-  const auto [before, beforeLast] = PreviousPeriod(first, last);
-  const ClubFigures previous = ClubFiguresOf(record, before, beforeLast);
+  const auto [now, previous] = CompareWithPreviousPeriod(record, first, last);
   std::vector<ClubTableRow> rows;
   for (size_t m = 0; m < now.members.size(); ++m) {
     rows.push_back(ClubTableRowOf(record.members()[m].name, now.members[m], previous.members[m]));

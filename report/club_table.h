@@ -37,8 +37,8 @@ using ClubTableRow = std::array<ClubTableCell, ClubColumnCount>;
 
 // A row of figures: rates as "62％", the change as "↑3", "↓2", "→0" or "—" without arrows in
 // either period. previous: the figures of the period just before, as long.
-ClubTableRow ClubTableRowOf(const QString& name, const PeriodFigures& figures,
-                            const PeriodFigures& previous);
+ClubTableRow ClubTableRowOf(const QString& name, const PeriodTallies& tallies,
+                            const PeriodTallies& previous);
 
 // The rows of every member of record over first to last, then the club's row ("部").
 std::vector<ClubTableRow> ClubTableRows(const ClubRecord& record, QDate first, QDate last);

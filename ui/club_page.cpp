@@ -108,7 +108,6 @@ ClubPage::ClubPage(ClubRecord& record, const DayCalendar& calendar, QWidget* par
   table_->setHorizontalHeaderLabels(ClubTableShortHeads());
   for (int column = 0; column < ClubColumnCount; ++column)
     table_->horizontalHeaderItem(column)->setToolTip(ClubTableHeads()[column]);
-  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   views_->addWidget(table_);
   views_->addWidget(attendance_);
 
@@ -176,6 +175,9 @@ void ClubPage::ShowTable() {
     }
   }
   table_->setSortingEnabled(true);
+  // Once for the whole table: a header that fits its columns to their contents would
+  // measure them again at every cell set.
+  table_->resizeColumnsToContents();
 }
 
 void ClubPage::ShowAttendance() {

@@ -23,13 +23,15 @@ ClubRoom::ClubRoom(TForm1& form, DesktopServices& desktop, const QString& clubFo
       form_(form),
       desktop_(desktop),
       chooser_(new MemberChooser(form, clubFolder, members, opened, today)),
-      record_(members),
+      record_(members, DayParts::ResultsOnly),
       sheet_(new QWidget),
       csvSave_(desktop, CsvFileFilter(), QStringLiteral(".csv")),
       members_(std::move(members)) {
   form.PageControl->addTab(sheet_, QCoreApplication::translate("ClubRoom", "部"));
   connect(chooser_, &MemberChooser::memberOpened, this,
           [this](int member) { workedOn_.insert(member); });
+  connect(&form, &TForm1::dayWritten, this,
+          [this] { backups_.BackUpIfNoneToday(form_.openDay().dataFolder()); });
   connect(form.PageControl, &QTabWidget::currentChanged, this, [this] {
     if (page_ == nullptr && form_.PageControl->currentWidget() == sheet_) BuildClubPage();
   });
@@ -62,8 +64,7 @@ void ClubRoom::ReadRecord() {
   });
   // The open day counts as the window holds it, written or not.
   const OpenDay& day = form_.openDay();
-  if (day.onDisk() || day.isModified())
-    record_.SetDay(open, RecordedDay(day.date(), day.record(), {}));
+  if (day.onDisk() || day.isModified()) record_.SetDay(open, FiguresDay(day.date(), day.record()));
 }
 
 void ClubRoom::OpenMemberDay(int member, QDate date) {
@@ -100,6 +101,7 @@ void ClubRoom::TachiEntryClick() {
 }
 
 void ClubRoom::TachiChanged(const std::vector<int>& members, QDate date) {
+  for (const int member : members) backups_.BackUpIfNoneToday(members_[member].dataFolder);
   const int open = chooser_->opened();
   if (std::find(members.begin(), members.end(), open) != members.end() &&
       form_.openDay().date() == date) {

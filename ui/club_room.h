@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "backup/daily_backups.h"
 #include "practice/club_members.h"
 #include "practice/club_record.h"
 #include "ui/save_as.h"
@@ -17,7 +18,10 @@ class TForm1;
 
 // A club in the main window: the member chooser at the window's left, and the 部 page
 // beside 分析, built when its tab is first shown, over every member's record. The window
-// itself gains nothing but the switch of its record (TForm1::OpenDataFolder).
+// itself gains nothing but the switch of its record (TForm1::OpenDataFolder). Each record
+// the window writes into, the open member's or one a 立 goes to, is backed up once a day
+// after its first write, as a single archer's window backs up its own: the club's
+// computer may hold the only copy of a 立 entered there.
 class ClubRoom : public QObject {
   Q_OBJECT
  public:
@@ -55,4 +59,5 @@ class ClubRoom : public QObject {
   ClubPage* page_ = nullptr;
   SaveAs csvSave_;
   std::vector<ClubMember> members_;
+  DailyBackups backups_;
 };

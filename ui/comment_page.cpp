@@ -12,7 +12,6 @@
 #include <QTextLayout>
 
 #include "practice/open_day.h"
-#include "practice/past_comments.h"
 #include "ui/controls.h"
 #include "ui/short_paragraphs.h"
 
@@ -97,14 +96,18 @@ void CommentPage::MemoChange() {
     day_.CommentChangesUndone();
 }
 
-void CommentPage::DayWritten() { Memo->document()->setModified(false); }
+void CommentPage::DayWritten() {
+  Memo->document()->setModified(false);
+  // Two writes may fall within one tick of the folder's clock: the digest is read again.
+  pastComments_.Forget(day_.dataFolder());
+}
 
 void CommentPage::LoadPastComment() {
   QString digest;
   // Setting the text puts the caret and the view at the top, where the newest day is. The
   // blocks read before a failure stay shown.
   const auto show = qScopeGuard([&] { PastMemo->setPlainText(InShortParagraphs(digest)); });
-  AppendPastComments(day_.dataFolder(), digest);
+  pastComments_.Append(day_.dataFolder(), digest);
 }
 
 void CommentPage::SplitterCanResize(int& NewSize, bool& Accept) {

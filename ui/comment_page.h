@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "practice/past_comment_digests.h"
 #include "ui/comment_box.h"
 #include "ui/comment_splitter.h"
 
@@ -22,7 +23,8 @@ class CommentPage : public QWidget {
   // Every change the user makes to the comment marks the day modified, until the box's undo
   // takes every change back.
   void MemoChange();
-  // Fills the lower box with the digest of the last ten days' comments. Throws FileError
+  // Fills the lower box with the digest of the last ten days' comments, read again only
+  // when the record's folder changed since it was last shown. Throws FileError
   // when a day file cannot be read; the days before it stay shown.
   void LoadPastComment();
   // Refuses a drag that would make the lower panel lower than 50 or higher than 350.
@@ -46,4 +48,5 @@ class CommentPage : public QWidget {
 
  private:
   OpenDay& day_;
+  PastCommentDigests pastComments_;
 };

@@ -211,21 +211,35 @@ void TForm1::ShowOpenedDay(const QStringList& comment) {
 }
 
 void TForm1::AllSave() {
+  WriteDay();
+  ShowDayWritten();
+}
+
+void TForm1::WriteDay() {
   openDay_.Save(TabSheet3->CommentLines());
   arrowUndo_.DayWritten();
   TabSheet3->DayWritten();
   emit dayWritten();
+}
+
+void TForm1::ShowDayWritten() {
   ShowHistoryChanged();
   // The day is safely written; a damaged file of another day must not undo that.
   Guarded([this] { TabSheet3->LoadPastComment(); });
 }
 
 bool TForm1::SaveIfModified() {
-  if (!openDay_.isModified()) return true;
   bool written = false;
+  if (!WriteIfModified(written)) return false;
+  if (written) Guarded([this] { ShowDayWritten(); });
+  return true;
+}
+
+bool TForm1::WriteIfModified(bool& written) {
+  if (!openDay_.isModified()) return true;
   Guarded([this, &written] {
     if (!diskChanges_.TakeBeforeWrite()) return;
-    AllSave();
+    WriteDay();
     written = true;
   });
   return written;
@@ -290,7 +304,13 @@ void TForm1::DataFolderRestored() {
 
 bool TForm1::OpenDataFolder(const QString& dataFolder) {
   const bool historyRead = openDay_.history().isFilled();
-  if (!SaveIfModified() || !Guarded([&] { openDay_.ChangeDataFolder(dataFolder); })) return false;
+  // The record left is shown again after the write only when it stays open.
+  bool written = false;
+  if (!WriteIfModified(written)) return false;
+  if (!Guarded([&] { openDay_.ChangeDataFolder(dataFolder); })) {
+    if (written) Guarded([this] { ShowDayWritten(); });
+    return false;
+  }
   // The 分析 page has read the history before: it shows the new one's at once.
   if (historyRead) openDay_.history().Refresh();
   ShowRecordAgain();

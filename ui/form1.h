@@ -110,6 +110,12 @@ class TForm1 : public QWidget {
   // Opens the open day's date again, after its record changed under it, and shows it on
   // every page with the history's views and the past comments.
   void ShowRecordAgain();
+  // AllSave in two: the write (throws FileError), then the views that follow it.
+  void WriteDay();
+  void ShowDayWritten();
+  // SaveIfModified without the views that follow the write; written tells whether the day
+  // was written.
+  bool WriteIfModified(bool& written);
   bool Guarded(const std::function<void()>& handler);
 
   TForm2& settingsDialog_;

@@ -45,11 +45,13 @@ class ClubRecordTest : public QObject {
   void openDayTakesThePlaceOfItsFile();
   void memberFolderThatCannotBeListedThrows();
   void previousPeriodAndRateChange();
+  void resultsAloneCountAsTheWholeDay_data();
+  void resultsAloneCountAsTheWholeDay();
 };
 
 void ClubRecordTest::readsEveryMembersDays() {
   TwoMembers club;
-  ClubRecord record(club.members);
+  ClubRecord record(club.members, DayParts::ResultsAndPositions);
   record.Read();
   QCOMPARE(DatesOf(record.Days(0)), (QList<QDate>{December(1), December(5), December(9)}));
   QCOMPARE(DatesOf(record.Days(1)), QList<QDate>{December(7)});
@@ -65,7 +67,7 @@ void ClubRecordTest::readsEveryMembersDays() {
 
 void ClubRecordTest::readsAPeriod() {
   TwoMembers club;
-  ClubRecord record(club.members);
+  ClubRecord record(club.members, DayParts::ResultsAndPositions);
   record.Read(December(4), December(8));
   QCOMPARE(DatesOf(record.Days(0)), QList<QDate>{December(5)});
   QCOMPARE(record.skippedFiles(), QStringList());  // day 3 is not asked for
@@ -73,10 +75,10 @@ void ClubRecordTest::readsAPeriod() {
 
 void ClubRecordTest::openDayTakesThePlaceOfItsFile() {
   TwoMembers club;
-  ClubRecord record(club.members);
+  ClubRecord record(club.members, DayParts::ResultsAndPositions);
   record.Read();
-  record.SetDay(0, HandMadeDay("○○○○").Recorded(December(5)));
-  record.SetDay(1, HandMadeDay("×").Recorded(December(15)));
+  record.SetDay(0, FiguresDay(HandMadeDay("○○○○").Recorded(December(5))));
+  record.SetDay(1, FiguresDay(HandMadeDay("×").Recorded(December(15))));
   QCOMPARE(DatesOf(record.Days(0)), (QList<QDate>{December(1), December(5), December(9)}));
   QCOMPARE(record.Days(0)[1].figures().results.hits, 4);
   QCOMPARE(DatesOf(record.Days(1)), (QList<QDate>{December(7), December(15)}));
@@ -95,7 +97,7 @@ void ClubRecordTest::openDayTakesThePlaceOfItsFile() {
 void ClubRecordTest::memberFolderThatCannotBeListedThrows() {
   TwoMembers club;
   QDir(club.members[1].dataFolder).removeRecursively();
-  ClubRecord record(club.members);
+  ClubRecord record(club.members, DayParts::ResultsAndPositions);
   QVERIFY_THROWS_EXCEPTION(FileError, record.Read());
 }
 
@@ -106,6 +108,41 @@ void ClubRecordTest::previousPeriodAndRateChange() {
   QCOMPARE(RateChange({10, 5, 0}, {10, 7, 0}), std::optional(20));
   QCOMPARE(RateChange({3, 2, 0}, {3, 1, 0}), std::optional(-33));
   QCOMPARE(RateChange({0, 0, 0}, {10, 7, 0}), std::nullopt);
+}
+
+void ClubRecordTest::resultsAloneCountAsTheWholeDay_data() {
+  QTest::addColumn<QByteArray>("file");
+  QTest::newRow("as written") << HandMadeDay("○○×失 ○○○○ ○").Shot(0, {100, 120}).File();
+  QTest::newRow("by hand: any case, blanks, the last [Hit] counts") << QByteArray(
+      "[HittingX]\r\n0=100\r\n[HittingY]\r\n0=100\r\n[HittingShow]\r\n0=1\r\n[hit]\r\n0=2\r\n"
+      "[ Hit ]\r\n0 = 1\r\n1=1\r\n2=1\r\n3=3\r\n5=1\r\n[Comment]\r\n稽古\r\n");
+}
+
+// The club's table reads a day's results alone: its tallies are those of the whole day.
+void ClubRecordTest::resultsAloneCountAsTheWholeDay() {
+  QFETCH(QByteArray, file);
+  TwoMembers club;
+  WriteWholeFile(DayFilePath(club.members[0].dataFolder, December(5)), file);
+  ClubRecord whole(club.members, DayParts::ResultsAndPositions);
+  ClubRecord results(club.members, DayParts::ResultsOnly);
+  whole.Read();
+  results.Read();
+  const auto tallies = [](const ClubRecord& record) {
+    return CompareWithPreviousPeriod(record, December(1), December(31)).now;
+  };
+  const ClubTallies a = tallies(whole);
+  const ClubTallies b = tallies(results);
+  QVERIFY(a.club.results.arrows > 0);
+  for (size_t m = 0; m < a.members.size(); ++m) {
+    QCOMPARE(b.members[m].results, a.members[m].results);
+    QCOMPARE(b.members[m].byArrow, a.members[m].byArrow);
+    QCOMPARE(b.members[m].roundsByHits, a.members[m].roundsByHits);
+    QCOMPARE(b.members[m].practiceDays, a.members[m].practiceDays);
+    QCOMPARE(b.members[m].longestRun.hits, a.members[m].longestRun.hits);
+    QCOMPARE(b.members[m].longestRun.date, a.members[m].longestRun.date);
+  }
+  QCOMPARE(results.Days(0)[1].positions().all().size(), size_t(0));
+  QVERIFY(!whole.Days(0)[1].positions().all().empty());
 }
 
 QTEST_GUILESS_MAIN(ClubRecordTest)

@@ -1,3 +1,4 @@
+#include <sys/time.h>
 #include <QDir>
 #include <QFile>
 #include <QMap>
@@ -5,6 +6,7 @@
 #include <QTest>
 
 #include "common/files.h"
+#include "practice/past_comment_digests.h"
 #include "practice/past_comments.h"
 
 namespace {
@@ -54,6 +56,7 @@ class PastCommentsTest : public QObject {
   void missingFolderGivesNothing();
   void unreadableFileIsSkipped();
   void filesNotShownAreNotRead();
+  void digestIsKeptWhileTheFolderIsUnchanged();
 };
 
 void PastCommentsTest::digestOfAFolder_data() {
@@ -154,6 +157,32 @@ void PastCommentsTest::filesNotShownAreNotRead() {
   QFile::remove(folder.path() + "20240101.kyd");
   QVERIFY(QFile::link(folder.path() + "nowhere", folder.path() + "20240101.kyd"));
   QVERIFY(Digest(folder.path()).startsWith(QStringLiteral("・2024年01月12日")));
+}
+
+// A club's window shows a member's past comments again without reading their folder, until
+// the folder changes or the window writes into it.
+void PastCommentsTest::digestIsKeptWhileTheFolderIsUnchanged() {
+  DataFolder folder({{"20240101.kyd", DayFile("[Comment]\r\nday 1\r\n")}});
+  // The folder's clock an hour back, so that any change of its entries shows.
+  const timeval hourAgo[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
+  QCOMPARE(::utimes(QFile::encodeName(folder.path()).constData(), hourAgo), 0);
+  PastCommentDigests digests;
+  const auto digest = [&] {
+    QString text;
+    digests.Append(folder.path(), text);
+    return text;
+  };
+  const QString first = digest();
+  QVERIFY(first.contains(u"day 1"));
+  // Rewritten in place, the folder unchanged: the digest kept is shown.
+  WriteWholeFile(folder.dir.filePath("20240101.kyd"), DayFile("[Comment]\r\nday one\r\n"));
+  QCOMPARE(digest(), first);
+  // Written by the window: read again.
+  digests.Forget(folder.path());
+  QVERIFY(digest().contains(u"day one"));
+  // A new day in the folder: read again.
+  WriteWholeFile(folder.dir.filePath("20240102.kyd"), DayFile("[Comment]\r\nday 2\r\n"));
+  QVERIFY(digest().contains(u"day 2"));
 }
 
 QTEST_GUILESS_MAIN(PastCommentsTest)

@@ -2,7 +2,10 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QThreadPool>
 
+#include "backup/backup_folder.h"
+#include "common/backup/archives.h"
 #include "common/files.h"
 #include "common/recorded_days.h"
 #include "common/ui/club_window_fixture.h"
@@ -43,6 +46,8 @@ struct ClubOfFour : ClubWindowFixture {
   TachiEntry* entry = nullptr;
 };
 
+DayCalendar* MonthCalendarOf(ClubOfFour& club) { return club.window.form->MonthCalendar; }
+
 }  // namespace
 
 class TachiEntryTest : public QObject {
@@ -51,7 +56,9 @@ class TachiEntryTest : public QObject {
   void initTestCase() { PrepareGuiTestEnvironment(); }
   void tachiForThreeWritesThreeFiles();
   void undoTakesTheTachiBack();
+  void undoRemovesTheDayTheTachiMade();
   void placesFollowTheClubOrderAndCanChange();
+  void eachRecordWrittenIsBackedUpOnceADay();
 };
 
 void TachiEntryTest::tachiForThreeWritesThreeFiles() {
@@ -84,6 +91,29 @@ void TachiEntryTest::undoTakesTheTachiBack() {
   QCOMPARE(club.window.form->openDay().record().Hit, Results("○○○○"));
 }
 
+void TachiEntryTest::undoRemovesTheDayTheTachiMade() {
+  ClubOfFour club;
+  // The window on b's record, whose day has no file: the 立 makes it, the undo removes it.
+  QVERIFY(club.room->chooser().Choose(1));
+  MonthCalendarOf(club)->setSelectedDate(Today);
+  club.Type(QStringLiteral("1 1 1 1 1 1 1 1 1 1 1 1"));
+  club.Click("writeTachi");
+  const QByteArray written = ReadWholeFile(club.DayFile("b"));
+  QCOMPARE(written, HandMadeDay("○○○○").File());
+  QVERIFY(!MonthCalendarOf(club)->dateTextFormat(Today).toolTip().isEmpty());
+  club.Click("undoTachi");
+  QCOMPARE(club.window.desktop.errors, QStringList());
+  QVERIFY(!QFile::exists(club.DayFile("b")));
+  const QString trash = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Trash/files/");
+  QCOMPARE(ReadWholeFile(trash + QStringLiteral("20261215.kyd")), written);
+  // The calendar shows no practice that day, and there is nothing left to erase.
+  QVERIFY(MonthCalendarOf(club)->dateTextFormat(Today).toolTip().isEmpty());
+  QVERIFY(!club.window.form->Panel->Erase->isEnabled());
+  QCOMPARE(club.room->chooser().topLevelItem(1)->text(1), QString());
+  // A file the 立 found there stays, its rounds cleared.
+  QCOMPARE(ReadWholeFile(club.DayFile("c")), HandMadeDay("××").File());
+}
+
 void TachiEntryTest::placesFollowTheClubOrderAndCanChange() {
   ClubOfFour club;
   club.entry->SetArcher(1, -1);  // 二的 left empty for the day
@@ -100,6 +130,38 @@ void TachiEntryTest::placesFollowTheClubOrderAndCanChange() {
   club.Click("writeTachi");
   QCOMPARE(club.window.desktop.errors, QStringList{"d が二つの位置にいます。"});
   QCOMPARE(ReadWholeFile(club.DayFile("d")), HandMadeDay("失失失失").File());
+}
+
+void TachiEntryTest::eachRecordWrittenIsBackedUpOnceADay() {
+  ClubOfFour club;
+  const auto archives = [&club](const char* member) {
+    return ListBackups(BackupFolder(club.memberFolder(QString::fromUtf8(member)))).size();
+  };
+  // A 立 for a, the window's own, and b; then d's day, written by the window at the switch.
+  club.entry->SetArcher(2, -1);
+  club.Type(QStringLiteral("1 1 1 1 1 1 1 1"));
+  club.Click("writeTachi");
+  QVERIFY(club.room->chooser().Choose(3));
+  club.window.form->TabSheet3->Memo->insertPlainText(QStringLiteral("見取り稽古"));
+  QVERIFY(club.room->chooser().Choose(0));
+  QThreadPool::globalInstance()->waitForDone();
+  QCOMPARE(archives("a"), size_t(1));
+  QCOMPARE(archives("b"), size_t(1));
+  QCOMPARE(archives("c"), size_t(0));
+  QCOMPARE(archives("d"), size_t(1));
+  // Each archive holds its member's record.
+  const QString d = ListBackups(BackupFolder(club.memberFolder(QStringLiteral("d")))).front().path;
+  QCOMPARE(Unzip({QStringLiteral("-p"), d, QStringLiteral("20261215.kyd")}).out,
+           ReadWholeFile(club.DayFile("d")));
+  // The folders tell the members apart by name.
+  QVERIFY(BackupFolder(club.memberFolder(QStringLiteral("b"))).contains(QStringLiteral("/b-")));
+
+  // Once a day: a second 立 the same day makes none more.
+  club.Type(QStringLiteral("2 2 2 2 2 2 2 2"));
+  club.Click("writeTachi");
+  QThreadPool::globalInstance()->waitForDone();
+  QCOMPARE(archives("a"), size_t(1));
+  QCOMPARE(archives("b"), size_t(1));
 }
 
 QTEST_MAIN(TachiEntryTest)
