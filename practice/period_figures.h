@@ -4,6 +4,7 @@
 #include <span>
 
 #include "practice/day_figures.h"
+#include "practice/kept_spreads.h"
 #include "practice/period_trend.h"
 #include "practice/position_figures.h"
 #include "practice/recorded_day.h"
@@ -30,3 +31,7 @@ struct PeriodFigures : ArrowFigures {
 // order (PracticeHistory::Days gives them), whole or as FiguresDay.
 PeriodFigures FiguresOfPeriod(QDate first, QDate last, std::span<const RecordedDay> days);
 PeriodFigures FiguresOfPeriod(QDate first, QDate last, std::span<const FiguresDay> days);
+// The same for the history's days, the spreads found by kept: after a day changed, they
+// cost far less than from every day.
+PeriodFigures FiguresOfPeriod(const PracticeHistory& history, QDate first, QDate last,
+                              KeptSpreads& kept);
