@@ -4,6 +4,7 @@
 // tables and calendar.
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QApplication>
@@ -170,6 +171,10 @@ void BM_DaySwitchOnAnalysis(benchmark::State& state) {
     benchmark::DoNotOptimize(form->grab());
     next = next == Today ? Today.addDays(-1) : Today;
   }
+  // The process's peak so far: the window with ten years, beside the record's files made.
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak_MiB"] = double(usage.ru_maxrss) / 1024;
 }
 
 // What a switch must do on disk: read the day left (its hand-made parts are kept) and
