@@ -4,6 +4,7 @@
 // tables and calendar.
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QApplication>
@@ -11,11 +12,13 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <array>
 #include <map>
 #include <memory>
 
 #include "bench/bench_window.h"
 #include "bench/ratio.h"
+#include "bench/ten_years.h"
 #include "practice/day_file.h"
 #include "practice/day_files.h"
 #include "ui/analysis_page.h"
@@ -78,10 +81,16 @@ Practice& PracticeOf(int days) {
   return *practice;
 }
 
-// The windows, the main one started on today, on a practice of `days` days.
-MainWindows StartedWindows(const Practice& practice) {
+// Ten generated years in an application folder's data folder, up to today.
+const bench::GeneratedRecord& TenGeneratedYears() {
+  static const bench::GeneratedRecord record(3650, Today, QStringLiteral("data"));
+  return record;
+}
+
+// The windows, the main one started on today, in an application folder (ending with "/").
+MainWindows StartedWindows(const QString& applicationFolder) {
   static SilentDesktop desktop;
-  MainWindows windows = MakeMainWindows(practice.applicationFolder(), Today, desktop);
+  MainWindows windows = MakeMainWindows(applicationFolder, Today, desktop);
   if (!windows.form->FormCreate()) qFatal("start-up failed");
   return windows;
 }
@@ -115,7 +124,7 @@ void WriteDurably(const std::string& path, const QByteArray& bytes) {
 
 void BM_LoadPastComment(benchmark::State& state) {
   const Practice& practice = PracticeOf(int(state.range(0)));
-  const MainWindows windows = StartedWindows(practice);
+  const MainWindows windows = StartedWindows(practice.applicationFolder());
   TForm1* form = windows.form.get();
   for (auto _ : state) form->TabSheet3->LoadPastComment();
 }
@@ -132,7 +141,7 @@ void BM_ListAndReadFloor(benchmark::State& state) {
 // Today and yesterday in turn: the day left was edited, so it is written first.
 void BM_DaySwitch(benchmark::State& state) {
   const Practice& practice = PracticeOf(3650);
-  const MainWindows windows = StartedWindows(practice);
+  const MainWindows windows = StartedWindows(practice.applicationFolder());
   TForm1* form = windows.form.get();
   QDate next = Today.addDays(-1);
   for (auto _ : state) {
@@ -143,41 +152,62 @@ void BM_DaySwitch(benchmark::State& state) {
   }
 }
 
-// The same on the 分析 page, shown with a period (0 今月 ... 3 全期間), until the window is
-// painted: the page's figures follow the day written, and the calendar its marks.
+// The same on the 分析 page, shown with a period (0 今月 ... 3 全期間), over ten generated
+// years, until the window is painted: the day left had a result changed on the grid, so
+// the page's figures follow the day written, and the calendar its marks.
 void BM_DaySwitchOnAnalysis(benchmark::State& state) {
-  const Practice& practice = PracticeOf(3650);
-  const MainWindows windows = StartedWindows(practice);
+  const MainWindows windows = StartedWindows(TenGeneratedYears().dir.path() + u'/');
   TForm1* form = windows.form.get();
   form->show();
   form->PageControl->setCurrentIndex(3);
   auto* page = form->findChild<AnalysisPage*>();
   page->findChild<PeriodChooser*>()->findChild<QComboBox*>()->setCurrentIndex(int(state.range(0)));
+  constexpr QPoint LastRoundsFirstArrow(75, 175);  // a click on it enters its next result
   QDate next = Today.addDays(-1);
   for (auto _ : state) {
-    form->TabSheet3->MemoChange();
+    form->TabSheet1->HitImageClick(LastRoundsFirstArrow);
     form->MonthCalendar->setSelectedDate(next);
     form->MonthCalendarClick();
     benchmark::DoNotOptimize(form->grab());
     next = next == Today ? Today.addDays(-1) : Today;
   }
+  // The process's peak so far: the window with ten years, beside the record's files made.
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak_MiB"] = double(usage.ru_maxrss) / 1024;
 }
 
-// What the switch must do on disk: read the day left (its hand-made parts are kept) and
-// write it durably, list the folder and read the ten newest days, read the next day.
-void BM_DaySwitchFloor(benchmark::State& state) {
-  const Practice& practice = PracticeOf(3650);
-  const std::string folder = QFile::encodeName(practice.dataFolder()).toStdString();
-  const QByteArray day = PracticeDay(0);
+// What a switch must do on disk: read the day left (its hand-made parts are kept) and
+// write it back durably, list the folder and read the ten newest days, read the next day.
+void DaySwitchFloor(benchmark::State& state, const QString& dataFolder) {
+  const std::string folder = QFile::encodeName(dataFolder).toStdString();
+  std::vector<std::string> newestTen;
+  for (int back = 0; back < 10; ++back)
+    newestTen.push_back(
+        QFile::encodeName(DayFilePath(dataFolder, Today.addDays(-back))).toStdString());
+  std::array<QByteArray, 2> days;  // today and yesterday, as their files hold them
+  for (size_t d = 0; d < days.size(); ++d) {
+    QFile file(QFile::decodeName(newestTen[d].c_str()));
+    if (!file.open(QIODevice::ReadOnly)) qFatal("cannot read %s", newestTen[d].c_str());
+    days[d] = file.readAll();
+  }
   size_t left = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(ReadFile(practice.newestTen[left]));
-    WriteDurably(practice.newestTen[left], day);
+    benchmark::DoNotOptimize(ReadFile(newestTen[left]));
+    WriteDurably(newestTen[left], days[left]);
     benchmark::DoNotOptimize(ListFolder(folder));
-    for (const std::string& path : practice.newestTen) benchmark::DoNotOptimize(ReadFile(path));
+    for (const std::string& path : newestTen) benchmark::DoNotOptimize(ReadFile(path));
     left = 1 - left;
-    benchmark::DoNotOptimize(ReadFile(practice.newestTen[left]));
+    benchmark::DoNotOptimize(ReadFile(newestTen[left]));
   }
+}
+
+void BM_DaySwitchFloor(benchmark::State& state) {
+  DaySwitchFloor(state, PracticeOf(3650).dataFolder());
+}
+
+void BM_DaySwitchFloorOfGeneratedYears(benchmark::State& state) {
+  DaySwitchFloor(state, TenGeneratedYears().folder);
 }
 
 // Opening a day without a record, in a folder of ten years: its file is looked for under
@@ -199,6 +229,7 @@ BENCHMARK(BM_ListAndReadFloor)->Arg(3650)->Arg(36500)->Unit(benchmark::kMicrosec
 BENCHMARK(BM_DaySwitch)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DaySwitchOnAnalysis)->ArgName("period")->Arg(0)->Arg(3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DaySwitchFloor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DaySwitchFloorOfGeneratedYears)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindMissingDayFile);
 BENCHMARK(BM_StatMissingDayFile);
 
@@ -210,12 +241,14 @@ int main(int argc, char** argv) {
   // thousands of new entries would slow whichever benchmark ran meanwhile.
   PracticeOf(3650);
   PracticeOf(36500);
+  TenGeneratedYears();
   ::sync();
-  return bench::RunWithRatios(argc, argv,
-                              {{"BM_LoadPastComment/3650", "BM_ListAndReadFloor/3650"},
-                               {"BM_LoadPastComment/36500", "BM_ListAndReadFloor/36500"},
-                               {"BM_DaySwitch", "BM_DaySwitchFloor"},
-                               {"BM_DaySwitchOnAnalysis/period:0", "BM_DaySwitchFloor"},
-                               {"BM_DaySwitchOnAnalysis/period:3", "BM_DaySwitchFloor"},
-                               {"BM_FindMissingDayFile", "BM_StatMissingDayFile"}});
+  return bench::RunWithRatios(
+      argc, argv,
+      {{"BM_LoadPastComment/3650", "BM_ListAndReadFloor/3650"},
+       {"BM_LoadPastComment/36500", "BM_ListAndReadFloor/36500"},
+       {"BM_DaySwitch", "BM_DaySwitchFloor"},
+       {"BM_DaySwitchOnAnalysis/period:0", "BM_DaySwitchFloorOfGeneratedYears"},
+       {"BM_DaySwitchOnAnalysis/period:3", "BM_DaySwitchFloorOfGeneratedYears"},
+       {"BM_FindMissingDayFile", "BM_StatMissingDayFile"}});
 }

@@ -1,5 +1,7 @@
 #include "practice/period_figures.h"
 
+#include "practice/practice_history.h"
+
 void PeriodTallies::Add(QDate date, const DayFigures& day) {
   *this += day;
   if (day.results.arrows > 0) ++practiceDays;
@@ -15,9 +17,10 @@ PeriodTallies TalliesOfDays(std::span<const Day> days) {
   return tallies;
 }
 
-template <typename Day>
+// positionsOf(sums): the positions' figures of the days, whose positionSums add up to sums.
+template <typename Day, typename PositionsOf>
 PeriodFigures FiguresOfDays(QDate first, QDate last, std::span<const Day> days,
-                            const PeriodTallies& tallies) {
+                            const PeriodTallies& tallies, PositionsOf positionsOf) {
   PeriodFigures figures;
   static_cast<PeriodTallies&>(figures) = tallies;
   figures.first = first;
@@ -25,9 +28,16 @@ PeriodFigures FiguresOfDays(QDate first, QDate last, std::span<const Day> days,
   std::array<PositionSum, PositionGroupCount> sums{};
   for (const Day& day : days)
     for (int g = 0; g < PositionGroupCount; ++g) sums[g] += day.figures().positionSums[g];
-  figures.positions = FiguresOfPositions(days, sums);
+  figures.positions = positionsOf(sums);
   figures.trend = TrendOf(first, last, days);
   return figures;
+}
+
+template <typename Day>
+PeriodFigures FiguresOfDays(QDate first, QDate last, std::span<const Day> days,
+                            const PeriodTallies& tallies) {
+  return FiguresOfDays(first, last, days, tallies,
+                       [days](const auto& sums) { return FiguresOfPositions(days, sums); });
 }
 
 }  // namespace
@@ -47,4 +57,14 @@ PeriodFigures FiguresOfPeriod(QDate first, QDate last, std::span<const FiguresDa
 PeriodFigures FiguresOfPeriod(QDate first, QDate last, std::span<const FiguresDay> days,
                               const PeriodTallies& tallies) {
   return FiguresOfDays(first, last, days, tallies);
+}
+
+PeriodFigures FiguresOfPeriod(const PracticeHistory& history, QDate first, QDate last,
+                              KeptSpreads& kept) {
+  const auto days = history.Days(first, last);
+  return FiguresOfDays(first, last, days, TalliesOfDays(days), [&](const auto& sums) {
+    PositionGroups groups = CentresOfGroups(sums);
+    kept.Find(history, first, last, groups);
+    return PeriodPositionsOf(groups);
+  });
 }

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "practice/day_figures.h"
+#include "practice/kept_spreads.h"
 #include "practice/period_trend.h"
 #include "practice/position_figures.h"
 #include "practice/recorded_day.h"
@@ -44,3 +45,7 @@ PeriodFigures FiguresOfPeriod(QDate first, QDate last, std::span<const FiguresDa
 // The same, the days' tallies known already (a club's are counted by its own rules).
 PeriodFigures FiguresOfPeriod(QDate first, QDate last, std::span<const FiguresDay> days,
                               const PeriodTallies& tallies);
+// The same for the history's days, the spreads found by kept: after a day changed, they
+// cost far less than from every day.
+PeriodFigures FiguresOfPeriod(const PracticeHistory& history, QDate first, QDate last,
+                              KeptSpreads& kept);

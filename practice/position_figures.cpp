@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
-#include <memory>
 #include <numbers>
 #include <vector>
 
+#include "practice/median_bracket.h"
 #include "practice/target_geometry.h"
 
 namespace {
@@ -24,12 +23,8 @@ std::optional<int> ClockOf(double dx, double dy) {
 
 using Centres = std::array<QPointF, PositionGroupCount>;
 using Run = std::span<const ShotPosition>;
-
-double SquaredDistance(const ShotPosition& position, QPointF centre) {
-  const double dx = position.x - centre.x();
-  const double dy = position.y - centre.y();
-  return dx * dx + dy * dy;
-}
+using Brackets = std::array<MedianBracket, PositionGroupCount>;
+constexpr double Infinity = MedianBracket::Infinity;
 
 // Calls visit(group, run) for each run of positions of the groups asked for, in every
 // stride-th day. Day by day: a day's positions are read from memory once for all groups.
@@ -41,70 +36,6 @@ void ForEachRun(std::span<const Day> days, size_t stride,
       if (asked[g]) days[d].positions().ForEachRunOf(g, [&](Run run) { visit(g, run); });
   }
 }
-
-constexpr double Infinity = std::numeric_limits<double>::infinity();
-
-// The squared distances of a group from lo to hi, and how many lie below lo. It holds the
-// median when the middle ranks fall inside.
-class Bracket {
- public:
-  void Open(double lo, double hi) {
-    lo_ = lo;
-    hi_ = hi;
-    below_ = 0;
-    kept_ = 0;
-  }
-  // Takes the squared distances of a run from centre. Without a branch on them: they come
-  // in no order that a branch could guess.
-  void Take(Run run, QPointF centre) {
-    if (room_ < kept_ + run.size()) Grow(kept_ + run.size());
-    const double lo = lo_;
-    const double hi = hi_;
-    int below = below_;
-    size_t kept = kept_;
-    double* const inside = inside_.get();
-    for (const ShotPosition& position : run) {
-      const double squared = SquaredDistance(position, centre);
-      below += squared < lo;
-      inside[kept] = squared;  // kept only when it lies inside
-      kept += (squared >= lo) & (squared <= hi);
-    }
-    below_ = below;
-    kept_ = kept;
-  }
-  bool HoldsMedianOf(int count) const {
-    return below_ <= (count - 1) / 2 && count / 2 < below_ + int(kept_);
-  }
-  // The median distance of all count values; reorders those inside.
-  double MedianOf(int count) {
-    double* const begin = inside_.get();
-    const auto upper = begin + (count / 2 - below_);
-    std::nth_element(begin, upper, begin + kept_);
-    if (count % 2 != 0) return std::sqrt(*upper);
-    return (std::sqrt(*std::max_element(begin, upper)) + std::sqrt(*upper)) / 2;
-  }
-
- private:
-  double lo_ = -Infinity;
-  double hi_ = Infinity;
-  int below_ = 0;
-  size_t kept_ = 0;
-  // Room for room_ distances, of which the first kept_ are those inside. Left unwritten
-  // until used: of a long period, most of the room that its growth leaves is never touched,
-  // and costs no memory.
-  std::unique_ptr<double[]> inside_;
-  size_t room_ = 0;
-
-  void Grow(size_t needed) {
-    const size_t room = std::max(2 * room_, needed);
-    auto grown = std::make_unique_for_overwrite<double[]>(room);
-    std::copy_n(inside_.get(), kept_, grown.get());
-    inside_ = std::move(grown);
-    room_ = room;
-  }
-};
-
-using Brackets = std::array<Bracket, PositionGroupCount>;
 
 // A sample of about this many days brackets the medians of a long period, so that only
 // the distances near them are ordered, not all of them.
@@ -144,9 +75,9 @@ void OpenSampledBrackets(std::span<const Day> days, const Centres& centres,
 }
 
 // Fills in the groups' spreads: the median distance of their positions from the centre.
+// Returns, for each group, the squared distances between which its median was found.
 template <typename Day>
-void FindSpreads(std::span<const Day> days,
-                 std::array<PositionFigures, PositionGroupCount>& groups) {
+SpreadBrackets SpreadsOf(std::span<const Day> days, PositionGroups& groups) {
   Centres centres;
   std::array<int, PositionGroupCount> counts;
   std::array<bool, PositionGroupCount> asked;
@@ -167,19 +98,20 @@ void FindSpreads(std::span<const Day> days,
     missed = missed || asked[g];
   }
   if (missed) ForEachRun(days, 1, asked, take);
-  for (int g = 0; g < PositionGroupCount; ++g)
+  SpreadBrackets found;
+  for (int g = 0; g < PositionGroupCount; ++g) {
     if (counts[g] > 0) groups[g].spread = brackets[g].MedianOf(counts[g]);
+    found[g] = {brackets[g].lo(), brackets[g].hi()};
+  }
+  return found;
 }
 
 template <typename Day>
 PeriodPositions PositionsOf(std::span<const Day> days,
                             const std::array<PositionSum, PositionGroupCount>& sums) {
-  std::array<PositionFigures, PositionGroupCount> groups;
-  for (int g = 0; g < PositionGroupCount; ++g) groups[g] = CentreOfPositions(sums[g]);
-  FindSpreads(days, groups);
-  PeriodPositions positions{groups[pgAll], groups[pgHits], groups[pgMisses], {}};
-  for (int k = 0; k < ArrowsPerRound; ++k) positions.byArrow[k] = groups[pgFirstArrow + k];
-  return positions;
+  PositionGroups groups = CentresOfGroups(sums);
+  SpreadsOf(days, groups);
+  return PeriodPositionsOf(groups);
 }
 
 }  // namespace
@@ -197,6 +129,22 @@ PositionFigures CentreOfPositions(const PositionSum& sum) {
   group.offset = std::hypot(double(dx), double(dy)) / sum.count;
   group.clock = ClockOf(double(dx), double(dy));
   return group;
+}
+
+PositionGroups CentresOfGroups(const std::array<PositionSum, PositionGroupCount>& sums) {
+  PositionGroups groups;
+  for (int g = 0; g < PositionGroupCount; ++g) groups[g] = CentreOfPositions(sums[g]);
+  return groups;
+}
+
+SpreadBrackets FindSpreads(std::span<const RecordedDay> days, PositionGroups& groups) {
+  return SpreadsOf(days, groups);
+}
+
+PeriodPositions PeriodPositionsOf(const PositionGroups& groups) {
+  PeriodPositions positions{groups[pgAll], groups[pgHits], groups[pgMisses], {}};
+  for (int k = 0; k < ArrowsPerRound; ++k) positions.byArrow[k] = groups[pgFirstArrow + k];
+  return positions;
 }
 
 PeriodPositions FiguresOfPositions(std::span<const RecordedDay> days,

@@ -40,6 +40,23 @@ struct PeriodPositions {
 // takes a pass over the positions themselves, is left at 0.
 PositionFigures CentreOfPositions(const PositionSum& sum);
 
+// The figures of each position group, [pgAll] to [pgFirstArrow + 3].
+using PositionGroups = std::array<PositionFigures, PositionGroupCount>;
+
+// The groups of sums (the days' positionSums added up), without their spreads.
+PositionGroups CentresOfGroups(const std::array<PositionSum, PositionGroupCount>& sums);
+// Where a group's median was found: the squared distances from lo to hi, both included
+// (infinite where open), held its middle ranks.
+struct SpreadBracket {
+  double lo;
+  double hi;
+};
+using SpreadBrackets = std::array<SpreadBracket, PositionGroupCount>;
+// Fills in the spreads of groups (CentresOfGroups of the days' sums) from the days' positions.
+SpreadBrackets FindSpreads(std::span<const RecordedDay> days, PositionGroups& groups);
+// The groups as a period's figures.
+PeriodPositions PeriodPositionsOf(const PositionGroups& groups);
+
 // sums: the days' positionSums added up.
 PeriodPositions FiguresOfPositions(std::span<const RecordedDay> days,
                                    const std::array<PositionSum, PositionGroupCount>& sums);

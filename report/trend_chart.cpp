@@ -272,20 +272,40 @@ void PaintPoints(QPainter& painter, const Trend& trend, QRectF plot, double arro
 }  // namespace
 
 QImage DrawTrendChart(const Trend& trend, QSize size) {
+  return TrendChartPainter().Draw(trend, size);
+}
+
+QImage TrendChartPainter::Draw(const Trend& trend, QSize size) {
   int mostArrows = 0;
   for (const TrendPoint& point : trend.points)
     mostArrows = std::max(mostArrows, point.results.arrows);
   const auto [arrowsTop, arrowsTicks] = RoundArrowsTop(mostArrows);
-  std::unique_ptr<QChart> chart = BuildChartFrame(trend, size, arrowsTop, arrowsTicks);
-  const QRectF plot = chart->plotArea();
-  QImage picture(size, QImage::Format_RGB32);
-  picture.fill(Qt::white);
-  QGraphicsScene scene;
-  scene.addItem(chart.release());  // the scene owns it from here
-  QPainter painter(&picture);
-  painter.setRenderHint(QPainter::Antialiasing);
-  scene.render(&painter, QRectF(QPointF(0, 0), size), QRectF(QPointF(0, 0), size));
-  if (!trend.points.empty()) PaintPoints(painter, trend, plot, arrowsTop, ChartFont(size));
+  const Frame frame{trend.step,
+                    trend.averageSpan,
+                    trend.points.size(),
+                    trend.points.empty() ? QDate() : trend.points.front().first,
+                    trend.points.empty() ? QDate() : trend.points.back().last,
+                    arrowsTop,
+                    arrowsTicks,
+                    size};
+  if (frame != frame_) {
+    std::unique_ptr<QChart> chart = BuildChartFrame(trend, size, arrowsTop, arrowsTicks);
+    plot_ = chart->plotArea();
+    framePicture_ = QImage(size, QImage::Format_RGB32);
+    framePicture_.fill(Qt::white);
+    QGraphicsScene scene;
+    scene.addItem(chart.release());  // the scene owns it from here
+    QPainter painter(&framePicture_);
+    painter.setRenderHint(QPainter::Antialiasing);
+    scene.render(&painter, QRectF(QPointF(0, 0), size), QRectF(QPointF(0, 0), size));
+    frame_ = frame;
+  }
+  QImage picture = framePicture_;
+  if (!trend.points.empty()) {
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    PaintPoints(painter, trend, plot_, arrowsTop, ChartFont(size));
+  }
   return picture;
 }
 

@@ -144,7 +144,7 @@ void AnalysisPage::ShowFigures() {
   shownPeriod_ = period;
   shownRevision_ = history_.revision();
   const auto days = history_.Days(period.first, period.last);
-  const PeriodFigures figures = FiguresOfPeriod(period.first, period.last, days);
+  const PeriodFigures figures = FiguresOfPeriod(history_, period.first, period.last, spreads_);
   ShowNotice();
   // A period with day files has a report and tables, even one of comments alone.
   for (QPushButton* button : {showReportButton_, saveReportButton_, csvButton_})

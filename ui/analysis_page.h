@@ -94,6 +94,7 @@ class AnalysisPage : public QWidget {
   Period shownPeriod_;
   std::uint64_t shownRevision_ = 0;
   bool periodEmpty_ = true;  // no entered arrow, no position: the empty state
+  KeptSpreads spreads_;      // of the period shown
   CommentSearch commentSearch_;
   std::uint64_t searchedRevision_ = 0;  // of the history, when the results were found
 };

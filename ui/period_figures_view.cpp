@@ -218,7 +218,7 @@ void PeriodFiguresView::DrawTrend() {
                           ? TrendOf(figures_.first, figures_.last,
                                     history_.Days(figures_.first, figures_.last), *chosen)
                           : figures_.trend;
-  ShowPicture(trendPicture_, DrawTrendChart(trend, TrendSize * devicePixelRatioF()),
+  ShowPicture(trendPicture_, trendPainter_.Draw(trend, TrendSize * devicePixelRatioF()),
               devicePixelRatioF());
   trendDrawn_ = true;
 }

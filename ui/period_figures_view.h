@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "practice/period_figures.h"
+#include "report/trend_chart.h"
 
 class FigureTableView;
 class PracticeHistory;
@@ -44,6 +45,7 @@ class PeriodFiguresView : public QWidget {
   void DrawCentres();
   const PracticeHistory& history_;
   PeriodFigures figures_;
+  TrendChartPainter trendPainter_;
 
   QWidget* controls_;
   QToolButton* trendButton_;

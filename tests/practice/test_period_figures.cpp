@@ -1,4 +1,5 @@
 #include <QLineF>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <array>
@@ -11,6 +12,7 @@
 #include "practice/figures_json.h"
 #include "practice/monthly_positions.h"
 #include "practice/period_figures.h"
+#include "practice/practice_history.h"
 
 namespace {
 
@@ -118,6 +120,8 @@ class PeriodFiguresTest : public QObject {
   void spreadOfALongPeriod();
   void spreadsAgreeWithSortedMedians_data();
   void spreadsAgreeWithSortedMedians();
+  void keptSpreadsFollowChangedDays_data();
+  void keptSpreadsFollowChangedDays();
   void clockDirection_data();
   void clockDirection();
   void trendSteps_data();
@@ -313,6 +317,72 @@ void PeriodFiguresTest::spreadsAgreeWithSortedMedians() {
       QCOMPARE(figures[g]->count, int(groups[g].size()));
       if (!groups[g].empty()) QCOMPARE(figures[g]->spread, SortedMedian(groups[g]));
     }
+  }
+}
+
+void PeriodFiguresTest::keptSpreadsFollowChangedDays_data() {
+  QTest::addColumn<int>("dayCount");
+  QTest::addColumn<unsigned>("seed");
+  QTest::newRow("a month") << 30 << 5u;
+  QTest::newRow("three years: measured against a sample first") << 1100 << 6u;
+}
+
+// The figures of a period as the 分析 page keeps them, after each change of the days: one
+// day edited, written anew or erased, many days at once, or a day far off the group that
+// moves its centre; each time the same as worked out from every day, down to the last bit.
+void PeriodFiguresTest::keptSpreadsFollowChangedDays() {
+  QFETCH(int, dayCount);
+  QFETCH(unsigned, seed);
+  std::mt19937 random(seed);
+  QTemporaryDir folder;
+  PracticeHistory history(folder.path() + u'/');
+  history.Refresh();
+  const QDate first(2024, 1, 1);
+  const QDate last = first.addDays(dayCount - 1);
+  const auto randomDate = [&] {
+    return first.addDays(std::uniform_int_distribution(0, dayCount - 1)(random));
+  };
+  const auto edit = [&](QDate date) {
+    history.DayEdited(date, RandomDay(date, random).record(), {QStringLiteral("射")});
+  };
+  for (int d = 0; d < dayCount; d += 1 + int(random() % 2)) edit(first.addDays(d));
+  KeptSpreads kept;
+  for (int step = 0; step < 60; ++step) {
+    switch (step % 6) {
+      case 0:
+      case 1:
+        edit(randomDate());
+        break;
+      case 2:
+        history.DayErased(randomDate());
+        break;
+      case 3:  // more days than are worth looking at one by one
+        for (int n = 0; n < 1 + dayCount / 16; ++n) edit(randomDate());
+        break;
+      case 4: {  // a day of every arrow in a corner
+        DayRecord record = RandomDay(randomDate(), random).record();
+        for (int i = 0; i < ArrowCount; ++i) {
+          record.Hit[i] = arMiss;
+          record.HittingX[i] = 5;
+          record.HittingY[i] = 5;
+          record.HittingShow[i] = true;
+        }
+        history.DayEdited(record.CurrentDate, record, {});
+        break;
+      }
+      default:
+        break;  // nothing changed
+    }
+    const PeriodFigures keptFigures = FiguresOfPeriod(history, first, last, kept);
+    const PeriodFigures figures = FiguresOfPeriod(first, last, history.Days(first, last));
+    QCOMPARE(FiguresJson(keptFigures, 0), FiguresJson(figures, 0));
+    const auto spreads = [](const PeriodPositions& positions) {
+      std::vector<double> spreads{positions.all.spread, positions.hits.spread,
+                                  positions.misses.spread};
+      for (const PositionFigures& arrow : positions.byArrow) spreads.push_back(arrow.spread);
+      return spreads;
+    };
+    QVERIFY(spreads(keptFigures.positions) == spreads(figures.positions));
   }
 }
 

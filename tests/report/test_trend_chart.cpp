@@ -112,6 +112,7 @@ class TrendChartTest : public QObject {
   void namesCarryTheYear_data();
   void namesCarryTheYear();
   void withoutPoints();
+  void keptFrameDrawsTheSameChart();
 };
 
 void TrendChartTest::barsAndDotsOnTheirAxes_data() { ChartSizes(); }
@@ -222,6 +223,23 @@ void TrendChartTest::withoutPoints() {
   const QList<Bar> legend = BarsOf(chart);  // only the legend's mark
   QCOMPARE(legend.size(), 1);
   QVERIFY(legend[0].bottom < 30);
+}
+
+// One painter, as the 分析 page keeps it, draws each chart as it is drawn afresh: after a
+// day's hits changed (the frame kept), after the arrows' axis grew, and for other dates.
+void TrendChartTest::keptFrameDrawsTheSameChart() {
+  const QSize size(405, 164);
+  const Trend before = DaysOf({{20, 5}, {40, 30}, {0, 0}, {12, 6}});
+  const Trend hitsChanged = DaysOf({{20, 15}, {40, 10}, {0, 0}, {12, 6}});
+  const Trend moreArrows = DaysOf({{20, 15}, {40, 10}, {0, 0}, {200, 6}});
+  Trend laterDays = hitsChanged;
+  for (TrendPoint& point : laterDays.points) point.first = point.last = point.first.addDays(9);
+  TrendChartPainter painter;
+  for (const Trend& trend : {before, hitsChanged, moreArrows, laterDays, before}) {
+    const QImage kept = painter.Draw(trend, size);
+    QCOMPARE(kept, DrawTrendChart(trend, size));
+  }
+  QVERIFY(DrawTrendChart(before, size) != DrawTrendChart(hitsChanged, size));
 }
 
 QTEST_MAIN(TrendChartTest)
