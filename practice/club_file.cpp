@@ -25,7 +25,7 @@ std::vector<ClubFileEntry> ReadClubFile(QByteArrayView bytes) {
       const QString folder = text.sliced(1, text.size() - 2).trimmed();
       const auto known = std::find_if(entries.begin(), entries.end(),
                                       [&](const ClubFileEntry& e) { return e.folder == folder; });
-      section = known != entries.end() ? &*known : &entries.emplace_back(ClubFileEntry{folder});
+      section = known != entries.end() ? &*known : &entries.emplace_back(ClubFileEntry{folder, {}});
       continue;
     }
     const qsizetype equals = text.indexOf(u'=');
