@@ -11,7 +11,7 @@ Trend DaysOf(const QList<QPair<int, int>>& arrowsAndHits) {
   Trend trend;
   QDate day(2026, 12, 1);
   for (const auto& [arrows, hits] : arrowsAndHits) {
-    trend.points.push_back({day, day, HitTally{arrows, hits, 0}});
+    trend.points.push_back({day, day, HitTally{arrows, hits, 0}, {}});
     day = day.addDays(1);
   }
   return trend;
