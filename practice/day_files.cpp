@@ -155,6 +155,12 @@ bool DayFileFinder::MayExist(const QByteArray& name) const {
          (!listedNames_ || std::binary_search(listedNames_->begin(), listedNames_->end(), name));
 }
 
+bool DayFileFinder::ListingHoldsKey(const QByteArray& key) const {
+  // The names of a key, sorted, come first among the names from the key on.
+  const auto first = std::lower_bound(listedNames_->begin(), listedNames_->end(), key);
+  return first != listedNames_->end() && first->startsWith(key);
+}
+
 bool DayFileFinder::Exists(const QByteArray& name) const {
   struct stat info {};
   return MayExist(name) && ::fstatat(folder_, name.constData(), &info, 0) == 0;
@@ -174,6 +180,7 @@ std::optional<QString> DayFileFinder::Find(QDate date) const {
 std::optional<QString> DayFileFinder::FindInOtherCase(QDate date) const {
   CountMiss();
   const QString key = DayKey(date);
+  if (listedNames_ && !ListingHoldsKey(key.toLatin1())) return std::nullopt;
   for (const QString& extension : std::span(ExtensionsInEveryCase()).subspan(1)) {
     const QString name = key + extension;
     if (Exists(name.toLatin1())) return dataFolder_ + name;
@@ -182,10 +189,10 @@ std::optional<QString> DayFileFinder::FindInOtherCase(QDate date) const {
 }
 
 std::optional<DayFileRead> DayFileFinder::Read(QDate date) const {
-  const QString ownPath = DayFilePath(dataFolder_, date);
   const QByteArray ownName = (DayKey(date) + Extension).toLatin1();
   // Once the folder is listed, a name it did not hold is not opened.
   if (folder_ < 0 || MayExist(ownName)) {
+    const QString ownPath = DayFilePath(dataFolder_, date);
     try {
       if (std::optional<QByteArray> bytes = ReadFileBytesIfAny(ownPath))
         return DayFileRead{ownPath, std::move(*bytes)};

@@ -78,6 +78,8 @@ class DayFileFinder {
   // Whether the folder may hold an entry of this name: it is open, and the name is in its
   // listing, once there is one.
   bool MayExist(const QByteArray& name) const;
+  // Whether the listing holds a name of the day key in any letter case; once listed.
+  bool ListingHoldsKey(const QByteArray& key) const;
   // Whether it holds one: it may, and looking the name up finds it.
   bool Exists(const QByteArray& name) const;
   // A day without a file of its own name; lists the folder at the miss that makes listing
