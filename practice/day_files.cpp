@@ -194,15 +194,18 @@ std::optional<DayFileRead> DayFileFinder::Read(QDate date) const {
   if (folder_ < 0 || MayExist(ownName)) {
     const QString ownPath = DayFilePath(dataFolder_, date);
     try {
-      if (std::optional<QByteArray> bytes = ReadFileBytesIfAny(ownPath))
-        return DayFileRead{ownPath, std::move(*bytes)};
+      FileStamp stamp;
+      if (std::optional<QByteArray> bytes = ReadFileBytesIfAny(ownPath, &stamp))
+        return DayFileRead{ownPath, std::move(*bytes), stamp};
     } catch (const FileError&) {
       if (Exists(ownName)) throw;  // there, but unreadable
     }
   }
   const std::optional<QString> path = FindInOtherCase(date);
   if (!path) return std::nullopt;
-  return DayFileRead{*path, ReadFileBytes(*path)};
+  DayFileRead read{*path, {}, {}};
+  read.bytes = ReadFileBytes(*path, &read.stamp);
+  return read;
 }
 
 std::optional<QString> FindDayFile(const QString& dataFolder, QDate date) {

@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+#include "practice/file_io.h"
+
 // What a day file is named, and the day files of a data folder. A day's file is named by
 // its day key and ".kyd": 20261215.kyd. Files copied from a disk that ignores case may be
 // named 20261215.KYD: any entry named by a day key and ".kyd" with these three letters in
@@ -51,6 +53,7 @@ DayFileListing ListDayFiles(const QString& dataFolder);
 struct DayFileRead {
   QString path;
   QByteArray bytes;
+  FileStamp stamp;  // of the file read
 };
 
 // The day files of a data folder (ending with "/"), looked up day by day. A day's file is

@@ -18,7 +18,8 @@ std::vector<DayResults> ReadDayResults(const QString& dataFolder, QDate first, Q
     }
     if (!file) continue;
     const QByteArrayView comment = ReadDayHits(file->bytes, hit);
-    days.push_back({date, CountDayStatistics(hit), CommentPartHoldsText(comment)});
+    days.push_back(
+        {date, CountDayStatistics(hit), CommentPartHoldsText(comment), file->path, file->stamp});
   }
   return days;
 }

@@ -5,12 +5,15 @@
 #include <vector>
 
 #include "practice/day_figures.h"
+#include "practice/file_io.h"
 
 // The results of a day that has a day file, and whether its comment holds any text.
 struct DayResults {
   QDate date;
   HitTally results;
   bool commented = false;
+  QString path;     // of the day file read; empty when known otherwise
+  FileStamp stamp;  // of the file as read
 };
 
 // The days from first to last that have a day file in dataFolder (ending with "/"), in date

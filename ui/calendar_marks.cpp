@@ -49,7 +49,7 @@ QTextCharFormat MarkOf(const DayResults& day, const RateSteps& steps) {
 }
 
 DayResults ResultsOf(const RecordedDay& day) {
-  return {day.date(), day.figures().results, day.commented()};
+  return {day.date(), day.figures().results, day.commented(), {}, {}};
 }
 
 }  // namespace
@@ -64,7 +64,7 @@ void CalendarMarks::Show() {
   if (history_.isFilled()) {
     for (const RecordedDay& day : history_.Days(first, last)) month.push_back(ResultsOf(day));
   } else {
-    month = ReadDayResults(history_.dataFolder(), first, last);
+    month = ReadMonth(first, last);
   }
   const RateSteps steps = StepsOfTheYear(first, last, month);
   calendar_.setDateTextFormat(QDate(), QTextCharFormat());  // drops every mark
@@ -108,6 +108,25 @@ RateSteps CalendarMarks::StepsOfTheYear(QDate monthFirst, QDate monthLast,
        ++day)
     if (day->second.results.arrows > 0) rates.push_back(day->second.results.rate());
   return RateSteps(std::move(rates));
+}
+
+std::vector<DayResults> CalendarMarks::ReadMonth(QDate first, QDate last) {
+  const QString& folder = history_.dataFolder();
+  if (monthRead_ && monthRead_->first == first && monthRead_->folder.Unchanged(folder)) {
+    bool unchanged = true;
+    for (size_t i = 0; unchanged && i < monthRead_->days.size(); ++i)
+      unchanged = monthRead_->files[i].Unchanged(monthRead_->days[i].path);
+    if (unchanged) return monthRead_->days;
+  }
+  const std::optional<ReadStamp> folderStamp = ReadStamp::Of(folder);
+  std::vector<DayResults> days = ReadDayResults(folder, first, last);
+  monthRead_.reset();
+  if (folderStamp) {
+    std::vector<ReadStamp> files;
+    for (const DayResults& day : days) files.emplace_back(day.stamp);
+    monthRead_ = MonthRead{first, *folderStamp, days, std::move(files)};
+  }
+  return days;
 }
 
 void CalendarMarks::TakeFiles(QDate first, QDate last, const std::vector<DayResults>& read) {

@@ -3,10 +3,12 @@
 #include <QDate>
 #include <QString>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "practice/day_results.h"
 #include "practice/rate_steps.h"
+#include "practice/read_stamp.h"
 
 class DayCalendar;
 class PracticeHistory;
@@ -33,6 +35,9 @@ class CalendarMarks {
   // monthFirst to monthLast, as just read.
   RateSteps StepsOfTheYear(QDate monthFirst, QDate monthLast,
                            const std::vector<DayResults>& shownMonth);
+  // The days of first to last that have a day file, as their files hold them: read again
+  // unless the folder and every file read last time for the same days are unchanged since.
+  std::vector<DayResults> ReadMonth(QDate first, QDate last);
   // Takes what the files of first to last hold now into filesRead_.
   void TakeFiles(QDate first, QDate last, const std::vector<DayResults>& read);
 
@@ -43,4 +48,12 @@ class CalendarMarks {
   bool yearRead_ = false;
   std::map<QDate, DayResults> filesRead_;
   std::vector<QDate> conflicted_;
+  // The month that ReadMonth read last, with the folder's stamp taken before its read.
+  struct MonthRead {
+    QDate first;
+    ReadStamp folder;
+    std::vector<DayResults> days;
+    std::vector<ReadStamp> files;  // of each day's file, as read
+  };
+  std::optional<MonthRead> monthRead_;
 };

@@ -49,7 +49,7 @@ bool DiskChanges::TakeBeforeWrite() {
 void DiskChanges::ShowChanges() { Look(false); }
 
 void DiskChanges::Look(bool calendarJustRead) {
-  copies_ = ListConflictCopies(day_.dataFolder());
+  ListCopies();
   std::vector<QDate> conflicted;
   for (const ConflictCopy& copy : copies_) conflicted.push_back(copy.date);
   marks_.SetConflictCopies(std::move(conflicted));
@@ -103,8 +103,16 @@ void DiskChanges::MergeConflictCopies() {
 
 void DiskChanges::OfferArrivedCopies() {
   // The folder as it is now: a copy may have come or gone since it was last looked at.
-  copies_ = ListConflictCopies(day_.dataFolder());
+  ListCopies();
   Offer(ArrivedCopies());
+}
+
+void DiskChanges::ListCopies() {
+  const QString& folder = day_.dataFolder();
+  if (copiesListed_ && copiesFolder_ == folder && copiesListed_->Unchanged(folder)) return;
+  copiesListed_ = ReadStamp::Of(folder);
+  copiesFolder_ = folder;
+  copies_ = ListConflictCopies(folder);
 }
 
 void DiskChanges::Offer(const std::vector<ConflictCopy>& copies) {

@@ -1,3 +1,6 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -31,6 +34,13 @@ void ActivateAgain(WindowFixture& fixture) {
   QApplication::sendEvent(fixture.form.get(), &activate);
 }
 
+// Dates path's last change an hour back, as a record's files are on most starts.
+void AgeByAnHour(const QString& path) {
+  const timespec anHourAgo{time(nullptr) - 3600, 0};
+  const timespec times[] = {anHourAgo, anHourAgo};
+  QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0);
+}
+
 DayRecord RecordIn(const WindowFixture& fixture, QStringList* comment = nullptr) {
   DayRecord record;
   const QStringList lines = ReadDayFile(fixture.readDay(Today), record);
@@ -54,6 +64,8 @@ class DiskChangesTest : public QObject {
   void conflictCopyIsMarkedAndMergedOnOpening();
   void conflictCopyArrivingIsOffered_data();
   void conflictCopyArrivingIsOffered();
+  void calendarFollowsLongUnchangedFolder_data();
+  void calendarFollowsLongUnchangedFolder();
 };
 
 void DiskChangesTest::idleWindowShowsTheFilesChange_data() {
@@ -257,6 +269,45 @@ void DiskChangesTest::conflictCopyArrivingIsOffered() {
   QCOMPARE(QFileInfo::exists(fixture.dataFolder() + copyName), !agreed);
   QVERIFY(fixture.desktop.arrowChoices.empty());
   QVERIFY(fixture.desktop.errors.isEmpty());
+}
+
+void DiskChangesTest::calendarFollowsLongUnchangedFolder_data() {
+  QTest::addColumn<QString>("change");
+  QTest::addColumn<QString>("tip");  // of 10 December after the look at activation
+  QTest::addColumn<bool>("italic");
+  QTest::newRow("nothing") << ""
+                           << "1本中 1中（100％）" << false;
+  QTest::newRow("a day written in place") << "write"
+                                          << "3本中 1中（33％）" << false;
+  QTest::newRow("a day erased") << "erase"
+                                << "" << false;
+  QTest::newRow("a conflict copy arrived") << "copy"
+                                           << "1本中 1中（100％）" << true;
+}
+
+// The files of a record that has long been left alone are looked at again, not read again,
+// when the window is activated; what changed since is read and shown all the same.
+void DiskChangesTest::calendarFollowsLongUnchangedFolder() {
+  QFETCH(QString, change);
+  QFETCH(QString, tip);
+  QFETCH(bool, italic);
+  WindowFixture fixture(Today);
+  fixture.writeDay(Other, HandMadeDay("○").File());
+  AgeByAnHour(fixture.dayPath(Other));
+  AgeByAnHour(fixture.dataFolder());
+  QVERIFY(fixture.Start());
+  ActivateAgain(fixture);
+  if (change == "write")
+    fixture.writeDay(Other, HandMadeDay("○××").File());
+  else if (change == "erase")
+    QVERIFY(QFile::remove(fixture.dayPath(Other)));
+  else if (change == "copy")
+    WriteWholeFile(fixture.dataFolder() + "20261210.sync-conflict-20261215-173636-ABCDEFG.kyd",
+                   HandMadeDay("×").File());
+  ActivateAgain(fixture);
+  const QTextCharFormat mark = fixture.form->MonthCalendar->dateTextFormat(Other);
+  QCOMPARE(mark.toolTip().section(u'\n', 0, 0), tip);
+  QCOMPARE(mark.fontItalic(), italic);
 }
 
 QTEST_MAIN(DiskChangesTest)
