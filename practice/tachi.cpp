@@ -35,7 +35,7 @@ int NextRound(const DayRecord& record) {
 WrittenTachi WriteTachi(const std::vector<TachiArcher>& archers, QDate date,
                         const QString& openFolder) {
   std::vector<std::unique_ptr<LockedDay>> days;
-  WrittenTachi written{date, archers, {}};
+  WrittenTachi written{date, archers, {}, {}};
   for (const TachiArcher& archer : archers) {
     days.push_back(std::make_unique<LockedDay>(archer.dataFolder, date, openFolder));
     const int round = NextRound(days.back()->day.record());

@@ -26,7 +26,8 @@ class PrivateDisplay {
         name = QStringLiteral(":%1").arg(n);
     server.start(QStringLiteral("Xvfb"), {name, "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
     const QString socket = "/tmp/.X11-unix/X" + name.sliced(1);
-    QTest::qWaitFor([&] { return QFileInfo::exists(socket); }, 10'000);
+    // A server that makes no socket fails the test at its first xdotool call.
+    (void)QTest::qWaitFor([&] { return QFileInfo::exists(socket); }, 10'000);
   }
   ~PrivateDisplay() {
     server.terminate();
@@ -45,7 +46,7 @@ QByteArray XDoTool(const PrivateDisplay& display, const QStringList& arguments,
   environment.insert("DISPLAY", display.name);
   tool.setProcessEnvironment(environment);
   tool.start(QStringLiteral("xdotool"), arguments);
-  QTest::qWaitFor(
+  (void)QTest::qWaitFor(  // the tool's state below tells how it ended
       [&] {
         return tool.state() == QProcess::NotRunning ||
                (program && program->state() == QProcess::NotRunning);

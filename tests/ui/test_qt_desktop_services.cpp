@@ -83,7 +83,7 @@ void QtDesktopServicesTest::saveDialogSpeaksJapanese() {
               texts.append(button->text());
           }
         for (const QString& shown :
-             {"アドレス:", "ファイル名(&N):", "ファイルの種類:", "保存", "キャンセル"})
+             QStringList{"アドレス:", "ファイル名(&N):", "ファイルの種類:", "保存", "キャンセル"})
           QVERIFY2(texts.contains(shown) || texts.contains(shown + QStringLiteral("(&S)")),
                    qPrintable(shown + u'|' + texts.join(u'|')));
       });
@@ -95,8 +95,8 @@ void QtDesktopServicesTest::commentBoxMenuSpeaksJapanese() {
   std::unique_ptr<QMenu> menu(fixture.form->TabSheet3->Memo->createStandardContextMenu());
   QStringList actions;
   for (const QAction* action : menu->actions()) actions.append(action->text().section(u'\t', 0, 0));
-  for (const QString& action : {"元に戻す(&U)", "やり直す(&R)", "切り取り(&T)", "コピー(&C)",
-                                "貼り付け(&P)", "削除", "すべてを選択"})
+  for (const QString& action : QStringList{"元に戻す(&U)", "やり直す(&R)", "切り取り(&T)",
+                                           "コピー(&C)", "貼り付け(&P)", "削除", "すべてを選択"})
     QVERIFY2(actions.contains(action), qPrintable(action + u'|' + actions.join(u'|')));
 }
 
