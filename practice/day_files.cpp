@@ -1,6 +1,5 @@
 #include "practice/day_files.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,7 +7,6 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <limits>
 #include <span>
 #include <tuple>
@@ -61,28 +59,14 @@ int MissesBeforeListing(int folder) {
   return int(std::min<off_t>(1 + info.st_size / (20 * 10 * 7), std::numeric_limits<int>::max()));
 }
 
-// The names in the open folder of a day key and the extension in any letter case, sorted;
-// nullopt when the folder cannot be listed.
-std::optional<std::vector<QByteArray>> ListDayFileNames(int folder) {
-  const int listed = ::dup(folder);
-  DIR* const entries = listed < 0 ? nullptr : ::fdopendir(listed);
-  if (entries == nullptr) {
-    if (listed >= 0) ::close(listed);
-    return std::nullopt;
-  }
+// The names in folder of a day key and the extension in any letter case, sorted; nullopt
+// when the folder cannot be listed.
+std::optional<std::vector<QByteArray>> ListDayFileNames(const QString& folder) {
   std::vector<QByteArray> names;
-  ::rewinddir(entries);
-  errno = 0;
-  while (const dirent* entry = ::readdir(entries)) {
-    const QByteArrayView name(entry->d_name);
-    if (name.size() == KeyLength + Extension.size() &&
-        qstrnicmp(name.data() + KeyLength, Extension.data(), Extension.size()) == 0 &&
-        std::all_of(name.begin(), name.begin() + KeyLength, [](char c) { return IsDigit(c); }))
-      names.emplace_back(name.toByteArray());
-  }
-  const bool complete = errno == 0;
-  ::closedir(entries);
-  if (!complete) return std::nullopt;
+  const QString error = VisitFolder(folder, [&names](const FolderEntry& entry) {
+    if (IsDayFileName(entry.name())) names.push_back(entry.name().toLatin1());
+  });
+  if (!error.isEmpty()) return std::nullopt;
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -169,7 +153,7 @@ bool DayFileFinder::Exists(const QByteArray& name) const {
 void DayFileFinder::CountMiss() const {
   if (folder_ < 0 || listedNames_) return;
   if (ownNamesMissed_++ == 0) missesBeforeListing_ = MissesBeforeListing(folder_);
-  if (ownNamesMissed_ == missesBeforeListing_) listedNames_ = ListDayFileNames(folder_);
+  if (ownNamesMissed_ == missesBeforeListing_) listedNames_ = ListDayFileNames(dataFolder_);
 }
 
 std::optional<QString> DayFileFinder::Find(QDate date) const {

@@ -229,14 +229,15 @@ void TForm1::ShowDayWritten() {
 }
 
 bool TForm1::SaveIfModified() {
-  bool written = false;
-  if (!WriteIfModified(written)) return false;
-  if (written) Guarded([this] { ShowDayWritten(); });
+  const bool modified = openDay_.isModified();
+  if (!WriteIfModified()) return false;
+  if (modified) Guarded([this] { ShowDayWritten(); });
   return true;
 }
 
-bool TForm1::WriteIfModified(bool& written) {
+bool TForm1::WriteIfModified() {
   if (!openDay_.isModified()) return true;
+  bool written = false;
   Guarded([this, &written] {
     if (!diskChanges_.TakeBeforeWrite()) return;
     WriteDay();
@@ -305,10 +306,10 @@ void TForm1::DataFolderRestored() {
 bool TForm1::OpenDataFolder(const QString& dataFolder) {
   const bool historyRead = openDay_.history().isFilled();
   // The record left is shown again after the write only when it stays open.
-  bool written = false;
-  if (!WriteIfModified(written)) return false;
+  const bool modified = openDay_.isModified();
+  if (!WriteIfModified()) return false;
   if (!Guarded([&] { openDay_.ChangeDataFolder(dataFolder); })) {
-    if (written) Guarded([this] { ShowDayWritten(); });
+    if (modified) Guarded([this] { ShowDayWritten(); });
     return false;
   }
   // The 分析 page has read the history before: it shows the new one's at once.

@@ -113,9 +113,8 @@ class TForm1 : public QWidget {
   // AllSave in two: the write (throws FileError), then the views that follow it.
   void WriteDay();
   void ShowDayWritten();
-  // SaveIfModified without the views that follow the write; written tells whether the day
-  // was written.
-  bool WriteIfModified(bool& written);
+  // SaveIfModified without the views that follow the write.
+  bool WriteIfModified();
   bool Guarded(const std::function<void()>& handler);
 
   TForm2& settingsDialog_;
