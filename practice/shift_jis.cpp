@@ -9,6 +9,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -45,11 +46,12 @@ Converter& Encoder() {
 // Decoding goes through a table: a day is opened on every calendar click, and iconv's
 // per-character cost dominated loading. The table is filled from glibc's CP932 on first
 // use, one row of trail bytes per lead byte as text needs it, so it decodes as iconv does
-// (but for the second codes of EncodesBackTo).
+// (but for the second codes of KeepFirstCodes).
 class DecodeTable {
  public:
+  // Bytes below 0x80 are ASCII, which the decoder copies without asking the table.
   DecodeTable() : converter_("UTF-16LE", "CP932") {
-    for (int b = 0; b < 256; ++b) {
+    for (int b = 0x80; b < 256; ++b) {
       const char byte = char(b);
       int error = 0;
       single_[b] = Convert(&byte, 1, error);
@@ -57,21 +59,13 @@ class DecodeTable {
     }
   }
 
-  // The character of a lone byte, or NoCharacter.
+  // The character of a lone byte from 0x80 on, or NoCharacter.
   char16_t Single(unsigned char b) const { return single_[b]; }
   bool IsLead(unsigned char b) const { return lead_[b]; }
   // The character of a lead and trail byte pair, or NoCharacter.
   char16_t Pair(unsigned char lead, unsigned char trail) {
     auto& row = rows_[lead];
-    if (!row) {
-      row = std::make_unique<std::array<char16_t, 256>>();
-      for (int t = 0; t < 256; ++t) {
-        const char pair[2] = {char(lead), char(t)};
-        int error = 0;
-        const char16_t c = Convert(pair, 2, error);
-        (*row)[t] = c != NoCharacter && EncodesBackTo(c, pair) ? c : NoCharacter;
-      }
-    }
+    if (!row) row = DecodeRow(lead);
     return (*row)[trail];
   }
 
@@ -86,9 +80,81 @@ class DecodeTable {
     return error == 0 && left == 0 && written == 2 ? out[0] : NoCharacter;
   }
 
+  // Every pair of a lead byte, in as few conversions as the row's gaps allow: a pair at a
+  // time cost hundreds of conversions a row, and the first comment of a start fills a row
+  // for each lead byte it holds. Code page 932's trail bytes are 0x40 to 0x7E and 0x80 to
+  // 0xFC; iconv converts the row's pairs one after another until it refuses one, and goes
+  // on after it.
+  using Row = std::array<char16_t, 256>;
+  std::unique_ptr<Row> DecodeRow(unsigned char lead) {
+    auto row = std::make_unique<Row>();
+    row->fill(NoCharacter);
+    std::vector<unsigned char> trails;
+    for (int t = 0x40; t <= 0xFC; ++t)
+      if (t != 0x7F) trails.push_back(static_cast<unsigned char>(t));
+    QByteArray pairs;
+    for (const unsigned char t : trails) pairs.append(char(lead)).append(char(t));
+    std::vector<char16_t> out(trails.size());
+    size_t first = 0;
+    while (first < trails.size()) {
+      const size_t size = (trails.size() - first) * 2;
+      size_t left = size;
+      int error = 0;
+      const size_t written = converter_.Convert(pairs.constData() + first * 2, left,
+                                                reinterpret_cast<char*>(out.data()),
+                                                out.size() * sizeof(char16_t), error);
+      const size_t consumed = size - left;
+      if (consumed % 2 != 0 || written != consumed) return DecodeRowPairByPair(lead);
+      for (size_t i = 0; i < consumed / 2; ++i) (*row)[trails[first + i]] = out[i];
+      first += consumed / 2 + 1;  // past the pair that iconv refused, if any
+      if (error == 0) break;
+    }
+    KeepFirstCodes(lead, *row);
+    return row;
+  }
+
+  // The same, a pair at a time, should iconv ever turn a pair into other than one character.
+  std::unique_ptr<Row> DecodeRowPairByPair(unsigned char lead) {
+    auto row = std::make_unique<Row>();
+    for (int t = 0; t < 256; ++t) {
+      const char pair[2] = {char(lead), char(t)};
+      int error = 0;
+      (*row)[t] = Convert(pair, 2, error);
+    }
+    KeepFirstCodes(lead, *row);
+    return row;
+  }
+
   // Some characters have a second code (the NEC and IBM extension rows hold several twice).
   // Windows writes only the first; the second stays raw bytes, so that a save gives back
-  // every byte the user did not edit.
+  // every byte the user did not edit. The row's characters are encoded back in one
+  // conversion; each must give its own pair.
+  static void KeepFirstCodes(unsigned char lead, Row& row) {
+    std::vector<char16_t> characters;
+    std::vector<unsigned char> trails;
+    for (int t = 0; t < 256; ++t)
+      if (row[t] != NoCharacter) {
+        characters.push_back(row[t]);
+        trails.push_back(static_cast<unsigned char>(t));
+      }
+    QByteArray encoded(qsizetype(characters.size()) * 2 + 2, Qt::Uninitialized);
+    size_t left = characters.size() * sizeof(char16_t);
+    int error = 0;
+    const size_t written = Encoder().Convert(reinterpret_cast<const char*>(characters.data()), left,
+                                             encoded.data(), size_t(encoded.size()), error);
+    if (error != 0 || left != 0 || written != characters.size() * 2) {
+      for (size_t i = 0; i < characters.size(); ++i) {
+        const char pair[2] = {char(lead), char(trails[i])};
+        if (!EncodesBackTo(characters[i], pair)) row[trails[i]] = NoCharacter;
+      }
+      return;
+    }
+    for (size_t i = 0; i < characters.size(); ++i)
+      if (encoded[qsizetype(2 * i)] != char(lead) ||
+          encoded[qsizetype(2 * i + 1)] != char(trails[i]))
+        row[trails[i]] = NoCharacter;
+  }
+
   static bool EncodesBackTo(char16_t c, const char (&pair)[2]) {
     char out[4];
     size_t inSize = sizeof c;
@@ -101,7 +167,7 @@ class DecodeTable {
   Converter converter_;
   std::array<char16_t, 256> single_{};
   std::array<bool, 256> lead_{};
-  std::array<std::unique_ptr<std::array<char16_t, 256>>, 256> rows_;
+  std::array<std::unique_ptr<Row>, 256> rows_;
 };
 
 // glibc gives ¥ (U+00A5) and ‾ (U+203E) the codes of \ and ~, which read back as those:

@@ -1,4 +1,8 @@
+#include <iconv.h>
+
 #include <QTest>
+
+#include <optional>
 
 #include "practice/shift_jis.h"
 
@@ -11,6 +15,7 @@ class ShiftJisTest : public QObject {
   void encodesLookAlikesAsWindowsDoes();
   void undecodableBytesSurviveARoundTrip_data();
   void undecodableBytesSurviveARoundTrip();
+  void everyPairDecodesAsIconvDoesAlone();
   void unencodableCharacterIsNamed_data();
   void unencodableCharacterIsNamed();
   void htmlWritesUnencodableAsReference();
@@ -70,6 +75,50 @@ void ShiftJisTest::undecodableBytesSurviveARoundTrip_data() {
 void ShiftJisTest::undecodableBytesSurviveARoundTrip() {
   QFETCH(QByteArray, bytes);
   QCOMPARE(EncodeShiftJis(DecodeShiftJis(bytes)), bytes);
+}
+
+namespace {
+
+// What glibc's iconv makes of the whole of these bytes, if it converts them all.
+std::optional<QByteArray> Iconv(iconv_t converter, QByteArray bytes) {
+  char out[8];
+  char* in = bytes.data();
+  size_t inLeft = size_t(bytes.size());
+  char* outPtr = out;
+  size_t outLeft = sizeof out;
+  iconv(converter, nullptr, nullptr, nullptr, nullptr);
+  if (iconv(converter, &in, &inLeft, &outPtr, &outLeft) == size_t(-1) || inLeft != 0)
+    return std::nullopt;
+  return QByteArray(out, qsizetype(sizeof out - outLeft));
+}
+
+}  // namespace
+
+// Each pair of a byte from 0x80 on and any byte is one character where glibc's CP932 makes
+// it one that Windows writes with these two bytes, and else its two bytes one by one, which
+// a save gives back.
+void ShiftJisTest::everyPairDecodesAsIconvDoesAlone() {
+  const iconv_t decoder = iconv_open("UTF-16LE", "CP932");
+  const iconv_t encoder = iconv_open("CP932", "UTF-16LE");
+  int characters = 0;
+  for (int lead = 0x80; lead < 0x100; ++lead) {
+    for (int trail = 0; trail < 0x100; ++trail) {
+      const char bytes[2] = {char(lead), char(trail)};
+      const QByteArray pair(bytes, 2);
+      const std::optional<QByteArray> unit = Iconv(decoder, pair);
+      const bool firstCode = unit && unit->size() == 2 && Iconv(encoder, *unit) == pair;
+      const QString expected = firstCode
+                                   ? QString(reinterpret_cast<const QChar*>(unit->constData()), 1)
+                                   : DecodeShiftJis(pair.first(1)) + DecodeShiftJis(pair.last(1));
+      const QString decoded = DecodeShiftJis(pair);
+      if (decoded != expected || EncodeShiftJis(decoded) != pair)
+        QFAIL(qPrintable(QStringLiteral("%1 %2").arg(lead, 2, 16).arg(trail, 2, 16)));
+      characters += firstCode;
+    }
+  }
+  iconv_close(decoder);
+  iconv_close(encoder);
+  QVERIFY(characters > 7000);  // the code page's double-byte characters
 }
 
 void ShiftJisTest::unencodableCharacterIsNamed_data() {
