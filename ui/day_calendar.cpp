@@ -3,18 +3,12 @@
 #include <QCoreApplication>
 #include <QLayout>
 #include <QMenu>
-#include <QPainter>
 #include <QSpinBox>
+#include <QTableView>
 #include <QToolButton>
 
+#include "ui/calendar_cells.h"
 #include "ui/midnight_timer.h"
-
-namespace {
-
-// Apart from the selection's blue and the weekend's red numbers.
-const QColor TodayFrame(204, 0, 0);
-
-}  // namespace
 
 DayCalendar::DayCalendar(QWidget* parent) : QCalendarWidget(parent) {
   // The names of the months and of the days of the week, in the window's language.
@@ -34,25 +28,14 @@ DayCalendar::DayCalendar(QWidget* parent) : QCalendarWidget(parent) {
   connect(findChild<QSpinBox*>(QStringLiteral("qt_calendar_yearedit")), &QSpinBox::editingFinished,
           this, &DayCalendar::FollowNavigationBar);
   connect(new MidnightTimer(this), &MidnightTimer::newDay, this, &DayCalendar::MarkToday);
+  auto* view = findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+  view->setItemDelegate(new CalendarCells(*this, view));
   ShowMonthAndYear();
 }
 
 void DayCalendar::MarkToday(QDate today) {
   today_ = today;
   updateCells();
-}
-
-void DayCalendar::paintCell(QPainter* painter, const QRect& rect, QDate date) const {
-  QCalendarWidget::paintCell(painter, rect, date);
-  if (date != today_) return;
-  painter->save();
-  painter->setRenderHint(QPainter::Antialiasing, false);
-  painter->setPen(TodayFrame);
-  painter->setBrush(Qt::NoBrush);
-  // Two pixels wide, inside the cell.
-  painter->drawRect(rect.adjusted(0, 0, -1, -1));
-  painter->drawRect(rect.adjusted(1, 1, -2, -2));
-  painter->restore();
 }
 
 void DayCalendar::FollowNavigationBar() {

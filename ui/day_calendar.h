@@ -8,8 +8,7 @@
 // shorter). Moving the selection with the keyboard alone switches nothing, and neither
 // does turning the page with the mouse wheel: the selection stays where it was.
 //
-// Today's date wears a frame, drawn over whatever its cell shows (the selection, or a
-// background given to the date with setDateTextFormat), and moves on at midnight.
+// Today's date wears a frame (CalendarCells), which moves on at midnight.
 class DayCalendar : public QCalendarWidget {
   Q_OBJECT
  public:
@@ -20,9 +19,6 @@ class DayCalendar : public QCalendarWidget {
 
  signals:
   void dayClicked();
-
- protected:
-  void paintCell(QPainter* painter, const QRect& rect, QDate date) const override;
 
  private:
   void FollowNavigationBar();

@@ -13,6 +13,7 @@
 
 #include "common/files.h"
 #include "common/ui/window_fixture.h"
+#include "drawing/fonts.h"
 #include "ui/day_calendar.h"
 #include "ui/midnight_timer.h"
 #include "ui/picture_view.h"
@@ -119,6 +120,8 @@ class DayCalendarTest : public QObject {
   void shadedByTheArchersOwnRange();
   void marksFollowSaveEraseAndPage_data();
   void marksFollowSaveEraseAndPage();
+  void datesLookAsInQtsOwnCalendar_data();
+  void datesLookAsInQtsOwnCalendar();
 };
 
 void DayCalendarTest::navigationBarSwitchesTheDay_data() {
@@ -389,6 +392,99 @@ void DayCalendarTest::marksFollowSaveEraseAndPage() {
   QCOMPARE(ToolTip(calendar, november), QStringLiteral("2本中 1中（50％）"));
   QVERIFY(Shade(calendar, november) != QColor(Qt::white));
   QVERIFY(calendar->dateTextFormat(QDate(2026, 12, 10)).toolTip().isEmpty());
+}
+
+namespace {
+
+// A page's marks as the calendar gives them: shades of a rate, a day of nothing in bold, of
+// a comment alone underlined, a conflict copy's day in orange italics.
+void MarkPage(QCalendarWidget& calendar, QDate first) {
+  QTextCharFormat shade;
+  shade.setBackground(QColor(138, 199, 117));
+  shade.setToolTip(QStringLiteral("5本中 3中（60％）"));
+  calendar.setDateTextFormat(first.addDays(2), shade);
+  calendar.setDateTextFormat(first.addDays(5), shade);
+  QTextCharFormat nothing;
+  nothing.setFontWeight(QFont::Bold);
+  calendar.setDateTextFormat(first.addDays(3), nothing);
+  QTextCharFormat commentOnly;
+  commentOnly.setFontUnderline(true);
+  calendar.setDateTextFormat(first.addDays(9), commentOnly);
+  QTextCharFormat conflict = shade;
+  conflict.setFontItalic(true);
+  conflict.setForeground(QColor(204, 85, 0));
+  calendar.setDateTextFormat(first.addDays(12), conflict);
+  calendar.setDateTextFormat(first.addDays(-2), shade);  // on the month before's days
+}
+
+int Colours(const QImage& image) {
+  QSet<QRgb> colours;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) colours.insert(image.pixel(x, y));
+  return int(colours.size());
+}
+
+}  // namespace
+
+void DayCalendarTest::datesLookAsInQtsOwnCalendar_data() {
+  QTest::addColumn<QDate>("selected");
+  QTest::addColumn<bool>("marked");
+  QTest::addColumn<bool>("focused");  // in the active window, else in none
+  QTest::addColumn<bool>("enabled");
+  QTest::addColumn<bool>("narrowRange");  // dates outside it on the window's colour
+  // November 2026 begins on a Sunday, the page's first column: its week is the page's second.
+  QTest::newRow("a month from a Sunday") << QDate(2026, 11, 17) << false << false << true << false;
+  QTest::newRow("a month from a Tuesday") << QDate(2026, 12, 31) << false << false << true << false;
+  QTest::newRow("marked") << QDate(2026, 12, 4) << true << false << true << false;
+  QTest::newRow("selection on a marked date")
+      << QDate(2026, 12, 3) << true << false << true << false;
+  QTest::newRow("focused in the active window")
+      << QDate(2026, 12, 3) << true << true << true << false;
+  QTest::newRow("disabled") << QDate(2026, 12, 3) << true << false << false << false;
+  QTest::newRow("a range within the page") << QDate(2026, 12, 15) << true << false << true << true;
+}
+
+// Every pixel of the dates, the days' names included, as a plain QCalendarWidget set up
+// alike draws it; today lies off the page, so that no frame differs.
+void DayCalendarTest::datesLookAsInQtsOwnCalendar() {
+  QFETCH(QDate, selected);
+  QFETCH(bool, marked);
+  QFETCH(bool, focused);
+  QFETCH(bool, enabled);
+  QFETCH(bool, narrowRange);
+  DayCalendar ours;
+  ours.MarkToday(QDate(2020, 1, 1));
+  QCalendarWidget qts;
+  qts.setLocale(ours.locale());
+  qts.setFirstDayOfWeek(ours.firstDayOfWeek());
+  qts.setVerticalHeaderFormat(ours.verticalHeaderFormat());
+  qts.setHorizontalHeaderFormat(ours.horizontalHeaderFormat());
+  const QDate first(selected.year(), selected.month(), 1);
+  for (QCalendarWidget* calendar : {static_cast<QCalendarWidget*>(&ours), &qts}) {
+    calendar->setFont(GothicFont());
+    calendar->resize(162, 154);
+    calendar->setSelectedDate(selected);
+    if (marked) MarkPage(*calendar, first);
+    if (narrowRange) calendar->setDateRange(first.addDays(3), first.addDays(20));
+    calendar->setEnabled(enabled);
+  }
+  const auto dates = [](QCalendarWidget& calendar, bool focus) {
+    if (focus) {
+      calendar.show();
+      calendar.activateWindow();
+      if (!QTest::qWaitForWindowActive(&calendar)) return QImage();
+      CalendarView(static_cast<DayCalendar*>(&calendar))->setFocus();
+    }
+    QWidget* viewport = calendar.findChild<QTableView*>()->viewport();
+    const QImage image = viewport->grab().toImage();
+    calendar.hide();
+    return image;
+  };
+  const QImage ourDates = dates(ours, focused);
+  const QImage qtsDates = dates(qts, focused);
+  QVERIFY(!ourDates.isNull());
+  QCOMPARE(ourDates, qtsDates);
+  QVERIFY(Colours(ourDates) > 8);  // what was compared shows the dates
 }
 
 QTEST_MAIN(DayCalendarTest)
