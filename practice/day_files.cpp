@@ -32,20 +32,60 @@ int Number(QStringView digits) {
 
 // The extension in every letter case: the day's own first, then the others in ascending
 // order of their bytes, in which capitals come before small letters.
-const std::array<QString, 8>& ExtensionsInEveryCase() {
-  static const std::array<QString, 8> extensions = [] {
-    std::array<QString, 8> all;
+const std::array<QByteArray, 8>& ExtensionsInEveryCase() {
+  static const std::array<QByteArray, 8> extensions = [] {
+    std::array<QByteArray, 8> all;
     for (int capitals = 0; capitals < 8; ++capitals) {
-      all[capitals] = Extension;
+      all[capitals] = QByteArray(Extension.data(), Extension.size());
       for (int letter = 0; letter < 3; ++letter)
         if (capitals & (1 << letter))
-          all[capitals][1 + letter] = all[capitals][1 + letter].toUpper();
+          all[capitals][1 + letter] = char(all[capitals][1 + letter] - 32);
     }
     std::sort(all.begin() + 1, all.end());
     return all;
   }();
   return extensions;
 }
+
+// The name of a day's own file, "20261215.kyd", as the bytes the system calls take and a NUL
+// after them, made without QString's work: a year of the calendar asks it of every day. Its
+// extension may be given in another letter case.
+class FileNameBytes {
+ public:
+  explicit FileNameBytes(QDate date) {
+    int year = 0, month = 0, day = 0;
+    date.getDate(&year, &month, &day);
+    if (year < 0 || year > 9999) {  // beyond the calendar's years: as QDate writes them
+      const QByteArray key = date.toString(QStringLiteral("yyyyMMdd")).toLatin1();
+      size_ = std::min(key.size(), qsizetype(bytes_.size()) - Extension.size() - 1);
+      std::copy_n(key.constData(), size_, bytes_.data());
+    } else {
+      for (int i = 3; i >= 0; --i, year /= 10) bytes_[size_t(i)] = char('0' + year % 10);
+      bytes_[4] = char('0' + month / 10);
+      bytes_[5] = char('0' + month % 10);
+      bytes_[6] = char('0' + day / 10);
+      bytes_[7] = char('0' + day % 10);
+      size_ = KeyLength;
+    }
+    keySize_ = size_;
+    SetExtension(QByteArrayView(Extension.data(), Extension.size()));
+  }
+
+  void SetExtension(QByteArrayView extension) {
+    std::copy_n(extension.data(), extension.size(), bytes_.data() + keySize_);
+    size_ = keySize_ + extension.size();
+    bytes_[size_t(size_)] = '\0';
+  }
+
+  QByteArrayView name() const { return {bytes_.data(), size_}; }
+  QByteArrayView key() const { return {bytes_.data(), keySize_}; }
+  const char* terminated() const { return bytes_.data(); }
+
+ private:
+  std::array<char, 24> bytes_{};
+  qsizetype keySize_ = 0;
+  qsizetype size_ = 0;
+};
 
 bool IsOwnName(const DayFileName& file) { return file.name.endsWith(Extension); }
 
@@ -71,23 +111,15 @@ std::optional<std::vector<QByteArray>> ListDayFileNames(const QString& folder) {
   return names;
 }
 
+// Byte order of names, for looking up a name in a listing.
+bool Before(QByteArrayView a, QByteArrayView b) { return a.compare(b) < 0; }
+
 }  // namespace
 
-QString DayKey(QDate date) {
-  // Digit by digit for the four-digit years that the calendar offers: QDate::toString reads
-  // its format anew on each call, and the calendar names a month of days at a time.
-  if (date.year() < 1000 || date.year() > 9999) return date.toString(QStringLiteral("yyyyMMdd"));
-  char key[KeyLength];
-  for (int i = 3, year = date.year(); i >= 0; --i, year /= 10) key[i] = char('0' + year % 10);
-  key[4] = char('0' + date.month() / 10);
-  key[5] = char('0' + date.month() % 10);
-  key[6] = char('0' + date.day() / 10);
-  key[7] = char('0' + date.day() % 10);
-  return QString::fromLatin1(key, sizeof key);
-}
+QString DayKey(QDate date) { return QString::fromLatin1(FileNameBytes(date).key()); }
 
 QString DayFilePath(const QString& dataFolder, QDate date) {
-  return dataFolder + DayKey(date) + Extension;
+  return dataFolder + QLatin1StringView(FileNameBytes(date).name());
 }
 
 bool IsDayFileName(QStringView name) {
@@ -134,20 +166,20 @@ DayFileFinder::~DayFileFinder() {
   if (folder_ >= 0) ::close(folder_);
 }
 
-bool DayFileFinder::MayExist(const QByteArray& name) const {
-  return folder_ >= 0 &&
-         (!listedNames_ || std::binary_search(listedNames_->begin(), listedNames_->end(), name));
+bool DayFileFinder::MayExist(QByteArrayView name) const {
+  return folder_ >= 0 && (!listedNames_ || std::binary_search(listedNames_->begin(),
+                                                              listedNames_->end(), name, Before));
 }
 
-bool DayFileFinder::ListingHoldsKey(const QByteArray& key) const {
+bool DayFileFinder::ListingHoldsKey(QByteArrayView key) const {
   // The names of a key, sorted, come first among the names from the key on.
-  const auto first = std::lower_bound(listedNames_->begin(), listedNames_->end(), key);
+  const auto first = std::lower_bound(listedNames_->begin(), listedNames_->end(), key, Before);
   return first != listedNames_->end() && first->startsWith(key);
 }
 
-bool DayFileFinder::Exists(const QByteArray& name) const {
+bool DayFileFinder::Exists(const char* name) const {
   struct stat info {};
-  return MayExist(name) && ::fstatat(folder_, name.constData(), &info, 0) == 0;
+  return MayExist(name) && ::fstatat(folder_, name, &info, 0) == 0;
 }
 
 void DayFileFinder::CountMiss() const {
@@ -157,32 +189,34 @@ void DayFileFinder::CountMiss() const {
 }
 
 std::optional<QString> DayFileFinder::Find(QDate date) const {
-  if (Exists((DayKey(date) + Extension).toLatin1())) return DayFilePath(dataFolder_, date);
+  if (Exists(FileNameBytes(date).terminated())) return DayFilePath(dataFolder_, date);
   return FindInOtherCase(date);
 }
 
 std::optional<QString> DayFileFinder::FindInOtherCase(QDate date) const {
   CountMiss();
-  const QString key = DayKey(date);
-  if (listedNames_ && !ListingHoldsKey(key.toLatin1())) return std::nullopt;
-  for (const QString& extension : std::span(ExtensionsInEveryCase()).subspan(1)) {
-    const QString name = key + extension;
-    if (Exists(name.toLatin1())) return dataFolder_ + name;
+  FileNameBytes name(date);
+  if (listedNames_ && !ListingHoldsKey(name.key())) return std::nullopt;
+  for (const QByteArray& extension : std::span(ExtensionsInEveryCase()).subspan(1)) {
+    name.SetExtension(extension);
+    if (Exists(name.terminated())) return dataFolder_ + QLatin1StringView(name.name());
   }
   return std::nullopt;
 }
 
 std::optional<DayFileRead> DayFileFinder::Read(QDate date) const {
-  const QByteArray ownName = (DayKey(date) + Extension).toLatin1();
+  const FileNameBytes ownName(date);
   // Once the folder is listed, a name it did not hold is not opened.
-  if (folder_ < 0 || MayExist(ownName)) {
-    const QString ownPath = DayFilePath(dataFolder_, date);
+  if (folder_ < 0 || MayExist(ownName.name())) {
+    const QString ownPath = dataFolder_ + QLatin1StringView(ownName.name());
     try {
       FileStamp stamp;
-      if (std::optional<QByteArray> bytes = ReadFileBytesIfAny(ownPath, &stamp))
-        return DayFileRead{ownPath, std::move(*bytes), stamp};
+      std::optional<QByteArray> bytes =
+          folder_ >= 0 ? ReadFileBytesIfAny(folder_, ownName.terminated(), ownPath, &stamp)
+                       : ReadFileBytesIfAny(ownPath, &stamp);
+      if (bytes) return DayFileRead{ownPath, std::move(*bytes), stamp};
     } catch (const FileError&) {
-      if (Exists(ownName)) throw;  // there, but unreadable
+      if (Exists(ownName.terminated())) throw;  // there, but unreadable
     }
   }
   const std::optional<QString> path = FindInOtherCase(date);

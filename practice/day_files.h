@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -80,11 +81,11 @@ class DayFileFinder {
  private:
   // Whether the folder may hold an entry of this name: it is open, and the name is in its
   // listing, once there is one.
-  bool MayExist(const QByteArray& name) const;
+  bool MayExist(QByteArrayView name) const;
   // Whether the listing holds a name of the day key in any letter case; once listed.
-  bool ListingHoldsKey(const QByteArray& key) const;
+  bool ListingHoldsKey(QByteArrayView key) const;
   // Whether it holds one: it may, and looking the name up finds it.
-  bool Exists(const QByteArray& name) const;
+  bool Exists(const char* name) const;
   // A day without a file of its own name; lists the folder at the miss that makes listing
   // cheaper than looking up.
   void CountMiss() const;

@@ -47,16 +47,10 @@ QByteArray ReadFileBytes(const QString& path, FileStamp* stamp) {
   return std::move(*bytes);
 }
 
-std::optional<QByteArray> ReadFileBytesIfAny(const QString& path, FileStamp* stamp) {
-  // Plain POSIX calls: a day is opened on every calendar click, and QFile's extra
-  // bookkeeping costs more than the read itself for files this small. A read shorter
-  // than asked for is the end of a regular file. Anything else named like a file (a
-  // folder, a pipe, a device behind a link) is refused without waiting on it.
-  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  // Nothing there is no failure here: the calendar asks for a year of days, most of them
-  // often without a file, and a thrown error costs more than the open.
-  if (fd < 0 && errno == ENOENT) return std::nullopt;
-  if (fd < 0) FailToRead(path, SystemErrorText(errno));
+namespace {
+
+// Reads the file open as fd to its end and closes it; path names it in a failure's message.
+QByteArray ReadOpenFile(int fd, const QString& path, FileStamp* stamp) {
   struct stat info {};
   if (::fstat(fd, &info) != 0) {
     const int error = errno;
@@ -88,6 +82,33 @@ std::optional<QByteArray> ReadFileBytesIfAny(const QString& path, FileStamp* sta
   if (error != 0) FailToRead(path, SystemErrorText(error));
   bytes.truncate(done);
   return bytes;
+}
+
+// The file that opening gave, or nullopt when there was nothing to open; path names it in a
+// failure's message.
+std::optional<QByteArray> ReadOpenedIfAny(int fd, const QString& path, FileStamp* stamp) {
+  // Nothing there is no failure here: the calendar asks for a year of days, most of them
+  // often without a file, and a thrown error costs more than the open.
+  if (fd < 0 && errno == ENOENT) return std::nullopt;
+  if (fd < 0) FailToRead(path, SystemErrorText(errno));
+  return ReadOpenFile(fd, path, stamp);
+}
+
+// Plain POSIX calls: a day is opened on every calendar click, and QFile's extra bookkeeping
+// costs more than the read itself for files this small. A read shorter than asked for is
+// the end of a regular file. Anything else named like a file (a folder, a pipe, a device
+// behind a link) is refused without waiting on it.
+constexpr int ReadFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
+
+}  // namespace
+
+std::optional<QByteArray> ReadFileBytesIfAny(const QString& path, FileStamp* stamp) {
+  return ReadOpenedIfAny(::open(QFile::encodeName(path).constData(), ReadFlags), path, stamp);
+}
+
+std::optional<QByteArray> ReadFileBytesIfAny(int folder, const char* name, const QString& path,
+                                             FileStamp* stamp) {
+  return ReadOpenedIfAny(::openat(folder, name, ReadFlags), path, stamp);
 }
 
 int WriteAll(int descriptor, QByteArrayView bytes) {

@@ -23,6 +23,9 @@ std::optional<FileStamp> StampOfFile(const QString& path);
 QByteArray ReadFileBytes(const QString& path, FileStamp* stamp = nullptr);
 // The same, but nullopt, not thrown, when nothing is at path.
 std::optional<QByteArray> ReadFileBytesIfAny(const QString& path, FileStamp* stamp = nullptr);
+// The same for the entry name of an open folder; path is the entry's, for the messages.
+std::optional<QByteArray> ReadFileBytesIfAny(int folder, const char* name, const QString& path,
+                                             FileStamp* stamp = nullptr);
 
 // Writes through an AtomicFile: a failure at any point leaves the old file whole.
 // "ファイル %s を作成できません（cause）" when it cannot be written.
