@@ -88,6 +88,10 @@ QString TemporaryFileTemplate(const QString& path) {
   return path + TemporaryMarker + QString(RandomLength, u'X');
 }
 
+bool MarksTemporaryFile(QByteArrayView name) {
+  return name.contains(QByteArrayView(TemporaryMarker.data(), TemporaryMarker.size()));
+}
+
 std::optional<QStringView> TemporaryFileOf(QStringView name) {
   const qsizetype file = name.size() - RandomLength - TemporaryMarker.size();
   if (file <= 0 || !name.sliced(file).startsWith(TemporaryMarker)) return std::nullopt;

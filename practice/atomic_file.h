@@ -44,3 +44,6 @@ QString TemporaryFileTemplate(const QString& path);
 // The name of the file that name is a temporary file of; nullopt when name is no
 // AtomicFile's temporary name.
 std::optional<QStringView> TemporaryFileOf(QStringView name);
+// Whether a name's bytes, as a listing gives them, hold the mark of a temporary file; false
+// for every name that TemporaryFileOf refuses for the lack of it, such as a day file's.
+bool MarksTemporaryFile(QByteArrayView name);

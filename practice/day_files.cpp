@@ -248,6 +248,8 @@ QDate DateOfConflictCopyName(QStringView name) {
 std::vector<ConflictCopy> ListConflictCopies(const QString& dataFolder) {
   std::vector<ConflictCopy> copies;
   VisitFolder(dataFolder, [&copies](const FolderEntry& entry) {
+    // A name of no more bytes than a day file's is no copy's: most entries are day files.
+    if (entry.bytes().size() <= KeyLength + Extension.size()) return;
     const QDate date = DateOfConflictCopyName(entry.name());
     if (date.isValid() && !entry.isFolder()) copies.push_back({date, entry.name().toString()});
   });

@@ -45,18 +45,19 @@ bool MatchesPattern(QStringView name, QStringView pattern) {
 // Entry names are UTF-8 (see QFile::decodeName). Most are ASCII and are widened into a
 // buffer of the entry's own: in a folder of tens of thousands of day files, a string
 // allocated for each name would cost half as much again as the listing itself.
-FolderEntry::FolderEntry(const QString& folder, const dirent& entry)
-    : folder_(folder), entry_(entry) {
+QStringView FolderEntry::name() const {
+  if (name_) return *name_;
   qsizetype size = 0;
-  for (; entry.d_name[size] != '\0'; ++size) {
-    if (static_cast<unsigned char>(entry.d_name[size]) >= 0x80) {
-      decoded_ = QFile::decodeName(entry.d_name);
-      if (QFile::encodeName(decoded_) == entry.d_name) name_ = decoded_;
-      return;
+  for (; entry_.d_name[size] != '\0'; ++size) {
+    if (static_cast<unsigned char>(entry_.d_name[size]) >= 0x80) {
+      decoded_ = QFile::decodeName(entry_.d_name);
+      name_ = QFile::encodeName(decoded_) == entry_.d_name ? QStringView(decoded_) : QStringView();
+      return *name_;
     }
-    buffer_[size] = char16_t(entry.d_name[size]);
+    buffer_[size] = char16_t(entry_.d_name[size]);
   }
   name_ = QStringView(buffer_.data(), size);
+  return *name_;
 }
 
 bool FolderEntry::isFolder() const {

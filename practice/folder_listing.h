@@ -1,10 +1,12 @@
 #pragma once
 
 #include <dirent.h>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <optional>
 
 // File attribute flags of ListFilesByMask. On Linux an entry is a folder when it is a
 // directory (a link to one included) and hidden when its name begins with "."; no entry
@@ -29,18 +31,22 @@ bool VisitFilesByMask(const QString& mask, int attributes,
 // An entry of a folder as a listing meets it, valid during the visit only.
 class FolderEntry {
  public:
-  FolderEntry(const QString& folder, const dirent& entry);
+  FolderEntry(const QString& folder, const dirent& entry) : folder_(folder), entry_(entry) {}
+  // Its name as the system gives it: a look that a listing of thousands of day files can
+  // afford for every entry before it asks for the name.
+  QByteArrayView bytes() const { return QByteArrayView(entry_.d_name); }
   // Its name; empty for a name that is not UTF-8, which no path made of text would open.
-  QStringView name() const { return name_; }
+  QStringView name() const;
   // Whether it is a folder, or a link to one.
   bool isFolder() const;
 
  private:
   const QString& folder_;
   const dirent& entry_;
-  std::array<char16_t, sizeof(dirent::d_name)> buffer_;
-  QString decoded_;
-  QStringView name_;
+  // The name, decoded when first asked for.
+  mutable std::optional<QStringView> name_;
+  mutable std::array<char16_t, sizeof(dirent::d_name)> buffer_;
+  mutable QString decoded_;
 };
 
 // Hands every entry of folder (ending with "/") to visit, "." and ".." included, in the

@@ -10,7 +10,12 @@
 std::vector<SaveLeftover> FindSaveLeftovers(const QString& dataFolder) {
   std::vector<SaveLeftover> leftovers;
   for (const QString& folder : WrittenFolders()) {
-    VisitFilesByMask(dataFolder + folder + u'*', 0, [&](QStringView name) {
+    // Files, hidden ones aside. Most entries are day files: the marker is looked for in the
+    // bytes before a name is decoded.
+    VisitFolder(dataFolder + folder, [&](const FolderEntry& entry) {
+      if (!MarksTemporaryFile(entry.bytes())) return;
+      const QStringView name = entry.name();
+      if (name.isEmpty() || name.front() == u'.' || entry.isFolder()) return;
       const std::optional<QStringView> written = TemporaryFileOf(name);
       const WrittenFile of =
           written ? WrittenFileAt(folder + written->toString()) : WrittenFile::None;
