@@ -1,10 +1,10 @@
 // Start-up to the first painted window, as a whole process, with an empty record and with ten
-// years of days in the data folder, beside two processes that show only an empty QWidget, or
-// a QLabel with a line of Japanese text in the program's font: the font work any window with
-// Japanese text does. This program runs itself with "startup" ("first" for the day's first
-// start, which waits for the day's backup), "empty" or "label" as the child; the program's
-// start finds its data folder beside it, so each record has a copy of this program in a
-// folder of its own.
+// years of days in the data folder, in Japanese and in English, beside two processes that show
+// only an empty QWidget, or a QLabel with a line of Japanese text in the program's font: the
+// font work any window with Japanese text does. This program runs itself with "startup"
+// ("first" for the day's first start, which waits for the day's backup), "empty" or "label" as
+// the child; the program's start finds its data folder beside it, so each record has a copy of
+// this program in a folder of its own.
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -23,6 +23,7 @@
 #include "bench/ratio.h"
 #include "bench/ten_years.h"
 #include "drawing/fonts.h"
+#include "practice/data_folder_lock.h"
 
 extern char** environ;
 
@@ -33,42 +34,52 @@ std::string selfPath;
 // Ends the process on the event loop's turn after the window's first paint: the time is the
 // time to the painted window, for the floors and the program alike, without what the window
 // leaves for after its first paint or the teardown. Installed last, it is the first to
-// hear of the paint, so its turn comes first. quitOnly ends the event loop instead.
+// hear of the paint, so its turn comes first. quitOnly ends the event loop instead. lock,
+// when given, is removed first, as the program's own end removes it: a lock left behind
+// would have the next start take it over from a copy that is gone.
 class EndAfterPaint : public QObject {
  public:
-  explicit EndAfterPaint(bool quitOnly) : quitOnly_(quitOnly) {}
+  explicit EndAfterPaint(bool quitOnly, QString lock = {})
+      : quitOnly_(quitOnly), lock_(std::move(lock)) {}
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() == QEvent::Paint)
       QTimer::singleShot(0, qApp, [this] {
-        if (!quitOnly_) std::_Exit(0);
-        QCoreApplication::quit();
+        if (quitOnly_) return QCoreApplication::quit();
+        if (!lock_.isEmpty()) QFile::remove(lock_);
+        std::_Exit(0);
       });
     return false;
   }
 
  private:
   bool quitOnly_;
+  QString lock_;
 };
 
-int RunChild(int argc, char** argv, std::string_view role) {
-  QApplication app(argc, argv);
-  EndAfterPaint quit(role == "first");
+// The floors: an empty window, or one of a line of Japanese text.
+int RunFloor(std::string_view role) {
+  EndAfterPaint quit(false);
   if (role == "empty") {
     QWidget empty;
     empty.installEventFilter(&quit);
     empty.show();
-    return app.exec();
+    return qApp->exec();
   }
-  if (role == "label") {
-    QLabel label(QStringLiteral("弓道の練習記録：的中・的中位置・コメント"));
-    label.setFont(GothicFont());
-    label.installEventFilter(&quit);
-    label.show();
-    return app.exec();
-  }
+  QLabel label(QStringLiteral("弓道の練習記録：的中・的中位置・コメント"));
+  label.setFont(GothicFont());
+  label.installEventFilter(&quit);
+  label.show();
+  return qApp->exec();
+}
+
+int RunChild(int argc, char** argv, std::string_view role) {
+  QApplication app(argc, argv);
+  if (role == "empty" || role == "label") return RunFloor(role);
   const std::unique_ptr<Application> application = StartApplication();
   if (!application) return 1;
-  application->windows.form->installEventFilter(&quit);
+  TForm1& form = *application->windows.form;
+  EndAfterPaint quit(role == "first", DataFolderLockPath(form.openDay().dataFolder()));
+  form.installEventFilter(&quit);
   const int painted = app.exec();
   // The day's first start waits for the day's backup, which ending the program abandons.
   if (role == "first") {
@@ -128,6 +139,7 @@ void RunProcesses(benchmark::State& state, const std::string& program, const cha
 }
 
 void BM_StartUp(benchmark::State& state) {
+  setenv("KAZENOKI_LANG", state.range(1) != 0 ? "en" : "ja", 1);
   RunProcesses(state, WithYears(int(state.range(0))).program, "startup");
 }
 
@@ -136,7 +148,11 @@ void BM_EmptyWindow(benchmark::State& state) { RunProcesses(state, selfPath, "em
 void BM_JapaneseLabel(benchmark::State& state) { RunProcesses(state, selfPath, "label"); }
 
 // Repetitions of all, interleaved (main), keep the machine's state alike for all.
-BENCHMARK(BM_StartUp)->ArgName("years")->Arg(0)->Arg(10)->Iterations(5)->Repetitions(6);
+BENCHMARK(BM_StartUp)
+    ->ArgNames({"years", "english"})
+    ->ArgsProduct({{0, 10}, {0, 1}})
+    ->Iterations(5)
+    ->Repetitions(6);
 BENCHMARK(BM_EmptyWindow)->Iterations(5)->Repetitions(6);
 BENCHMARK(BM_JapaneseLabel)->Iterations(5)->Repetitions(6);
 
@@ -152,10 +168,11 @@ int main(int argc, char** argv) {
   if (length <= 0) return 1;
   selfPath.assign(path, size_t(length));
   QCoreApplication app(argc, argv);
-  // The children keep their backups and state in a home of their own, not the user's.
+  // The children keep their backups, state and cache in a home of their own, not the user's.
   const QTemporaryDir home;
   setenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("share"))), 1);
   setenv("XDG_STATE_HOME", QFile::encodeName(home.filePath(QStringLiteral("state"))), 1);
+  setenv("XDG_CACHE_HOME", QFile::encodeName(home.filePath(QStringLiteral("cache"))), 1);
   // A desktop session's runtime folder, in memory, where the program locks its record: a lock
   // written to the disk waits for it.
   const QTemporaryDir runtime(QStringLiteral("/dev/shm/bench_startup-XXXXXX"));
@@ -166,7 +183,9 @@ int main(int argc, char** argv) {
   ::sync();
   setenv("BENCHMARK_ENABLE_RANDOM_INTERLEAVING", "true", 0);
   return bench::RunWithRatios(argc, argv,
-                              {{"BM_StartUp/years:0", "BM_EmptyWindow"},
-                               {"BM_StartUp/years:0", "BM_JapaneseLabel"},
-                               {"BM_StartUp/years:10", "BM_JapaneseLabel"}});
+                              {{"BM_StartUp/years:0/english:0", "BM_EmptyWindow"},
+                               {"BM_StartUp/years:0/english:0", "BM_JapaneseLabel"},
+                               {"BM_StartUp/years:10/english:0", "BM_JapaneseLabel"},
+                               {"BM_StartUp/years:0/english:1", "BM_JapaneseLabel"},
+                               {"BM_StartUp/years:10/english:1", "BM_JapaneseLabel"}});
 }

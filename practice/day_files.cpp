@@ -226,6 +226,11 @@ std::optional<DayFileRead> DayFileFinder::Read(QDate date) const {
   return read;
 }
 
+std::optional<FileStamp> DayFileFinder::StampOf(const QByteArray& name) const {
+  if (folder_ < 0) return StampOfFile(dataFolder_ + QString::fromUtf8(name));
+  return StampOfFile(folder_, name.constData());
+}
+
 std::optional<QString> FindDayFile(const QString& dataFolder, QDate date) {
   return DayFileFinder(dataFolder).Find(date);
 }

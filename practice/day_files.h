@@ -77,6 +77,8 @@ class DayFileFinder {
   // Reads the day's file, in one read where it has the day's own name, as it mostly has.
   // nullopt when the day has no file; throws FileError when its file cannot be read.
   std::optional<DayFileRead> Read(QDate date) const;
+  // The stamp of the folder's entry of this name as it is now; nullopt when there is none.
+  std::optional<FileStamp> StampOf(const QByteArray& name) const;
 
  private:
   // Whether the folder may hold an entry of this name: it is open, and the name is in its

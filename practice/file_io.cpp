@@ -41,6 +41,12 @@ std::optional<FileStamp> StampOfFile(const QString& path) {
   return StampOf(info);
 }
 
+std::optional<FileStamp> StampOfFile(int folder, const char* name) {
+  struct stat info {};
+  if (::fstatat(folder, name, &info, 0) != 0) return std::nullopt;
+  return StampOf(info);
+}
+
 QByteArray ReadFileBytes(const QString& path, FileStamp* stamp) {
   std::optional<QByteArray> bytes = ReadFileBytesIfAny(path, stamp);
   if (!bytes) FailToRead(path, SystemErrorText(ENOENT));

@@ -15,6 +15,8 @@ struct FileStamp {
 
 // The stamp of a file as it is now; nullopt when there is nothing at path to look at.
 std::optional<FileStamp> StampOfFile(const QString& path);
+// The same for the entry name of an open folder.
+std::optional<FileStamp> StampOfFile(int folder, const char* name);
 
 // Whole-file reads and writes. Both throw FileError with the text the user sees.
 

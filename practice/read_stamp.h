@@ -20,6 +20,10 @@ class ReadStamp {
   // its last change.
   bool Unchanged(const QString& path) const;
 
+  const FileStamp& stamp() const { return stamp_; }
+  // Whether the stamp was taken long enough after the last change to be trusted.
+  bool settled() const { return settled_; }
+
  private:
   FileStamp stamp_;
   bool settled_;

@@ -4,6 +4,7 @@
 #include <QTextCharFormat>
 #include <array>
 
+#include "practice/kept_day_results.h"
 #include "practice/practice_history.h"
 #include "ui/day_calendar.h"
 
@@ -95,9 +96,11 @@ RateSteps CalendarMarks::StepsOfTheYear(QDate monthFirst, QDate monthLast,
       if (day.figures().results.arrows > 0) rates.push_back(day.figures().results.rate());
     return RateSteps(std::move(rates));
   }
-  if (!yearRead_) {
-    TakeFiles(first, today, ReadDayResults(history_.dataFolder(), first, today));
-    yearRead_ = true;
+  // Read once for each record the window works on, from what the last start kept of it.
+  if (yearFolder_ != history_.dataFolder()) {
+    filesRead_.clear();
+    TakeFiles(first, today, KeptDayResults(history_.dataFolder()).Read(first, today));
+    yearFolder_ = history_.dataFolder();
   }
   TakeFiles(monthFirst, monthLast, shownMonth);
   // The day cycle writes and erases the open day alone, which the page may have turned from.

@@ -43,9 +43,10 @@ class CalendarMarks {
 
   DayCalendar& calendar_;
   const PracticeHistory& history_;
-  // Until the history is filled: the year's day files, read once; then each shown month's
-  // and the open day's, read again on every Show, keep it current with the day cycle.
-  bool yearRead_ = false;
+  // Until the history is filled: the year's day files, read once for each data folder (a
+  // club's window switches between its members'); then each shown month's and the open
+  // day's, read again on every Show, keep it current with the day cycle.
+  QString yearFolder_;
   std::map<QDate, DayResults> filesRead_;
   std::vector<QDate> conflicted_;
   // The month that ReadMonth read last, with the folder's stamp taken before its read.

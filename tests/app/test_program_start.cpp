@@ -33,6 +33,7 @@ void ProgramStartTest::startMakesTheDaysBackupInTheBackground() {
   // Where the start-up looks for what earlier runs left: the test's own, so that no box
   // about another run's rescued day waits for an answer.
   qputenv("XDG_STATE_HOME", QFile::encodeName(home.path() + "/state"));
+  qputenv("XDG_CACHE_HOME", QFile::encodeName(home.path() + "/cache"));
   qputenv("TMPDIR", QFile::encodeName(home.path()));
   qunsetenv("XDG_RUNTIME_DIR");
   QProcess process;
@@ -74,6 +75,7 @@ void ProgramStartTest::clubStartsOnAMemberAndIsRemembered() {
   environment.insert("QT_QPA_PLATFORM", "offscreen");
   environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
   environment.insert("XDG_DATA_HOME", home.filePath("share"));
+  environment.insert("XDG_CACHE_HOME", home.filePath("cache"));
   environment.insert("XDG_RUNTIME_DIR", home.filePath("runtime"));
   process.setProcessEnvironment(environment);
   // The locks live on this computer, outside the synchronised folders.

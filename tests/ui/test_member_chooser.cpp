@@ -61,6 +61,7 @@ class MemberChooserTest : public QObject {
   void switchWritesTheModifiedDayFirst();
   void unwritableDayStopsTheSwitch();
   void memberOpenElsewhereStopsTheSwitch();
+  void calendarShadesByTheMembersOwnRange();
 };
 
 void MemberChooserTest::chooserMakesRoomBesideTheCalendar() {
@@ -123,6 +124,35 @@ void MemberChooserTest::memberOpenElsewhereStopsTheSwitch() {
   QCOMPARE(club.ResultsIn("a"), Results("×"));
   QCOMPARE(club.window.form->openDay().dataFolder(), club.members[0].dataFolder);
   QCOMPARE(club.chooser->currentItem(), club.chooser->topLevelItem(0));
+}
+
+// Each member's calendar steps by their own year of practice: 50 % is high for one who hits
+// 0 to 38 %, low for one who hits 60 to 98 %.
+void MemberChooserTest::calendarShadesByTheMembersOwnRange() {
+  ClubWindowFixture club(Today);
+  const auto november = [](int lowest) {
+    std::vector<std::pair<int, QString>> days;
+    for (int day = 1; day <= 20; ++day) {
+      const int hits = lowest + 2 * (day - 1);
+      days.push_back({day, QString(hits, u'○') + QString(100 - hits, u'×')});
+    }
+    return days;
+  };
+  const QString half = QString(50, u'○') + QString(50, u'×');
+  for (const auto& [name, lowest] : {std::pair{"a", 60}, std::pair{"b", 0}}) {
+    club.Member(QString::fromUtf8(name), november(lowest), 11);
+    club.Member(QString::fromUtf8(name), {{3, half}});
+  }
+  club.Start();
+  DayCalendar* calendar = club.window.form->MonthCalendar;
+  QVERIFY2(calendar->dateTextFormat(QDate(2026, 12, 3)).toolTip().endsWith(u"下位20％（66％未満）"),
+           qPrintable(calendar->dateTextFormat(QDate(2026, 12, 3)).toolTip()));
+  QTreeWidgetItem* b = club.room->chooser().topLevelItem(1);
+  QTest::mouseClick(club.room->chooser().viewport(), Qt::LeftButton, {},
+                    club.room->chooser().visualItemRect(b).center());
+  QCOMPARE(club.window.form->openDay().dataFolder(), club.members[1].dataFolder);
+  QVERIFY2(calendar->dateTextFormat(QDate(2026, 12, 3)).toolTip().endsWith(u"上位20％（32％以上）"),
+           qPrintable(calendar->dateTextFormat(QDate(2026, 12, 3)).toolTip()));
 }
 
 QTEST_MAIN(MemberChooserTest)

@@ -104,6 +104,7 @@ void PrepareGuiTestEnvironment() {
   qputenv("HOME", QFile::encodeName(home.path()));
   qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + "/.local/share"));
   qputenv("XDG_STATE_HOME", QFile::encodeName(home.path() + "/.local/state"));
+  qputenv("XDG_CACHE_HOME", QFile::encodeName(home.path() + "/.cache"));
   // Rescue files fall back to the runtime and the temporary folder, which the start-up
   // looks through: the test run's own, so that no other test's are found there.
   qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home.path() + "/runtime"));
