@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QTextCharFormat>
+#include <QTextLayout>
 
 #include "ui/day_calendar.h"
 
@@ -31,8 +32,13 @@ void CalendarCells::paint(QPainter* painter, const QStyleOptionViewItem& option,
   cell.index = index;
   ShowDay(cell, date);
   const QWidget* view = option.widget;
-  (view ? view->style() : QApplication::style())
-      ->drawControl(QStyle::CE_ItemViewItem, &cell, painter, view);
+  QStyle& style = view ? *view->style() : *QApplication::style();
+  // The focus frame, a number cut short and the rest that a calendar's day rarely shows are
+  // the style's own.
+  const bool plain = !(cell.state & QStyle::State_HasFocus) && cell.direction == Qt::LeftToRight &&
+                     cell.showDecorationSelected;
+  if (!plain || !DrawDay(style, cell, painter))
+    style.drawControl(QStyle::CE_ItemViewItem, &cell, painter, view);
   if (date != calendar_.today()) return;
   painter->save();
   painter->setRenderHint(QPainter::Antialiasing, false);
@@ -42,6 +48,42 @@ void CalendarCells::paint(QPainter* painter, const QStyleOptionViewItem& option,
   painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
   painter->drawRect(option.rect.adjusted(1, 1, -2, -2));
   painter->restore();
+}
+
+// As the style draws an item of a view that shows only a text, its selection over the whole
+// item: the background, then the text centred in the item less the style's margin at either
+// side, laid out once where the style lays it out five times to find where it goes. False,
+// and nothing drawn, when the text is wider than that: the style cuts it short.
+bool CalendarCells::DrawDay(const QStyle& style, const QStyleOptionViewItem& cell,
+                            QPainter* painter) {
+  const int margin = style.pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, cell.widget) + 1;
+  const QRect textRect = cell.rect.adjusted(margin, 0, -margin, 0);
+  QTextOption textOption;
+  textOption.setWrapMode(QTextOption::ManualWrap);
+  textOption.setTextDirection(cell.direction);
+  textOption.setAlignment(QStyle::visualAlignment(cell.direction, cell.displayAlignment));
+  QTextLayout layout(cell.text, cell.font);
+  layout.setTextOption(textOption);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  line.setLineWidth(textRect.width());
+  line.setPosition(QPointF(0, 0));
+  layout.endLayout();
+  if (line.naturalTextWidth() > textRect.width()) return false;
+
+  painter->save();
+  painter->setClipRect(cell.rect);
+  style.drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, painter, cell.widget);
+  QPalette::ColorGroup group =
+      cell.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+  if (group == QPalette::Normal && !(cell.state & QStyle::State_Active)) group = QPalette::Inactive;
+  painter->setPen(cell.palette.color(
+      group, cell.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+  const QRect layoutRect = QStyle::alignedRect(cell.direction, cell.displayAlignment,
+                                               layout.boundingRect().size().toSize(), textRect);
+  layout.draw(painter, QPointF(textRect.x(), layoutRect.top()));
+  painter->restore();
+  return true;
 }
 
 // The week of the 1st begins the page, unless the 1st falls on the page's first column:

@@ -22,6 +22,7 @@ class CalendarCells : public QStyledItemDelegate {
   QDate DateOfCell(int row, int column) const;
   // What the cell of date shows, as the calendar's model gives it to a delegate.
   void ShowDay(QStyleOptionViewItem& cell, QDate date) const;
+  static bool DrawDay(const QStyle& style, const QStyleOptionViewItem& cell, QPainter* painter);
 
   const DayCalendar& calendar_;
 };

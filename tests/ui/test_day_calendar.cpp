@@ -432,16 +432,23 @@ void DayCalendarTest::datesLookAsInQtsOwnCalendar_data() {
   QTest::addColumn<bool>("focused");  // in the active window, else in none
   QTest::addColumn<bool>("enabled");
   QTest::addColumn<bool>("narrowRange");  // dates outside it on the window's colour
+  QTest::addColumn<int>("pixelSize");     // of the Gothic face
   // November 2026 begins on a Sunday, the page's first column: its week is the page's second.
-  QTest::newRow("a month from a Sunday") << QDate(2026, 11, 17) << false << false << true << false;
-  QTest::newRow("a month from a Tuesday") << QDate(2026, 12, 31) << false << false << true << false;
-  QTest::newRow("marked") << QDate(2026, 12, 4) << true << false << true << false;
+  QTest::newRow("a month from a Sunday")
+      << QDate(2026, 11, 17) << false << false << true << false << 12;
+  QTest::newRow("a month from a Tuesday")
+      << QDate(2026, 12, 31) << false << false << true << false << 12;
+  QTest::newRow("marked") << QDate(2026, 12, 4) << true << false << true << false << 12;
   QTest::newRow("selection on a marked date")
-      << QDate(2026, 12, 3) << true << false << true << false;
+      << QDate(2026, 12, 3) << true << false << true << false << 12;
   QTest::newRow("focused in the active window")
-      << QDate(2026, 12, 3) << true << true << true << false;
-  QTest::newRow("disabled") << QDate(2026, 12, 3) << true << false << false << false;
-  QTest::newRow("a range within the page") << QDate(2026, 12, 15) << true << false << true << true;
+      << QDate(2026, 12, 3) << true << true << true << false << 12;
+  QTest::newRow("disabled") << QDate(2026, 12, 3) << true << false << false << false << 12;
+  QTest::newRow("a range within the page")
+      << QDate(2026, 12, 15) << true << false << true << true << 12;
+  // Texts of other heights and widths within the same cells.
+  QTest::newRow("13 pixels") << QDate(2026, 12, 3) << true << false << true << false << 13;
+  QTest::newRow("15 pixels") << QDate(2026, 12, 3) << true << false << true << false << 15;
 }
 
 // Every pixel of the dates, the days' names included, as a plain QCalendarWidget set up
@@ -452,6 +459,9 @@ void DayCalendarTest::datesLookAsInQtsOwnCalendar() {
   QFETCH(bool, focused);
   QFETCH(bool, enabled);
   QFETCH(bool, narrowRange);
+  QFETCH(int, pixelSize);
+  QFont font = GothicFont();
+  font.setPixelSize(pixelSize);
   DayCalendar ours;
   ours.MarkToday(QDate(2020, 1, 1));
   QCalendarWidget qts;
@@ -461,8 +471,8 @@ void DayCalendarTest::datesLookAsInQtsOwnCalendar() {
   qts.setHorizontalHeaderFormat(ours.horizontalHeaderFormat());
   const QDate first(selected.year(), selected.month(), 1);
   for (QCalendarWidget* calendar : {static_cast<QCalendarWidget*>(&ours), &qts}) {
-    calendar->setFont(GothicFont());
-    calendar->resize(162, 154);
+    calendar->setFont(font);
+    calendar->setFixedSize(162, 154);
     calendar->setSelectedDate(selected);
     if (marked) MarkPage(*calendar, first);
     if (narrowRange) calendar->setDateRange(first.addDays(3), first.addDays(20));
