@@ -104,13 +104,13 @@ QString CannotWriteIniMessage(const QString& path, const QString& cause) {
 }
 
 QString IniFile::ReadString(const QString& section, const QString& key) const {
-  QByteArray text;
+  std::optional<QByteArray> text;
   try {
-    text = ReadFileBytes(path_);
+    text = ReadFileBytesIfAny(path_);  // a missing file, as at the first start, throws nothing
   } catch (const FileError&) {
     return {};  // a file that cannot be read gives no values, as a missing one does
   }
-  return IniValue(text, section, key);
+  return text ? IniValue(*text, section, key) : QString();
 }
 
 void IniFile::Write(const QList<IniEntry>& entries) const {

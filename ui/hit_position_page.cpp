@@ -48,9 +48,9 @@ QCheckBox* PlaceCheckBox(QWidget* parent, const QString& caption, QRect geometry
 
 // 1本目 to 200本目.
 QStringList ArrowNames() {
+  const QString name = QCoreApplication::translate("HitPositionPage", "%1本目");
   QStringList names;
-  for (int n = 1; n <= ArrowCount; ++n)
-    names.append(QCoreApplication::translate("HitPositionPage", "%1本目").arg(MakeItAString(n)));
+  for (int n = 1; n <= ArrowCount; ++n) names.append(name.arg(MakeItAString(n)));
   return names;
 }
 
