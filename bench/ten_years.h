@@ -4,6 +4,9 @@
 // benchmarks that work over a whole record: ten years for most, one and thirty beside them
 // to show how a cost grows with the record.
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -45,7 +48,8 @@ inline QByteArray GeneratedDay(std::mt19937& random) {
 }
 
 // A data folder of generated days, by default up to 15 December 2026, removed at the end of
-// the program.
+// the program. Each day's file, and the folder, were last written on the evening of their
+// day, as in an archer's record, and not a moment before the program that reads them.
 struct GeneratedRecord {
   static inline const QDate LastDay{2026, 12, 15};
 
@@ -62,10 +66,20 @@ struct GeneratedRecord {
       const QString path = DayFilePath(folder, lastDay.addDays(-back));
       const QByteArray bytes = GeneratedDay(random);
       QFile file(path);
-      if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+      if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
+          !file.setFileTime(Evening(lastDay.addDays(-back)), QFileDevice::FileModificationTime))
         qFatal("cannot write %s", qPrintable(path));
       paths.push_back(QFile::encodeName(path).toStdString());
     }
+    const qint64 written = Evening(lastDay).toSecsSinceEpoch();
+    const timespec times[2] = {{0, UTIME_OMIT}, {time_t(written), 0}};
+    if (::utimensat(AT_FDCWD, QFile::encodeName(folder).constData(), times, 0) != 0)
+      qFatal("cannot date %s", qPrintable(folder));
+  }
+
+  // At seven in the evening, or an hour ago for today's.
+  static QDateTime Evening(QDate day) {
+    return std::min(QDateTime(day, QTime(19, 0)), QDateTime::currentDateTime().addSecs(-3600));
   }
 };
 

@@ -483,7 +483,7 @@ void DayCalendarTest::datesLookAsInQtsOwnCalendar() {
       calendar.show();
       calendar.activateWindow();
       if (!QTest::qWaitForWindowActive(&calendar)) return QImage();
-      CalendarView(static_cast<DayCalendar*>(&calendar))->setFocus();
+      calendar.findChild<QTableView*>()->setFocus();
     }
     QWidget* viewport = calendar.findChild<QTableView*>()->viewport();
     const QImage image = viewport->grab().toImage();
