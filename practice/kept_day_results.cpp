@@ -14,9 +14,9 @@
 #include "practice/read_stamp.h"
 
 // The kept file, in UTF-8 text:
-//   kazenoki kept day results 1
+//   kazenoki kept day results 2
 //   folder /home/taro/.local/share/kazenoki/data/
-//   span 20260105 20270104
+//   span 2026-01-05 2027-01-04
 //   stamp SIZE MODIFIED SETTLED                     (the folder's, taken before the read)
 //   20260105.kyd SIZE MODIFIED SETTLED ARROWS HITS FAULTS COMMENTED    (each day's file)
 //   end
@@ -24,10 +24,8 @@
 
 namespace {
 
-constexpr QByteArrayView Heading = "kazenoki kept day results 1";
+constexpr QByteArrayView Heading = "kazenoki kept day results 2";
 constexpr QByteArrayView End = "end";
-constexpr QByteArrayView OwnExtension = ".kyd";
-constexpr qsizetype KeyLength = 8;
 
 struct Stamped {
   FileStamp stamp;
@@ -49,16 +47,10 @@ struct Kept {
   std::vector<KeptDay> days;  // by date
 };
 
-// The date that a day key, its first eight bytes, stands for; invalid for other bytes.
-QDate DateOfKey(QByteArrayView key) {
-  if (key.size() < KeyLength) return {};
-  int number[3] = {0, 0, 0};
-  for (qsizetype i = 0; i < KeyLength; ++i) {
-    if (key[i] < '0' || key[i] > '9') return {};
-    int& part = number[i < 4 ? 0 : i < 6 ? 1 : 2];
-    part = part * 10 + (key[i] - '0');
-  }
-  return QDate(number[0], number[1], number[2]);
+// A date of the span, as "2026-01-05".
+QByteArray SpanText(QDate date) { return date.toString(Qt::ISODate).toLatin1(); }
+QDate SpanDate(QByteArrayView text) {
+  return QDate::fromString(QLatin1StringView(text), Qt::ISODate);
 }
 
 // The blank-separated fields of one line of the kept file, read in order.
@@ -106,11 +98,8 @@ std::optional<KeptDay> ParseDay(QByteArrayView line, const QString& dataFolder) 
       !fields.Read(results.hits) || !fields.Read(results.faults) ||
       !fields.Flag(kept.day.commented) || !fields.AtEnd())
     return std::nullopt;
-  kept.day.date = DateOfKey(name);
-  // A day file's name: its key and the extension, in any letter case.
-  if (!kept.day.date.isValid() || name.size() != KeyLength + OwnExtension.size() ||
-      name.sliced(KeyLength).compare(OwnExtension, Qt::CaseInsensitive) != 0)
-    return std::nullopt;
+  kept.day.date = DateOfDayFileName(QString::fromLatin1(name));
+  if (!kept.day.date.isValid()) return std::nullopt;  // no day file's name
   kept.name = name.toByteArray();
   kept.day.path = dataFolder + QLatin1StringView(name);
   kept.day.stamp = file.stamp;
@@ -139,8 +128,8 @@ std::optional<Kept> Parse(QByteArrayView bytes, const QString& dataFolder) {
       !span.AtEnd() || !folder.Word(word) || word != "stamp" || !folder.Stamp(kept.folder) ||
       !folder.AtEnd())
     return std::nullopt;
-  kept.first = DateOfKey(first);
-  kept.last = DateOfKey(last);
+  kept.first = SpanDate(first);
+  kept.last = SpanDate(last);
   if (!kept.first.isValid() || !kept.last.isValid()) return std::nullopt;
   for (size_t line = 4; line + 1 < lines.size(); ++line) {
     std::optional<KeptDay> day = ParseDay(lines[line], dataFolder);
@@ -185,7 +174,7 @@ QByteArray Compose(const QString& dataFolder, QDate first, QDate last, const Sta
   text.reserve(qsizetype(days.size() + 5) * 64);
   Line(text) << Heading;
   Line(text) << "folder" << dataFolder.toUtf8();
-  Line(text) << "span" << DayKey(first).toLatin1() << DayKey(last).toLatin1();
+  Line(text) << "span" << SpanText(first) << SpanText(last);
   Line(text) << "stamp" << folder;
   for (const KeptDay& kept : days) {
     const HitTally& results = kept.day.results;
@@ -249,7 +238,7 @@ std::vector<DayResults> KeptDayResults::Read(QDate first, QDate last) const {
     }
     if (keptDay != nullptr && keptDay->settled &&
         // A file of the day's own name may have come beside one named otherwise.
-        (noNameCame || keptDay->name.sliced(KeyLength) == OwnExtension) &&
+        (noNameCame || keptDay->day.path == DayFilePath(dataFolder_, date)) &&
         files.StampOf(keptDay->name) == keptDay->day.stamp) {
       days.push_back(*keptDay);
       continue;
