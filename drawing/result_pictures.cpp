@@ -1,11 +1,9 @@
 #include "drawing/result_pictures.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QPolygonF>
+#include <charconv>
 #include <functional>
-
-#include "drawing/fonts.h"
 
 namespace {
 
@@ -45,20 +43,51 @@ const QImage& MissPicture() {
 }
 
 const QImage& FaultPicture() {
-  static const QImage picture = Picture([](QPainter& painter) {
-    QFont font = GothicFont();
-    font.setPixelSize(28);
-    font.setBold(true);
-    QPainterPath glyph;
-    glyph.addText(0, 0, font, QStringLiteral("失"));
-    // Scaled onto columns 3 to 27 and rows 2 to 26, whatever the face's own margins.
-    const QRectF target(3, 2, 25, 25);
-    const QRectF bounds = glyph.boundingRect();
-    QTransform fit;
-    fit.translate(target.left(), target.top());
-    fit.scale(target.width() / bounds.width(), target.height() / bounds.height());
-    fit.translate(-bounds.left(), -bounds.top());
-    painter.fillPath(fit.map(glyph), Qt::black);
-  });
+  // Held as pixels, as drawn once from the bold Gothic face at 28 pixels and scaled onto
+  // columns 3 to 27 and rows 2 to 26: the face's drawing needs a font of its own, which
+  // costs a fortieth of a start-up. Two hexadecimal digits for each pixel's grey.
+  static constexpr const char* rows[Side] = {
+      "ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff",
+      "ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff",
+      "ffffffffffffffffffffffffffab000027ffffffffffffffffffffffffff",
+      "fffffffffffffffb588bc7faffab000027ffffffffffffffffffffffffff",
+      "ffffffffffffffc5000000e9ffab000027ffffffffffffffffffffffffff",
+      "ffffffffffffff7e000031ffffab000027ffffffffffffffffffffffffff",
+      "fffffffffffffd24000076fbfba8000026fbfbfbfbfbfbfbfbfcffffffff",
+      "ffffffffffffbd00000000000000000000000000000000000063ffffffff",
+      "ffffffffffff4900000000000000000000000000000000000063ffffffff",
+      "ffffffffffc10000001b23232317000004232323232323232378ffffffff",
+      "fffffffff831000022f9ffffffab000027ffffffffffffffffffffffffff",
+      "ffffffff74000000a9ffffffffab000027ffffffffffffffffffffffffff",
+      "ffffffff9d050052feffffffffab000027ffffffffffffffffffffffffff",
+      "ffffff704f127d3d4f4f4f4f4f3400000b4f4f4f4f4f4f4f4f4f4fd3ffff",
+      "ffffff2f0000010000000000000000000000000000000000000000bfffff",
+      "ffffff2f0000000000000000000000000000000000000000000000bfffff",
+      "ffffffd4cbcbcbcbcbcbcbcbcb1a00000012c3cbcbcbcbcbcbcbcbf2ffff",
+      "ffffffffffffffffffffffffd100000000007effffffffffffffffffffff",
+      "ffffffffffffffffffffffff52000023000005cbffffffffffffffffffff",
+      "ffffffffffffffffffffff8e000000cc4b00000dbeffffffffffffffffff",
+      "ffffffffffffffffffff9b0000005dffdb08000006a0feffffffffffffff",
+      "ffffffffffffffffef7101000038f6ffffb8070000003dcfffffffffffff",
+      "fffffffffffffa961300000020e8ffffffffb707000000025cc0feffffff",
+      "fffffff4ad5c100000000031e5ffffffffffffd2310000000000228bffff",
+      "ffffff4700000000000270f3fffffffffffffffffa81050000000099ffff",
+      "ffffffde0c00000153ceffffffffffffffffffffffffe26f090059feffff",
+      "ffffffff9e2c81dbffffffffffffffffffffffffffffffffe984f2ffffff",
+      "ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff",
+      "ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff",
+      "ffffffffffffffffffffffffffffffffffffffffffffffffffffffffffff"};
+  static const QImage picture = [] {
+    QImage image(Side, Side, QImage::Format_RGB32);
+    for (int y = 0; y < Side; ++y) {
+      auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+      for (int x = 0; x < Side; ++x) {
+        int grey = 0;
+        std::from_chars(rows[y] + 2 * x, rows[y] + 2 * x + 2, grey, 16);
+        line[x] = qRgb(grey, grey, grey);
+      }
+    }
+    return image;
+  }();
   return picture;
 }
