@@ -250,16 +250,25 @@ QDate DateOfConflictCopyName(QStringView name) {
   return DateOfDayFileName(name.first(KeyLength).toString() + Extension);
 }
 
-std::vector<ConflictCopy> ListConflictCopies(const QString& dataFolder) {
-  std::vector<ConflictCopy> copies;
-  VisitFolder(dataFolder, [&copies](const FolderEntry& entry) {
-    // A name of no more bytes than a day file's is no copy's: most entries are day files.
-    if (entry.bytes().size() <= KeyLength + Extension.size()) return;
-    const QDate date = DateOfConflictCopyName(entry.name());
-    if (date.isValid() && !entry.isFolder()) copies.push_back({date, entry.name().toString()});
-  });
+std::optional<ConflictCopy> ConflictCopyOf(const FolderEntry& entry) {
+  // A name of no more bytes than a day file's is no copy's: most entries are day files.
+  if (entry.bytes().size() <= KeyLength + Extension.size()) return std::nullopt;
+  const QDate date = DateOfConflictCopyName(entry.name());
+  if (!date.isValid() || entry.isFolder()) return std::nullopt;
+  return ConflictCopy{date, entry.name().toString()};
+}
+
+void SortConflictCopies(std::vector<ConflictCopy>& copies) {
   std::sort(copies.begin(), copies.end(), [](const ConflictCopy& a, const ConflictCopy& b) {
     return std::tie(a.date, a.name) < std::tie(b.date, b.name);
   });
+}
+
+std::vector<ConflictCopy> ListConflictCopies(const QString& dataFolder) {
+  std::vector<ConflictCopy> copies;
+  VisitFolder(dataFolder, [&copies](const FolderEntry& entry) {
+    if (std::optional<ConflictCopy> copy = ConflictCopyOf(entry)) copies.push_back(*copy);
+  });
+  SortConflictCopies(copies);
   return copies;
 }

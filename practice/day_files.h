@@ -11,6 +11,8 @@
 
 #include "practice/file_io.h"
 
+class FolderEntry;
+
 // What a day file is named, and the day files of a data folder. A day's file is named by
 // its day key and ".kyd": 20261215.kyd. Files copied from a disk that ignores case may be
 // named 20261215.KYD: any entry named by a day key and ".kyd" with these three letters in
@@ -118,6 +120,11 @@ struct ConflictCopy {
 
 // The day that a conflict copy's name stands for; invalid for any other name.
 QDate DateOfConflictCopyName(QStringView name);
+
+// The conflict copy that an entry of a data folder is; nullopt for any other entry.
+std::optional<ConflictCopy> ConflictCopyOf(const FolderEntry& entry);
+// Puts copies in order: by date, then by name.
+void SortConflictCopies(std::vector<ConflictCopy>& copies);
 
 // The conflict copies of dataFolder (ending with "/"), by date, then by name; none when the
 // folder cannot be listed.

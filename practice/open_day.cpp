@@ -12,6 +12,7 @@
 #include "practice/file_error.h"
 #include "practice/file_trash.h"
 #include "practice/folder_creation.h"
+#include "practice/folder_listing.h"
 #include "practice/save_leftovers.h"
 
 namespace {
@@ -62,7 +63,14 @@ void OpenDay::ChangeDataFolder(const QString& dataFolder) {
 
 std::unique_ptr<QLockFile> OpenDay::TakeDataFolder(const QString& dataFolder) {
   std::unique_ptr<QLockFile> lock = LockDataFolder(dataFolder);
-  if (lock && swept_.insert(dataFolder).second) RemoveSaveLeftovers(dataFolder);
+  if (!lock || !swept_.insert(dataFolder).second) return lock;
+  // The sweep's listing of the folder is also the first look at its conflict copies.
+  const std::optional<ReadStamp> before = ReadStamp::Of(dataFolder);
+  std::vector<ConflictCopy> copies;
+  RemoveSaveLeftovers(dataFolder, [&copies](const FolderEntry& entry) {
+    if (std::optional<ConflictCopy> copy = ConflictCopyOf(entry)) copies.push_back(*copy);
+  });
+  if (before) copies_.Take(dataFolder, *before, std::move(copies));
   return lock;
 }
 

@@ -11,6 +11,7 @@
 #include <optional>
 #include <set>
 
+#include "practice/conflict_copy_list.h"
 #include "practice/day_merge.h"
 #include "practice/day_record.h"
 #include "practice/practice_history.h"
@@ -136,6 +137,9 @@ class OpenDay {
 
   // Ends with "/".
   const QString& dataFolder() const { return history_.dataFolder(); }
+  // The data folder's conflict copies as it is now, by date, then by name. The listing that
+  // took the folder serves as the first.
+  const std::vector<ConflictCopy>& conflictCopies() { return copies_.Of(dataFolder()); }
   // Every recorded day of the data folder, kept current by what this day does.
   PracticeHistory& history() { return history_; }
   const PracticeHistory& history() const { return history_; }
@@ -150,6 +154,7 @@ class OpenDay {
   PracticeHistory history_;
   std::unique_ptr<QLockFile> lock_;
   std::set<QString> swept_;  // the data folders whose leftovers were removed
+  ConflictCopyList copies_;
   DayRecord record_;
   QString dayFile_;
   std::optional<DayOnDisk> onDisk_;

@@ -7,12 +7,14 @@
 #include "practice/file_trash.h"
 #include "practice/folder_listing.h"
 
-std::vector<SaveLeftover> FindSaveLeftovers(const QString& dataFolder) {
+std::vector<SaveLeftover> FindSaveLeftovers(const QString& dataFolder,
+                                            const DataFolderVisit& alsoVisit) {
   std::vector<SaveLeftover> leftovers;
   for (const QString& folder : WrittenFolders()) {
     // Files, hidden ones aside. Most entries are day files: the marker is looked for in the
     // bytes before a name is decoded.
     VisitFolder(dataFolder + folder, [&](const FolderEntry& entry) {
+      if (alsoVisit && folder.isEmpty()) alsoVisit(entry);
       if (!MarksTemporaryFile(entry.bytes())) return;
       const QStringView name = entry.name();
       if (name.isEmpty() || name.front() == u'.' || entry.isFolder()) return;
@@ -29,8 +31,8 @@ std::vector<SaveLeftover> FindSaveLeftovers(const QString& dataFolder) {
   return leftovers;
 }
 
-void RemoveSaveLeftovers(const QString& dataFolder) {
-  for (const SaveLeftover& leftover : FindSaveLeftovers(dataFolder)) {
+void RemoveSaveLeftovers(const QString& dataFolder, const DataFolderVisit& alsoVisit) {
+  for (const SaveLeftover& leftover : FindSaveLeftovers(dataFolder, alsoVisit)) {
     if (leftover.of == WrittenFile::Record)
       MoveToTrashOrDelete(dataFolder + leftover.path);
     else

@@ -107,13 +107,7 @@ void DiskChanges::OfferArrivedCopies() {
   Offer(ArrivedCopies());
 }
 
-void DiskChanges::ListCopies() {
-  const QString& folder = day_.dataFolder();
-  if (copiesListed_ && copiesFolder_ == folder && copiesListed_->Unchanged(folder)) return;
-  copiesListed_ = ReadStamp::Of(folder);
-  copiesFolder_ = folder;
-  copies_ = ListConflictCopies(folder);
-}
+void DiskChanges::ListCopies() { copies_ = day_.conflictCopies(); }
 
 void DiskChanges::Offer(const std::vector<ConflictCopy>& copies) {
   if (copies.empty()) return;

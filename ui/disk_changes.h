@@ -5,11 +5,9 @@
 #include <QStringList>
 #include <QTimer>
 #include <functional>
-#include <optional>
 #include <vector>
 
 #include "practice/day_files.h"
-#include "practice/read_stamp.h"
 
 class CalendarMarks;
 class DesktopServices;
@@ -67,8 +65,7 @@ class DiskChanges : public QObject {
   // Merges one copy into its day's file, asking where they differ; nothing when the user
   // cancels. Throws FileError.
   void MergeConflictCopy(const ConflictCopy& copy);
-  // Lists the data folder's conflict copies into copies_, unless it is the folder listed
-  // last and unchanged since.
+  // The data folder's conflict copies into copies_.
   void ListCopies();
   // The open day's conflict copies among copies_ that were not yet offered while it is open.
   std::vector<ConflictCopy> ArrivedCopies() const;
@@ -79,8 +76,6 @@ class DiskChanges : public QObject {
   CalendarMarks& marks_;
   std::function<QStringList()> commentLines_;
   std::vector<ConflictCopy> copies_;
-  QString copiesFolder_;                   // the folder copies_ lists
-  std::optional<ReadStamp> copiesListed_;  // its stamp before it was listed
   // The names of the open day's copies offered since it was opened, declined ones among
   // them: each is offered once a visit.
   QStringList offered_;

@@ -1,5 +1,8 @@
 #include "common/files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -13,6 +16,15 @@ void WriteWholeFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
     qFatal("cannot write %s", qPrintable(path));
+}
+
+void Age(const QString& path, qint64 modified) {
+  const qint64 then =
+      modified != 0 ? modified : (QDateTime::currentSecsSinceEpoch() - 3600) * 1'000'000'000;
+  const timespec times[2] = {{then / 1'000'000'000, then % 1'000'000'000},
+                             {then / 1'000'000'000, then % 1'000'000'000}};
+  if (::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) != 0)
+    qFatal("cannot set the time of %s", qPrintable(path));
 }
 
 QList<QByteArray> SplitCrLf(const QByteArray& bytes) {

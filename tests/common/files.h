@@ -14,6 +14,10 @@ QByteArray ReadWholeFile(const QString& path);
 // Makes or replaces the file with bytes; a failure ends the test program.
 void WriteWholeFile(const QString& path, const QByteArray& bytes);
 
+// Sets when the file or folder at path was last written to an hour ago, or to modified
+// (nanoseconds since 1970); a failure ends the test program.
+void Age(const QString& path, qint64 modified = 0);
+
 // A file's lines, each ended by CR LF. Text after the last CR LF comes out as one more
 // line, so a missing line end fails the comparisons.
 QList<QByteArray> SplitCrLf(const QByteArray& bytes);

@@ -32,15 +32,6 @@ QStringList Text(const std::vector<DayResults>& days) {
   return text;
 }
 
-// Sets what was last written to path to an hour ago, or to modified (nanoseconds).
-void Age(const QString& path, qint64 modified = 0) {
-  const qint64 then =
-      modified != 0 ? modified : (QDateTime::currentSecsSinceEpoch() - 3600) * 1'000'000'000;
-  const timespec times[2] = {{then / 1'000'000'000, then % 1'000'000'000},
-                             {then / 1'000'000'000, then % 1'000'000'000}};
-  QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0);
-}
-
 // Replaces a file's bytes by others of the same size, keeping its modification time.
 void RewriteKeepingStamp(const QString& path, const QByteArray& bytes) {
   struct stat before {};

@@ -103,6 +103,8 @@ class OpenDayTest : public QObject {
   void fileChangedElsewhere();
   void endingKeepsBothVersionsOfADisagreement();
   void changingDataFolderMovesTheLock();
+  void conflictCopiesFollowTheFolder_data();
+  void conflictCopiesFollowTheFolder();
 
  private:
   QTemporaryDir home;
@@ -525,6 +527,38 @@ void OpenDayTest::changingDataFolderMovesTheLock() {
             open.day.ChangeDataFolder(memberFolder + "gone/");
           }).startsWith(QStringLiteral("フォルダ")));
   QCOMPARE(open.day.dataFolder(), memberFolder);
+}
+
+void OpenDayTest::conflictCopiesFollowTheFolder_data() {
+  QTest::addColumn<bool>("leftover");  // of a cut-off write, which the start removes
+  QTest::newRow("nothing swept") << false;
+  QTest::newRow("a leftover swept") << true;
+}
+
+// The start's listing of the folder tells its copies; a copy that comes or goes after it
+// is seen all the same.
+void OpenDayTest::conflictCopiesFollowTheFolder() {
+  QFETCH(bool, leftover);
+  QTemporaryDir folder;
+  const QString data = folder.path() + u'/';
+  const QString later = "20261215.sync-conflict-20261216-093012-ABCDEFG.kyd";
+  const QString earlier = "20261210 (conflicted copy 2026-12-11 101010).kyd";
+  WriteWholeFile(data + later, DayWithHit);
+  if (leftover) WriteWholeFile(data + "20261215.kyd.~kazenoki-tmp-BPRmpJ", DayWithHit);
+  Age(data);  // the folder's stamp is one to trust
+  OpenDay day(data, Today);
+  day.Start();
+  QVERIFY(!QFileInfo::exists(data + "20261215.kyd.~kazenoki-tmp-BPRmpJ"));
+  const auto names = [&day] {
+    QStringList names;
+    for (const ConflictCopy& copy : day.conflictCopies()) names.append(copy.name);
+    return names;
+  };
+  QCOMPARE(names(), QStringList{later});
+  WriteWholeFile(data + earlier, DayWithHit);
+  QCOMPARE(names(), (QStringList{earlier, later}));
+  QVERIFY(QFile::remove(data + later));
+  QCOMPARE(names(), QStringList{earlier});
 }
 
 QTEST_GUILESS_MAIN(OpenDayTest)
